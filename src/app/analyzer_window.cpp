@@ -1,0 +1,62 @@
+#include "app/analyzer_window.h"
+
+#include "app/command_table.h"
+#include "app/desktop.h"
+#include "resources/menus.h"
+
+namespace quintalis {
+
+namespace {
+// The main window's dark green panel and the picture inside it.
+constexpr int kPanelLeft = 224, kPanelTop = 30, kPanelRight = 416, kPanelBottom = 211;
+constexpr int kPanelCorner = 20;
+constexpr int kPictureX = 237, kPictureY = 42;
+}  // namespace
+
+AnalyzerWindow::AnalyzerWindow(Desktop& desktop, AnalyzerWindow* parent, std::string caption,
+                               int code)
+    : desktop_(desktop), parent_(parent), caption_(std::move(caption)), code_(code) {}
+
+AnalyzerWindow::~AnalyzerWindow() = default;
+
+AppState& AnalyzerWindow::State() { return desktop_.State(); }
+
+void AnalyzerWindow::Paint(Surface& surface) {
+  surface.DrawRoundRect(kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, kPanelCorner,
+                        kPanelCorner, Colour::DarkGreen, Colour::DarkGreen);
+  if (picture_) surface.BlitBitmap(kPictureX, kPictureY, *picture_);
+}
+
+void AnalyzerWindow::LeftButtonDown(int, int) {}
+
+bool AnalyzerWindow::OwnCommand(int) { return false; }
+
+bool AnalyzerWindow::HandleCommand(int id) {
+  if (OwnCommand(id)) return true;
+  const CommandEntry* entry = FindSharedCommand(id);
+  if (!entry) return false;
+  entry->run(*this, id);
+  return true;
+}
+
+void AnalyzerWindow::InvalidateDrawingArea() {
+  desktop_.GetPlatform().Invalidate(*this, kDrawingArea, false);
+}
+
+void AnalyzerWindow::SendCommand(int id) { desktop_.SendCommand(id); }
+
+std::unique_ptr<Surface> AnalyzerWindow::ObtainSurface(int commandId) {
+  return desktop_.GetPlatform().WindowSurface(*this, commandId);
+}
+
+void AnalyzerWindow::CloseWindow() { desktop_.Close(*this); }
+
+void AnalyzerWindow::LeaveViewScreen() { RunLeaveViewScreen(*this); }
+
+void AnalyzerWindow::AddButton(int id, std::string caption, int x, int y, int width, int height) {
+  buttons_.push_back({id, std::move(caption), x, y, width, height});
+}
+
+void AnalyzerWindow::SetMenu(const std::string& name) { menu_ = &FindMenu(name); }
+
+}  // namespace quintalis

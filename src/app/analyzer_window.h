@@ -1,0 +1,80 @@
+// The base of every window of the program: construction attributes (caption, parent, menu,
+// push buttons), the paint of the main window, and the shared command table through which
+// every button and menu command runs. Screen types derive from it and add their paint,
+// a left-click response or a command of their own. It knows nothing of Qt.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/geometry.h"
+#include "draw/surface.h"
+
+namespace quintalis {
+
+class Desktop;
+struct MenuResource;
+
+struct PushButton {
+  int id;
+  std::string caption;
+  int x, y, width, height;
+};
+
+class AnalyzerWindow {
+ public:
+  // `code` is the ScreenState code of the window: 0 for the main window.
+  AnalyzerWindow(Desktop& desktop, AnalyzerWindow* parent, std::string caption, int code);
+  virtual ~AnalyzerWindow();
+  AnalyzerWindow(const AnalyzerWindow&) = delete;
+  AnalyzerWindow& operator=(const AnalyzerWindow&) = delete;
+
+  const std::string& Caption() const { return caption_; }
+  AnalyzerWindow* Parent() const { return parent_; }
+  int Code() const { return code_; }
+  const std::vector<PushButton>& Buttons() const { return buttons_; }
+  const MenuResource* Menu() const { return menu_; }
+  const Bitmap* Picture() const { return picture_.get(); }
+
+  // Paints the client area; the main window's paint draws the panel and the picture.
+  virtual void Paint(Surface& surface);
+  // Left mouse button pressed at a client point.
+  virtual void LeftButtonDown(int x, int y);
+  // Runs the command if this window's table has an entry for it; false passes it on.
+  bool HandleCommand(int id);
+
+  AppState& State();
+  Desktop& GetDesktop() { return desktop_; }
+
+  // Marks the drawing area (3,3)-(637,394) for repainting, without erasing.
+  void InvalidateDrawingArea();
+  // Sends a command without a control, synchronously, through the main window.
+  void SendCommand(int id);
+  // A surface of this window's client area for an immediate redraw by `commandId`.
+  std::unique_ptr<Surface> ObtainSurface(int commandId);
+  // Destroys this window; its parent is uncovered.
+  void CloseWindow();
+  // The shared "leave a view screen" step: back to the date screen underneath.
+  void LeaveViewScreen();
+
+  void SetPicture(std::unique_ptr<Bitmap> picture) { picture_ = std::move(picture); }
+
+ protected:
+  // Entries a screen type adds to the shared table; checked first.
+  virtual bool OwnCommand(int id);
+  void AddButton(int id, std::string caption, int x, int y, int width, int height);
+  void SetMenu(const std::string& name);
+
+ private:
+  Desktop& desktop_;
+  AnalyzerWindow* parent_;
+  std::string caption_;
+  int code_;
+  std::vector<PushButton> buttons_;
+  const MenuResource* menu_ = nullptr;
+  std::unique_ptr<Bitmap> picture_;
+};
+
+}  // namespace quintalis

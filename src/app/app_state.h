@@ -1,0 +1,40 @@
+// The program's shared state: the draw history and the variables that carry the user's
+// choices from screen to screen for the whole run. One object, passed to whoever needs it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "history/draw_history.h"
+
+namespace quintalis {
+
+using NumberSet = std::array<Number, kNumbersPerDraw>;
+
+struct AppState {
+  explicit AppState(DrawHistory initialHistory) : history(std::move(initialHistory)) {}
+
+  DrawHistory history;
+
+  int ScreenState = 0;   // code of the open screen, 0 = main menu only
+  int TestedNumber = 0;  // 1..35 once the main window is built
+  int WindowChoice = 0;  // 1..5 recent windows, 6 = all draws
+  int SelectedDraw = 0;  // archive index chosen on a date screen
+  int RecentSlot = 0;    // recent row 1..209 chosen on the data-entry date screen
+  int ArchiveExtent = 0;
+  int EntryTotalDraws = 0;
+  std::int16_t ClickX = 0;  // last left click on the Patterns or Enter New Data screen
+  std::int16_t ClickY = 0;
+  NumberSet RandomSet{};
+  NumberSet EntrySelection{};
+  bool EntryValid = false;
+  std::string SelectedDateText;
+  std::string SelectedDateCountText;
+
+  // Called after a save changed the history, so that it can be stored.
+  std::function<void(const DrawHistory&)> historyChanged;
+};
+
+}  // namespace quintalis

@@ -1,0 +1,61 @@
+#include "app/client_widget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "app/analyzer_window.h"
+#include "app/qt_platform.h"
+#include "draw/qt_surface.h"
+
+namespace quintalis {
+
+ClientWidget::ClientWidget(QtPlatform& platform, AnalyzerWindow& window, QWidget* parent)
+    : QWidget(parent),
+      platform_(platform),
+      window_(window),
+      image_(kClientWidth, kClientHeight, QImage::Format_RGB32) {
+  setFixedSize(kClientWidth, kClientHeight);
+  image_.fill(ToQColor(Colour::LightGrey));
+  for (const PushButton& b : window.Buttons()) {
+    auto* button = new QPushButton(QString::fromStdString(b.caption), this);
+    button->setGeometry(b.x, b.y, b.width, b.height);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::TabFocus);
+    const int id = b.id;
+    connect(button, &QPushButton::clicked, this,
+            [this, id] { platform_.GetDesktop().PressButton(window_, id); });
+    buttons_[id] = button;
+  }
+}
+
+QPushButton* ClientWidget::Button(int id) const {
+  auto it = buttons_.find(id);
+  return it == buttons_.end() ? nullptr : it->second;
+}
+
+void ClientWidget::MarkForPaint(Rect, bool erase) {
+  pending_ = true;
+  erase_ = erase_ || erase;
+  update();
+}
+
+void ClientWidget::BeginPaint() {
+  if (erase_) image_.fill(ToQColor(Colour::LightGrey));
+  pending_ = false;
+  erase_ = false;
+}
+
+void ClientWidget::paintEvent(QPaintEvent*) {
+  if (pending_ && isVisible()) platform_.PaintWindow(window_);
+  QPainter painter(this);
+  painter.drawImage(0, 0, image_);
+}
+
+void ClientWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint p = event->position().toPoint();
+  platform_.GetDesktop().LeftButtonDown(window_, p.x(), p.y());
+}
+
+}  // namespace quintalis

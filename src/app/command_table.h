@@ -1,0 +1,34 @@
+// The one command table that every window shares: for each command id (or range of ids) the
+// handler that runs for the receiving window. Handlers read ScreenState to decide what a
+// command means on the open screen and ignore commands that do not apply.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace quintalis {
+
+class AnalyzerWindow;
+
+// Command ids that no button or menu carries: the changing part of one screen's drawing.
+inline constexpr int cmRedrawDate = 11115;
+inline constexpr int cmRedrawPatterns = 11116;
+inline constexpr int cmRedrawSkipping = 11117;
+inline constexpr int cmRedrawEntry = 11118;
+
+struct CommandEntry {
+  int first;
+  int last;
+  void (*run)(AnalyzerWindow& receiver, int id);
+};
+
+const std::vector<CommandEntry>& SharedCommandTable();
+const CommandEntry* FindSharedCommand(int id);
+
+// The help dialog resource opened by a help command, or empty.
+std::string_view HelpDialogOf(int id);
+
+// Back from a view screen to its date screen (Exit of screens 11..13, and a save).
+void RunLeaveViewScreen(AnalyzerWindow& receiver);
+
+}  // namespace quintalis

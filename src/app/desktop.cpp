@@ -1,0 +1,113 @@
+#include "app/desktop.h"
+
+#include <algorithm>
+
+#include "resources/menus.h"
+
+namespace quintalis {
+
+Desktop::Desktop(AppState& state, Platform& platform, ScreenFactory factory)
+    : state_(state), platform_(platform), factory_(std::move(factory)) {}
+
+Desktop::~Desktop() {
+  // Top windows first, as their parents outlive them.
+  while (!owned_.empty()) owned_.pop_back();
+}
+
+namespace {
+// Counts the commands in progress, so that a window closed by its own handler lives on
+// until the outermost handler has returned.
+class Nesting {
+ public:
+  explicit Nesting(int& depth) : depth_(depth) { ++depth_; }
+  ~Nesting() { --depth_; }
+
+ private:
+  int& depth_;
+};
+}  // namespace
+
+void Desktop::PressButton(AnalyzerWindow& window, int id) {
+  {
+    Nesting nesting(depth_);
+    window.HandleCommand(id);
+  }
+  DestroyClosed();
+}
+
+void Desktop::ChooseMenuItem(AnalyzerWindow& window, int id) {
+  if (IsGreyed(window, id)) return;
+  {
+    Nesting nesting(depth_);
+    for (AnalyzerWindow* w = &window; w; w = w->Parent())
+      if (w->HandleCommand(id)) break;
+  }
+  DestroyClosed();
+}
+
+void Desktop::LeftButtonDown(AnalyzerWindow& window, int x, int y) {
+  {
+    Nesting nesting(depth_);
+    window.LeftButtonDown(x, y);
+  }
+  DestroyClosed();
+}
+
+void Desktop::SendCommand(int id) {
+  if (order_.empty()) return;
+  Nesting nesting(depth_);
+  for (AnalyzerWindow* w = &Topmost(); w; w = w->Parent())
+    if (w->HandleCommand(id)) break;
+}
+
+AnalyzerWindow& Desktop::Open(std::unique_ptr<AnalyzerWindow> window) {
+  AnalyzerWindow& opened = *window;
+  owned_.push_back(std::move(window));
+  order_.push_back(&opened);
+  platform_.WindowOpened(opened);
+  platform_.MenusChanged();
+  return opened;
+}
+
+void Desktop::OpenScreen(int code, AnalyzerWindow& parent) {
+  Open(factory_(code, *this, parent));
+}
+
+void Desktop::Close(AnalyzerWindow& window) {
+  // Windows above it go first (a view screen above its date screen).
+  while (!order_.empty() && order_.back() != &window) Close(*order_.back());
+  auto it = std::find_if(owned_.begin(), owned_.end(),
+                         [&](const auto& owned) { return owned.get() == &window; });
+  if (it == owned_.end()) return;
+  order_.erase(std::find(order_.begin(), order_.end(), &window));
+  closed_.push_back(std::move(*it));
+  owned_.erase(it);
+  platform_.WindowClosed(window);
+  platform_.MenusChanged();
+  if (depth_ == 0) DestroyClosed();
+}
+
+void Desktop::DestroyClosed() {
+  if (depth_ == 0) closed_.clear();
+}
+
+bool Desktop::IsCovered(const AnalyzerWindow& window) const {
+  return !order_.empty() && order_.back() != &window;
+}
+
+bool Desktop::IsGreyed(const AnalyzerWindow& window, int id) const {
+  if (!window.Menu() || !IsCovered(window)) return false;
+  const std::vector<int>& listed = window.Menu()->greyedWhileCovered;
+  return std::find(listed.begin(), listed.end(), id) != listed.end();
+}
+
+std::vector<int> Desktop::GreyedItems(const AnalyzerWindow& window) const {
+  std::vector<int> greyed;
+  if (!window.Menu()) return greyed;
+  for (int id : CommandIdsOf(*window.Menu()))
+    if (IsGreyed(window, id)) greyed.push_back(id);
+  std::sort(greyed.begin(), greyed.end());
+  return greyed;
+}
+
+}  // namespace quintalis

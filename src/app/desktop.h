@@ -1,0 +1,64 @@
+// The stack of open windows and the routing of commands and clicks: a push button's command
+// goes to the window holding it; a command without a control goes to the topmost window and
+// up its parents. Also the one rule that decides which menu items are grey.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/analyzer_window.h"
+#include "app/app_state.h"
+#include "app/platform.h"
+
+namespace quintalis {
+
+// Constructs the window of screen `code` (1..13) with `parent`; the constructor sets ScreenState.
+using ScreenFactory =
+    std::function<std::unique_ptr<AnalyzerWindow>(int code, Desktop& desktop, AnalyzerWindow& parent)>;
+
+class Desktop {
+ public:
+  Desktop(AppState& state, Platform& platform, ScreenFactory factory);
+  ~Desktop();
+
+  AppState& State() { return state_; }
+  Platform& GetPlatform() { return platform_; }
+
+  // Windows bottom to top; the first is the main window.
+  const std::vector<AnalyzerWindow*>& Windows() const { return order_; }
+  AnalyzerWindow& Topmost() const { return *order_.back(); }
+  AnalyzerWindow* MainWindow() const { return order_.empty() ? nullptr : order_.front(); }
+
+  // Input, as the platform delivers it.
+  void PressButton(AnalyzerWindow& window, int id);
+  void ChooseMenuItem(AnalyzerWindow& window, int id);  // ignored when the item is grey
+  void LeftButtonDown(AnalyzerWindow& window, int x, int y);
+
+  // Delivers a command without a control: topmost window first, then up its parents.
+  void SendCommand(int id);
+  // Opens a window above the others; the first window opened is the main window.
+  AnalyzerWindow& Open(std::unique_ptr<AnalyzerWindow> window);
+  void OpenScreen(int code, AnalyzerWindow& parent);
+  // Closes the window; it is destroyed once the current command has finished.
+  void Close(AnalyzerWindow& window);
+
+  // The greying rule: an item listed by the window's menu as greyed-while-covered is grey
+  // exactly while another window lies above that window.
+  bool IsGreyed(const AnalyzerWindow& window, int id) const;
+  std::vector<int> GreyedItems(const AnalyzerWindow& window) const;
+
+ private:
+  bool IsCovered(const AnalyzerWindow& window) const;
+  void DestroyClosed();
+
+  AppState& state_;
+  Platform& platform_;
+  ScreenFactory factory_;
+  std::vector<std::unique_ptr<AnalyzerWindow>> owned_;
+  std::vector<AnalyzerWindow*> order_;
+  std::vector<std::unique_ptr<AnalyzerWindow>> closed_;
+  int depth_ = 0;  // nesting of commands being handled
+};
+
+}  // namespace quintalis

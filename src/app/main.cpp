@@ -1,0 +1,70 @@
+// Program entry: options, the history to start from, then the windows on the desktop or
+// a headless script run.
+#include <QApplication>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/command_line.h"
+#include "app/qt_platform.h"
+#include "app/script_runner.h"
+#include "app/single_instance.h"
+#include "history/builtin_history.h"
+#include "history/history_file.h"
+
+using namespace quintalis;
+
+namespace {
+
+int RunScript(QtPlatform& platform, const std::string& path) {
+  ScriptRunner runner(platform, std::cout, std::cerr);
+  if (path == "-") return runner.Run(std::cin, "<stdin>");
+  std::ifstream file(path);
+  if (!file) {
+    std::cerr << "quintalis: cannot read script " << path << "\n";
+    return 2;
+  }
+  return runner.Run(file, path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (auto error = ParseCommandLine(argc, argv, options)) {
+    std::cerr << "quintalis: " << *error << "\nTry 'quintalis --help' for more information.\n";
+    return 2;
+  }
+  if (options.help) {
+    std::cout << HelpText();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "quintalis " << QUINTALIS_VERSION << "\n";
+    return 0;
+  }
+  DrawHistory history(BuiltinDraws());
+  if (options.dumpHistory) {
+    WriteHistoryCsv(history.DrawArchive(), std::cout);
+    return 0;
+  }
+  // A second instance ends at once and shows nothing; scripts run beside a running program.
+  std::unique_ptr<SingleInstanceLock> lock;
+  if (!options.headless) {
+    lock = std::make_unique<SingleInstanceLock>();
+    if (!lock->Acquired()) return 0;
+  } else {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("quintalis");
+  AppState state(std::move(history));
+  QtPlatform platform(state);
+  if (!options.ops.empty() && !platform.RecordOperations(options.ops)) {
+    std::cerr << "quintalis: cannot write " << options.ops << "\n";
+    return 1;
+  }
+  platform.Start();
+  if (options.headless) return RunScript(platform, options.script);
+  return app.exec();
+}

@@ -1,0 +1,36 @@
+// What the window framework asks of the platform that shows its windows: client areas with
+// buttons and menus, repainting, surfaces for immediate redraws, modal dialogs, the end.
+// The Qt application implements it; tests of the framework may use a fake.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "app/geometry.h"
+#include "draw/surface.h"
+
+namespace quintalis {
+
+class AnalyzerWindow;
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // The window was constructed: show it with its buttons and menu above its parent.
+  virtual void WindowOpened(AnalyzerWindow& window) = 0;
+  // The window goes away; its parent is uncovered and repaints.
+  virtual void WindowClosed(AnalyzerWindow& window) = 0;
+  // Marks an area of the window for repainting; `erase` clears it to the background first.
+  virtual void Invalidate(AnalyzerWindow& window, Rect area, bool erase) = 0;
+  // A surface on the window's client area for an immediate redraw by command `commandId`.
+  virtual std::unique_ptr<Surface> WindowSurface(AnalyzerWindow& window, int commandId) = 0;
+  // Runs the named dialog resource modally with `parent` as its parent.
+  virtual void RunDialog(std::string_view resourceName, AnalyzerWindow& parent) = 0;
+  // Greyed items may have changed.
+  virtual void MenusChanged() = 0;
+  // The main window is closed: the program ends.
+  virtual void Quit() = 0;
+};
+
+}  // namespace quintalis

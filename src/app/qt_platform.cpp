@@ -1,0 +1,254 @@
+#include "app/qt_platform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QTimer>
+
+#include "app/client_widget.h"
+#include "app/dialog_view.h"
+#include "app/main_window.h"
+#include "draw/qt_surface.h"
+#include "draw/recording_surface.h"
+#include "resources/menus.h"
+#include "resources/picture.h"
+#include "screens/screen_factory.h"
+
+namespace quintalis {
+
+namespace {
+
+// Puts the menus after a separator at the right end of the menu bar (the Help pop-up).
+class MenuBarStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_DrawMenuBarSeparator) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+// Hands every operation on to another surface, with a text colour of its own.
+class ForwardingSurface : public Surface {
+ public:
+  explicit ForwardingSurface(Surface& target) : target_(target) {}
+  void DrawLine(int x1, int y1, int x2, int y2, PenStyle s, int w, Colour c) override {
+    target_.DrawLine(x1, y1, x2, y2, s, w, c);
+  }
+  void DrawFilledBox(int l, int t, int r, int b, int w, Colour c) override {
+    target_.DrawFilledBox(l, t, r, b, w, c);
+  }
+  void DrawFrame(int x1, int y1, int x2, int y2, int w, Colour c) override {
+    target_.DrawFrame(x1, y1, x2, y2, w, c);
+  }
+  void DrawRoundRect(int l, int t, int r, int b, int ew, int eh, Colour p, Colour br) override {
+    target_.DrawRoundRect(l, t, r, b, ew, eh, p, br);
+  }
+  void BlitBitmap(int x, int y, const Bitmap& bitmap) override { target_.BlitBitmap(x, y, bitmap); }
+
+ protected:
+  void DrawText(int x, int y, Colour colour, std::string_view chars) override {
+    target_.SetTextColour(colour);
+    target_.TextOut(x, y, chars);
+  }
+
+ private:
+  Surface& target_;
+};
+
+// One drawing pass on a client image: the pixels, and the log lines when recording.
+class PassSurface : public ForwardingSurface {
+ public:
+  PassSurface(ClientWidget& client, std::ofstream* ops, const std::string& header)
+      : ForwardingSurface(tee_),
+        client_(client),
+        painter_(&client.Image()),
+        pixels_(painter_, ScreenFont()),
+        recorder_(log_),
+        tee_(pixels_, recorder_),
+        ops_(ops) {
+    if (ops_) log_.Add(header);
+  }
+  ~PassSurface() override {
+    painter_.end();
+    if (ops_) {
+      for (const std::string& line : log_.Lines()) *ops_ << line << '\n';
+      ops_->flush();
+    }
+    client_.update();
+  }
+
+ private:
+  ClientWidget& client_;
+  QPainter painter_;
+  QtSurface pixels_;
+  DrawingLog log_;
+  RecordingSurface recorder_;
+  TeeSurface tee_;
+  std::ofstream* ops_;
+};
+
+void AddMenuItems(QMenu& menu, const MenuItem& popup, Desktop& desktop, AnalyzerWindow& window) {
+  for (const MenuItem& item : popup.items) {
+    if (!item.items.empty()) {
+      AddMenuItems(*menu.addMenu(QString::fromStdString(item.text)), item, desktop, window);
+      continue;
+    }
+    QAction* action = menu.addAction(QString::fromStdString(item.text));
+    action->setData(item.id);
+    const int id = item.id;
+    QObject::connect(action, &QAction::triggered, &menu,
+                     [&desktop, &window, id] { desktop.ChooseMenuItem(window, id); });
+  }
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform(AppState& state)
+    : state_(state),
+      frame_(std::make_unique<QMainWindow>()),
+      desktop_(std::make_unique<Desktop>(state, *this, CreateScreenWindow)) {
+  frame_->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  frame_->setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(ProgramIcon()))));
+  auto* style = new MenuBarStyle;
+  style->setParent(frame_.get());
+  frame_->menuBar()->setStyle(style);
+  frame_->menuBar()->setNativeMenuBar(false);
+  auto* area = new QWidget;
+  area->setFixedSize(kClientWidth, kClientHeight);
+  frame_->setCentralWidget(area);
+}
+
+QtPlatform::~QtPlatform() {
+  desktop_.reset();
+  frame_.reset();
+}
+
+bool QtPlatform::RecordOperations(const std::string& path) {
+  ops_.open(path, std::ios::out | std::ios::trunc);
+  return ops_.is_open();
+}
+
+void QtPlatform::Start() {
+  desktop_->Open(MakeMainWindow(*desktop_));
+  frame_->show();
+}
+
+ClientWidget* QtPlatform::ClientOf(const AnalyzerWindow& window) const {
+  auto it = clients_.find(&window);
+  return it == clients_.end() ? nullptr : it->second;
+}
+
+void QtPlatform::WindowOpened(AnalyzerWindow& window) {
+  auto* client = new ClientWidget(*this, window, frame_->centralWidget());
+  clients_[&window] = client;
+  client->MarkForPaint(kWholeClient, true);
+  RebuildFrame();
+  SchedulePaint();
+}
+
+void QtPlatform::WindowClosed(AnalyzerWindow& window) {
+  if (ClientWidget* client = ClientOf(window)) {
+    client->hide();
+    client->deleteLater();
+  }
+  clients_.erase(&window);
+  // The window underneath is uncovered: it is erased and repaints.
+  if (!desktop_->Windows().empty()) Invalidate(desktop_->Topmost(), kWholeClient, true);
+  RebuildFrame();
+}
+
+void QtPlatform::Invalidate(AnalyzerWindow& window, Rect area, bool erase) {
+  if (ClientWidget* client = ClientOf(window)) {
+    client->MarkForPaint(area, erase);
+    SchedulePaint();
+  }
+}
+
+void QtPlatform::SchedulePaint() {
+  if (paintScheduled_) return;
+  paintScheduled_ = true;
+  QTimer::singleShot(0, this, [this] { FlushPaints(); });
+}
+
+void QtPlatform::FlushPaints() {
+  paintScheduled_ = false;
+  if (desktop_->Windows().empty()) return;
+  // Only the topmost window is visible; covered windows paint when they are uncovered.
+  AnalyzerWindow& top = desktop_->Topmost();
+  ClientWidget* client = ClientOf(top);
+  if (client && client->PaintPending()) PaintWindow(top);
+}
+
+void QtPlatform::PaintWindow(AnalyzerWindow& window) {
+  ClientWidget* client = ClientOf(window);
+  if (!client || painting_) return;
+  client->BeginPaint();
+  PassSurface surface(*client, ops_.is_open() ? &ops_ : nullptr,
+                      "pass paint " + std::to_string(window.Code()));
+  painting_ = &window;
+  paintSurface_ = &surface;
+  window.Paint(surface);
+  painting_ = nullptr;
+  paintSurface_ = nullptr;
+}
+
+std::unique_ptr<Surface> QtPlatform::WindowSurface(AnalyzerWindow& window, int commandId) {
+  // A redraw that a paint performs as its last step draws within that paint's pass.
+  if (painting_ == &window) return std::make_unique<ForwardingSurface>(*paintSurface_);
+  ClientWidget* client = ClientOf(window);
+  if (!client) return nullptr;
+  return std::make_unique<PassSurface>(
+      *client, ops_.is_open() ? &ops_ : nullptr,
+      "pass redraw " + std::to_string(commandId) + " " + std::to_string(window.Code()));
+}
+
+void QtPlatform::RunDialog(std::string_view resourceName, AnalyzerWindow& parent) {
+  if (dialog_) return;
+  dialogName_ = std::string(resourceName);
+  dialog_ = CreateDialogView(FindDialog(resourceName), ClientOf(parent));
+  QObject::connect(dialog_, &QDialog::finished, this, [this] {
+    dialog_->deleteLater();
+    dialog_ = nullptr;
+    dialogName_.clear();
+  });
+  dialog_->open();
+}
+
+void QtPlatform::RebuildFrame() {
+  if (desktop_->Windows().empty()) return;
+  AnalyzerWindow& top = desktop_->Topmost();
+  for (auto& [window, client] : clients_) client->setVisible(window == &top);
+  if (ClientWidget* client = ClientOf(top)) client->raise();
+  frame_->setWindowTitle(QString::fromStdString(top.Caption()));
+  QMenuBar* bar = frame_->menuBar();
+  for (QMenu* old : bar->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
+    old->deleteLater();
+  bar->clear();
+  if (const MenuResource* menu = top.Menu()) {
+    for (size_t i = 0; i < menu->popups.size(); ++i) {
+      if (i + 1 == menu->popups.size()) bar->addSeparator();  // Help goes to the right end
+      QMenu* popup = bar->addMenu(QString::fromStdString(menu->popups[i].text));
+      AddMenuItems(*popup, menu->popups[i], *desktop_, top);
+    }
+  }
+  MenusChanged();
+}
+
+void QtPlatform::MenusChanged() {
+  if (desktop_->Windows().empty()) return;
+  AnalyzerWindow& top = desktop_->Topmost();
+  for (QAction* action : frame_->menuBar()->findChildren<QAction*>())
+    if (action->data().isValid()) action->setEnabled(!desktop_->IsGreyed(top, action->data().toInt()));
+}
+
+void QtPlatform::Quit() {
+  quitRequested_ = true;
+  frame_->hide();
+  QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+}
+
+}  // namespace quintalis

@@ -1,0 +1,75 @@
+// The windows on a Qt desktop: one top-level frame whose caption and menu bar follow the
+// topmost window; under it one client widget per open window (640 by 440, a persistent
+// image painted by the window's paint), with its push buttons. Paints run when the event
+// loop is idle, or at once through FlushPaints (the script runner). Every drawing pass can
+// also be written to a drawing log.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "app/desktop.h"
+#include "app/platform.h"
+
+#include <QDialog>
+class QPushButton;
+
+namespace quintalis {
+
+class ClientWidget;
+
+class QtPlatform : public QObject, public Platform {
+  Q_OBJECT
+ public:
+  explicit QtPlatform(AppState& state);
+  ~QtPlatform() override;
+
+  Desktop& GetDesktop() { return *desktop_; }
+  QMainWindow& Frame() { return *frame_; }
+  // Writes every drawing pass to `path` from now on; false when the file cannot be opened.
+  bool RecordOperations(const std::string& path);
+  // Builds and opens the main window.
+  void Start();
+
+  // Runs every pending paint now.
+  void FlushPaints();
+  ClientWidget* ClientOf(const AnalyzerWindow& window) const;
+  QDialog* OpenDialog() const { return dialog_; }
+  const std::string& OpenDialogName() const { return dialogName_; }
+  bool QuitRequested() const { return quitRequested_; }
+
+  // Platform
+  void WindowOpened(AnalyzerWindow& window) override;
+  void WindowClosed(AnalyzerWindow& window) override;
+  void Invalidate(AnalyzerWindow& window, Rect area, bool erase) override;
+  std::unique_ptr<Surface> WindowSurface(AnalyzerWindow& window, int commandId) override;
+  void RunDialog(std::string_view resourceName, AnalyzerWindow& parent) override;
+  void MenusChanged() override;
+  void Quit() override;
+
+  // Called by a client widget to paint its window into its image.
+  void PaintWindow(AnalyzerWindow& window);
+
+ private:
+  void RebuildFrame();
+  void SchedulePaint();
+  void LogLine(const std::string& line);
+
+  AppState& state_;
+  std::unique_ptr<QMainWindow> frame_;
+  std::unique_ptr<Desktop> desktop_;
+  std::map<const AnalyzerWindow*, ClientWidget*> clients_;
+  std::ofstream ops_;
+  bool paintScheduled_ = false;
+  AnalyzerWindow* painting_ = nullptr;  // the window whose paint is running
+  Surface* paintSurface_ = nullptr;
+  QPointer<QDialog> dialog_;
+  std::string dialogName_;
+  bool quitRequested_ = false;
+};
+
+}  // namespace quintalis

@@ -1,0 +1,169 @@
+#include "app/script_runner.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "app/client_widget.h"
+#include "app/qt_platform.h"
+#include "draw/recording_surface.h"
+#include "resources/dialogs.h"
+#include "resources/menus.h"
+
+namespace quintalis {
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+bool ToInt(const std::string& word, int& value) {
+  try {
+    size_t used = 0;
+    value = std::stoi(word, &used);
+    return used == word.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+std::string SetText(const NumberSet& set) {
+  std::string text;
+  for (Number n : set) text += (text.empty() ? "" : " ") + std::to_string(n);
+  return text;
+}
+
+QAction* FindMenuAction(QMenuBar& bar, int id) {
+  for (QAction* action : bar.findChildren<QAction*>())
+    if (action->data().isValid() && action->data().toInt() == id) return action;
+  return nullptr;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(QtPlatform& platform, std::ostream& out, std::ostream& err)
+    : platform_(platform), out_(out), err_(err) {}
+
+void ScriptRunner::Settle() {
+  QCoreApplication::processEvents();
+  platform_.FlushPaints();
+}
+
+int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
+  Settle();
+  int number = 0;
+  for (std::string line; std::getline(script, line);) {
+    ++number;
+    if (platform_.QuitRequested()) break;
+    const std::string error = RunLine(line);
+    if (!error.empty()) {
+      err_ << scriptName << ":" << number << ": " << error << "\n";
+      return 2;
+    }
+    Settle();
+  }
+  out_.flush();
+  return 0;
+}
+
+std::string ScriptRunner::RunLine(const std::string& rawLine) {
+  const std::string line = rawLine.substr(0, rawLine.find('#'));
+  const std::vector<std::string> w = Words(line);
+  if (w.empty()) return {};
+  const std::string& word = w[0];
+  Desktop& desktop = platform_.GetDesktop();
+  AnalyzerWindow& top = desktop.Topmost();
+  ClientWidget* client = platform_.ClientOf(top);
+  const bool dialogOpen = platform_.OpenDialog() != nullptr;
+  auto argCount = [&](size_t n) { return w.size() == n + 1; };
+  auto wrongArgs = [&] { return "wrong arguments for '" + word + "'"; };
+
+  if (word == "button" || word == "menu" || word == "click" || word == "repaint") {
+    if (dialogOpen) return "'" + word + "' while a dialog is open";
+  }
+  if (word == "button") {
+    int id;
+    if (!argCount(1) || !ToInt(w[1], id)) return wrongArgs();
+    QPushButton* button = client ? client->Button(id) : nullptr;
+    if (!button) return "no button " + w[1] + " on the topmost window";
+    button->click();
+  } else if (word == "menu") {
+    int id;
+    if (!argCount(1) || !ToInt(w[1], id)) return wrongArgs();
+    QAction* action = FindMenuAction(*platform_.Frame().menuBar(), id);
+    if (!action) return "no menu item " + w[1] + " on the topmost window";
+    action->trigger();  // a greyed item does nothing
+  } else if (word == "click") {
+    int x, y;
+    if (!argCount(2) || !ToInt(w[1], x) || !ToInt(w[2], y)) return wrongArgs();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), QPointF(x, y), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(client, &press);
+  } else if (word == "repaint") {
+    if (!argCount(0)) return wrongArgs();
+    platform_.Invalidate(top, kWholeClient, true);
+  } else if (word == "shot") {
+    if (!argCount(1)) return wrongArgs();
+    platform_.FlushPaints();
+    if (!client || !client->Image().save(QString::fromStdString(w[1]), "PNG"))
+      return "cannot write " + w[1];
+  } else if (word == "state") {
+    if (!argCount(0)) return wrongArgs();
+    const AppState& s = desktop.State();
+    out_ << "ScreenState=" << s.ScreenState << "\nTestedNumber=" << s.TestedNumber
+         << "\nWindowChoice=" << s.WindowChoice << "\nSelectedDraw=" << s.SelectedDraw
+         << "\nRecentSlot=" << s.RecentSlot << "\nArchiveExtent=" << s.ArchiveExtent
+         << "\nEntryTotalDraws=" << s.EntryTotalDraws
+         << "\nTotalDraws=" << s.history.TotalDraws() << "\nClickX=" << s.ClickX
+         << "\nClickY=" << s.ClickY << "\nRandomSet=" << SetText(s.RandomSet)
+         << "\nEntrySelection=" << SetText(s.EntrySelection)
+         << "\nSelectedDateText=" << QuotedText(s.SelectedDateText)
+         << "\nSelectedDateCountText=" << QuotedText(s.SelectedDateCountText) << "\n";
+  } else if (word == "windows") {
+    if (!argCount(0)) return wrongArgs();
+    for (AnalyzerWindow* window : desktop.Windows()) {
+      out_ << "window " << window->Code() << " " << QuotedText(window->Caption()) << " menu "
+           << (window->Menu() ? window->Menu()->name : "-") << "\n";
+      for (const PushButton& b : window->Buttons())
+        out_ << "button " << b.id << " " << b.x << " " << b.y << " " << b.width << " "
+             << b.height << " " << QuotedText(b.caption) << "\n";
+    }
+  } else if (word == "menus") {
+    if (!argCount(0)) return wrongArgs();
+    for (AnalyzerWindow* window : desktop.Windows()) {
+      if (!window->Menu()) continue;
+      out_ << "menu " << window->Menu()->name << " greyed";
+      for (int id : desktop.GreyedItems(*window)) out_ << " " << id;
+      out_ << "\n";
+    }
+  } else if (word == "dialog") {
+    if (!argCount(0)) return wrongArgs();
+    if (!dialogOpen) return "no dialog is open";
+    const DialogResource& resource = FindDialog(platform_.OpenDialogName());
+    out_ << "dialog " << resource.name << " " << QuotedText(resource.caption) << "\n";
+    for (const DialogControl& control : resource.controls)
+      if (control.kind == DialogControl::Kind::Text ||
+          control.kind == DialogControl::Kind::CentredText)
+        out_ << "text " << QuotedText(control.text) << "\n";
+  } else if (word == "ok") {
+    if (!argCount(0)) return wrongArgs();
+    if (!dialogOpen) return "no dialog is open";
+    platform_.OpenDialog()->accept();
+  } else {
+    return "unknown word '" + word + "'";
+  }
+  return {};
+}
+
+}  // namespace quintalis

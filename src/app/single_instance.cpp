@@ -1,0 +1,34 @@
+#include "app/single_instance.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace quintalis {
+
+namespace {
+std::string LockPath() {
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+    return std::string(runtime) + "/quintalis.lock";
+  return "/tmp/quintalis-" + std::to_string(getuid()) + ".lock";
+}
+}  // namespace
+
+SingleInstanceLock::SingleInstanceLock() {
+  fd_ = open(LockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  // Without a lock file we cannot tell; the program then runs rather than refusing.
+  if (fd_ < 0) {
+    acquired_ = true;
+    return;
+  }
+  acquired_ = flock(fd_, LOCK_EX | LOCK_NB) == 0;
+}
+
+SingleInstanceLock::~SingleInstanceLock() {
+  if (fd_ >= 0) close(fd_);
+}
+
+}  // namespace quintalis

@@ -1,0 +1,99 @@
+#include "draw/qt_surface.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPolygon>
+
+namespace quintalis {
+
+QColor ToQColor(Colour colour) {
+  const Rgb rgb = RgbOf(colour);
+  return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+QImage ToQImage(const Bitmap& bitmap) {
+  QImage image(bitmap.width, bitmap.height, QImage::Format_ARGB32);
+  for (int y = 0; y < bitmap.height; ++y)
+    for (int x = 0; x < bitmap.width; ++x)
+      image.setPixel(x, y, bitmap.pixels[static_cast<size_t>(y) * bitmap.width + x]);
+  return image;
+}
+
+QFont ScreenFont() {
+  static const QFont font = [] {
+    QString family = "DejaVu Sans Mono";
+    const int id =
+        QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+    if (id >= 0 && !QFontDatabase::applicationFontFamilies(id).isEmpty())
+      family = QFontDatabase::applicationFontFamilies(id).first();
+    QFont f(family);
+    f.setPixelSize(12);
+    f.setStyleHint(QFont::Monospace);
+    f.setStyleStrategy(QFont::NoAntialias);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+  }();
+  return font;
+}
+
+QtSurface::QtSurface(QPainter& painter, const QFont& font) : painter_(painter), font_(font) {
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setRenderHint(QPainter::TextAntialiasing, false);
+}
+
+namespace {
+QPen MakePen(PenStyle style, int width, Colour colour) {
+  QPen pen(ToQColor(colour));
+  pen.setWidth(width);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  pen.setStyle(style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+  return pen;
+}
+}  // namespace
+
+void QtSurface::DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width,
+                         Colour colour) {
+  painter_.setPen(MakePen(style, width, colour));
+  painter_.drawLine(x1, y1, x2, y2);
+}
+
+void QtSurface::DrawFilledBox(int left, int top, int right, int bottom, int width,
+                              Colour colour) {
+  painter_.setPen(MakePen(PenStyle::Solid, width, colour));
+  painter_.setBrush(ToQColor(Colour::LightGrey));
+  painter_.drawRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+  painter_.setBrush(Qt::NoBrush);
+}
+
+void QtSurface::DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colour) {
+  painter_.setPen(MakePen(PenStyle::Solid, width, colour));
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawPolygon(QPolygon({QPoint(x1, y1), QPoint(x2, y1), QPoint(x2, y2), QPoint(x1, y2)}));
+}
+
+void QtSurface::DrawRoundRect(int left, int top, int right, int bottom, int ellipseWidth,
+                              int ellipseHeight, Colour pen, Colour brush) {
+  painter_.setPen(MakePen(PenStyle::Solid, 1, pen));
+  painter_.setBrush(ToQColor(brush));
+  painter_.drawRoundedRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)),
+                           ellipseWidth / 2.0, ellipseHeight / 2.0);
+  painter_.setBrush(Qt::NoBrush);
+}
+
+void QtSurface::BlitBitmap(int x, int y, const Bitmap& bitmap) {
+  painter_.drawImage(x, y, ToQImage(bitmap));
+}
+
+void QtSurface::DrawText(int x, int y, Colour colour, std::string_view chars) {
+  if (chars.empty()) return;
+  const QFontMetrics metrics(font_);
+  const QString text = QString::fromUtf8(chars.data(), static_cast<int>(chars.size()));
+  const int cell = metrics.horizontalAdvance(QLatin1Char('0'));
+  painter_.fillRect(x, y, cell * text.size(), metrics.height(), ToQColor(Colour::LightGrey));
+  painter_.setFont(font_);
+  painter_.setPen(ToQColor(colour));
+  painter_.drawText(x, y + metrics.ascent(), text);
+}
+
+}  // namespace quintalis

@@ -1,0 +1,43 @@
+// The surface that paints pixels: a QPainter on a window's client image. Pixel conventions
+// live here alone: no antialiasing; lines have flat caps and cover their end points as Qt
+// does; a box's border is centred on the outline of (left, top)-(right - 1, bottom - 1) and
+// its inside filled light grey; frames are closed outlines with mitred corners; text is a
+// row of fixed-width cells painted opaque on light grey.
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+
+#include "draw/surface.h"
+
+namespace quintalis {
+
+class QtSurface : public Surface {
+ public:
+  // `font` should be fixed-pitch so that a blank is as wide as a digit.
+  QtSurface(QPainter& painter, const QFont& font);
+
+  void DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width, Colour colour) override;
+  void DrawFilledBox(int left, int top, int right, int bottom, int width, Colour colour) override;
+  void DrawFrame(int x1, int y1, int x2, int y2, int width, Colour colour) override;
+  void DrawRoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight,
+                     Colour pen, Colour brush) override;
+  void BlitBitmap(int x, int y, const Bitmap& bitmap) override;
+
+ protected:
+  void DrawText(int x, int y, Colour colour, std::string_view chars) override;
+
+ private:
+  QPainter& painter_;
+  QFont font_;
+};
+
+QColor ToQColor(Colour colour);
+QImage ToQImage(const Bitmap& bitmap);
+
+// The font every window draws its texts in: DejaVu Sans Mono, 12 pixels, without
+// antialiasing, loaded from the program's own copy so that drawings never depend on the
+// desktop's fonts. Needs a QGuiApplication.
+QFont ScreenFont();
+
+}  // namespace quintalis

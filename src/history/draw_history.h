@@ -1,0 +1,55 @@
+// The draw history: every draw in draw order (DrawArchive), the last 208 draws as a ring,
+// and the recent table derived from the ring (rows 1..208 oldest first, row 209 empty).
+// It knows nothing of dates, files or screens; ReplaceDraw and AppendDraw are its only writers.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "history/draw.h"
+
+namespace quintalis {
+
+inline constexpr int kRingSlots = 208;
+inline constexpr int kRecentRows = 209;  // 208 stored draws plus the empty row of the next draw
+
+struct RingHead {
+  int latestPosition = 0;  // slot 1..208 holding the latest draw
+  int wrapCount = 0;       // how often the ring was filled completely before this pass
+};
+
+class DrawHistory {
+ public:
+  // Takes the archive in draw order and lays the last 208 draws into the ring.
+  // Ring slots for draws that do not exist (an archive shorter than 208) stay empty.
+  explicit DrawHistory(std::vector<Draw> archive);
+
+  int TotalDraws() const { return totalDraws_; }
+  const std::vector<Draw>& DrawArchive() const { return archive_; }
+  const Draw& ArchiveDraw(int index) const { return archive_.at(index); }
+
+  // Row n of the recent table, 1..209.
+  const Draw& RecentRow(int row) const { return recentTable_.at(row); }
+
+  RingHead Head() const { return head_; }
+  const Draw& RingSlot(int slot) const { return ring_.at(slot); }
+
+  // Sets TotalDraws from the ring head and fills the recent table from the ring.
+  void BuildRecentTable();
+  // Replaces the numbers of the stored draw at recent row 1..208, everywhere it is held.
+  void ReplaceDraw(int row, const Draw& draw);
+  // Adds a new latest draw; the recent rows move up by one and row 209 is empty again.
+  void AppendDraw(const Draw& draw);
+
+  // Archive index of recent row n: rows 1..208 are the last 208 draws, 209 the next draw.
+  int ArchiveIndexOfRow(int row) const { return totalDraws_ - kRecentRows + row; }
+
+ private:
+  std::vector<Draw> archive_;
+  RingHead head_;
+  std::array<Draw, kRingSlots + 1> ring_{};           // slot 0 unused
+  std::array<Draw, kRecentRows + 1> recentTable_{};  // row 0 unused
+  int totalDraws_ = 0;
+};
+
+}  // namespace quintalis

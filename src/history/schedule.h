@@ -1,0 +1,37 @@
+// The game's calendar of draw days: the archive index of a draw gives its date by the
+// schedule of draw days (which changed three times), and the date's text forms.
+// Draws carry no dates of their own; everything here is computed from the index.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quintalis {
+
+struct DrawDate {
+  std::string_view weekday;  // one of DayName
+  int day = 0;
+  int month = 0;  // 1..12
+  int year = 0;
+};
+
+std::string_view DayName(int index);     // 0 Sunday .. 6 Saturday
+std::string_view MonthName(int month);   // 1..12
+// Length of the month, February counted as 29 days when `leapFebruary` is set.
+int MonthLength(int month, bool leapFebruary);
+
+// The date of archive index s >= 0 by the draw schedule.
+DrawDate DateOfDraw(int s);
+
+// " 9" or "17": always two characters.
+std::string DayText(int day);
+// "Monday February 17, 1997" (two blanks before a one-digit day).
+std::string SelectedDateText(const DrawDate& date);
+// The date text padded to 29 characters, then " (455 Draws)" or " (1 Draw)".
+std::string SelectedDateCountText(const std::string& dateText, int selectedDraw);
+// "Monday  February 17, 1997": two blanks after the weekday (the Trend Graph's end date).
+std::string EndDateText(const DrawDate& date);
+// YYYY-MM-DD, for the history files.
+std::string IsoDateText(const DrawDate& date);
+
+}  // namespace quintalis

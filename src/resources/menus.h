@@ -1,0 +1,31 @@
+// The program's menu resources ("menum", "menu1".."menu9", "menu0", "menu_1".."menu_3"):
+// pop-ups, item texts and command ids exactly as shown, and for each menu the items that are
+// greyed while a screen covers its window. Which items are grey is decided by that list alone.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quintalis {
+
+struct MenuItem {
+  int id = 0;  // 0 for a pop-up
+  std::string text;
+  std::vector<MenuItem> items;  // the entries of a pop-up
+};
+
+struct MenuResource {
+  std::string name;
+  std::vector<MenuItem> popups;  // in bar order; the last, "Help", stands at the right end
+  std::vector<int> greyedWhileCovered;
+};
+
+// The menu resource of that name; throws std::out_of_range for an unknown name.
+const MenuResource& FindMenu(std::string_view name);
+const std::vector<MenuResource>& AllMenus();
+
+// Every command id of the menu, pop-ups descended.
+std::vector<int> CommandIdsOf(const MenuResource& menu);
+
+}  // namespace quintalis

@@ -1,0 +1,28 @@
+// Drawing pieces that several screens share: the outer frames, the vertical number labels
+// under the bar charts and the two chart axes.
+#pragma once
+
+#include <functional>
+
+#include "draw/surface.h"
+
+namespace quintalis {
+
+// Filled outer box (1,1)-(637,439), width 3, red: clears the whole client area first.
+void DrawOuterBox(Surface& surface);
+// Outer frame (1,1)-(636,438), width 3, in `colour`; relies on the background for the inside.
+void DrawOuterFrame(Surface& surface, Colour colour);
+
+// The bar charts' axes: horizontal (38,357)-(630,357) and vertical (40,5)-(40,356),
+// solid, width 3, dark green.
+void DrawHorizontalAxis(Surface& surface);
+void DrawVerticalAxis(Surface& surface);
+
+// Numbers 1..35 written downwards under their bars, tens at y 363 above units at y 376,
+// at x = 16n + 45, each digit a one-character text, in the colour `colourOf(n)` gives.
+void DrawVerticalNumberLabels(Surface& surface, const std::function<Colour(int)>& colourOf);
+
+// x of number n's bar in the bar charts.
+inline constexpr int BarX(int n) { return 16 * n + 49; }
+
+}  // namespace quintalis

@@ -1,0 +1,40 @@
+// Test support: runs the built quintalis program in its own HOME and XDG_RUNTIME_DIR
+// (fresh 0700 folders), so that tests never touch a real user's store or lock.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quintalis::testing {
+
+struct ProgramResult {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+  std::vector<std::string> ops;  // the drawing log, when the run was asked for one
+};
+
+class ProgramSandbox {
+ public:
+  ProgramSandbox();
+  ~ProgramSandbox();
+
+  const std::string& Home() const { return home_; }
+  // The program with `args`; with a non-empty `script` it runs headless on that script
+  // (and writes its drawing log when `withOps`).
+  ProgramResult Run(std::vector<std::string> args, const std::string& script = "",
+                    bool withOps = false) const;
+  // Writes a file under the sandbox and returns its path.
+  std::string WriteFile(const std::string& name, const std::string& content) const;
+  std::string ReadFile(const std::string& path) const;
+
+ private:
+  std::string root_, home_, runtime_;
+};
+
+// Path of the program under test.
+std::string ProgramPath();
+// Lines of a text.
+std::vector<std::string> Lines(const std::string& text);
+
+}  // namespace quintalis::testing

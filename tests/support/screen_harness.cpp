@@ -1,0 +1,62 @@
+#include "support/screen_harness.h"
+
+#include <algorithm>
+
+#include "app/main_window.h"
+#include "history/builtin_history.h"
+#include "screens/screen_factory.h"
+
+namespace quintalis::testing {
+
+void RecordingPlatform::Invalidate(AnalyzerWindow& window, Rect a, bool erase) {
+  invalidated.push_back(std::to_string(window.Code()) + " " + std::to_string(a.left) + " " +
+                        std::to_string(a.top) + " " + std::to_string(a.right) + " " +
+                        std::to_string(a.bottom) + (erase ? " erase" : " keep"));
+}
+
+std::unique_ptr<Surface> RecordingPlatform::WindowSurface(AnalyzerWindow& window, int commandId) {
+  log.Add("pass redraw " + std::to_string(commandId) + " " + std::to_string(window.Code()));
+  return std::make_unique<RecordingSurface>(log);
+}
+
+ScreenHarness::ScreenHarness() : state_(DrawHistory(BuiltinDraws())) { Start(); }
+
+ScreenHarness::ScreenHarness(std::vector<Draw> archive) : state_(DrawHistory(std::move(archive))) {
+  Start();
+}
+
+void ScreenHarness::Start() {
+  desktop_ = std::make_unique<Desktop>(state_, platform_, CreateScreenWindow);
+  desktop_->Open(MakeMainWindow(*desktop_));
+}
+
+std::vector<std::string> ScreenHarness::Paint() {
+  TakeLog();
+  DrawingLog pass;
+  RecordingSurface surface(pass);
+  Top().Paint(surface);
+  // Redraws that the paint performs as its last step land in the platform's log.
+  std::vector<std::string> lines = pass.Lines();
+  for (const std::string& line : TakeLog())
+    if (line.rfind("pass ", 0) != 0) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> ScreenHarness::TakeLog() {
+  std::vector<std::string> lines = platform_.log.Lines();
+  platform_.log.Clear();
+  return lines;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+std::vector<std::string> Starting(const std::vector<std::string>& lines, const std::string& prefix) {
+  std::vector<std::string> found;
+  for (const std::string& line : lines)
+    if (line.rfind(prefix, 0) == 0) found.push_back(line);
+  return found;
+}
+
+}  // namespace quintalis::testing
