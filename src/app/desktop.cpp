@@ -55,9 +55,12 @@ void Desktop::LeftButtonDown(AnalyzerWindow& window, int x, int y) {
 
 void Desktop::SendCommand(int id) {
   if (order_.empty()) return;
-  Nesting nesting(depth_);
-  for (AnalyzerWindow* w = &Topmost(); w; w = w->Parent())
-    if (w->HandleCommand(id)) break;
+  {
+    Nesting nesting(depth_);
+    for (AnalyzerWindow* w = &Topmost(); w; w = w->Parent())
+      if (w->HandleCommand(id)) break;
+  }
+  DestroyClosed();
 }
 
 AnalyzerWindow& Desktop::Open(std::unique_ptr<AnalyzerWindow> window) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QLayout>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QTimer>
@@ -120,6 +121,8 @@ QtPlatform::QtPlatform(AppState& state)
   auto* area = new QWidget;
   area->setFixedSize(kClientWidth, kClientHeight);
   frame_->setCentralWidget(area);
+  // The frame is exactly the client area, the menu bar and the caption: never resized.
+  frame_->layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QtPlatform::~QtPlatform() {

@@ -50,6 +50,19 @@ QAction* FindMenuAction(QMenuBar& bar, int id) {
   return nullptr;
 }
 
+// A left click as the mouse gives it: to the button under the point, else to the client.
+void ClickAt(QWidget& client, int x, int y) {
+  QWidget* target = client.childAt(x, y);
+  if (!target) target = &client;
+  const QPointF local = target->mapFrom(&client, QPointF(x, y));
+  QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, target->mapToGlobal(local),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &release);
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(QtPlatform& platform, std::ostream& out, std::ostream& err)
@@ -107,9 +120,7 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
   } else if (word == "click") {
     int x, y;
     if (!argCount(2) || !ToInt(w[1], x) || !ToInt(w[2], y)) return wrongArgs();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, y), QPointF(x, y), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(client, &press);
+    ClickAt(*client, x, y);
   } else if (word == "repaint") {
     if (!argCount(0)) return wrongArgs();
     platform_.Invalidate(top, kWholeClient, true);
