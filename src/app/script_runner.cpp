@@ -127,7 +127,8 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
   } else if (word == "shot") {
     if (!argCount(1)) return wrongArgs();
     platform_.FlushPaints();
-    if (!client || !client->Image().save(QString::fromStdString(w[1]), "PNG"))
+    // What the user sees: the client image with the window's buttons on it.
+    if (!client || !client->grab().save(QString::fromStdString(w[1]), "PNG"))
       return "cannot write " + w[1];
   } else if (word == "state") {
     if (!argCount(0)) return wrongArgs();
