@@ -1,12 +1,28 @@
-// How often each number was drawn in the chosen window of recent draws, as bars.
-// The screen's window: its buttons and menu, and its paint.
+// How often each number was drawn in the chosen window of recent draws, as bars above the
+// least drawn number's count. The screen's window (buttons, menu, paint) and the pure figures
+// its paint charts; the window keeps no data between paints.
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "app/analyzer_window.h"
+#include "history/draw_history.h"
 
 namespace quintalis {
+
+struct FrequencyFigures {
+  std::array<int, 36> counts{};  // drawings of number 1..35 in the window; index 0 unused
+  int max = 1;                   // never below 1
+  int min = 0;
+  int scale = 1;                 // pixels per drawing above min
+  int labelStep = 1;             // values that are multiples of it get a labelled tick
+  std::vector<int> tickHeights;  // k * scale for k = 1, 2, ... below 335; tick k is value min + k
+};
+
+// The counts over recent rows WindowStart[windowChoice]..208 and the chart's scale.
+FrequencyFigures ComputeFrequencyFigures(const DrawHistory& history, int windowChoice);
 
 class FrequencyAnalyzerWindow : public AnalyzerWindow {
  public:
