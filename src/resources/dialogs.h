@@ -27,7 +27,7 @@ struct DialogResource {
 const DialogResource& FindDialog(std::string_view name);
 const std::vector<DialogResource>& AllDialogs();
 
-// The About box's version line, rights notice and credit.
+// The About box's version line: "Version " and the build's version number.
 std::string VersionText();
 
 }  // namespace quintalis

@@ -1,9 +1,85 @@
 #include "screens/date_selection.h"
 
+#include <cmath>
+#include <memory>
+
 #include "app/command_table.h"
+#include "draw/number_text.h"
+#include "history/schedule.h"
 #include "screens/screen_parts.h"
 
 namespace quintalis {
+
+namespace {
+constexpr int kFrameWidth = 3;
+constexpr int kColumnWidth = 40;  // the grid's columns: x = 40i + 20
+constexpr int kRowHeight = 36;    // the grid's rows: y = 36i + 50
+constexpr int kWeekRows = 6;
+constexpr int kHeadingY = 60;             // the weekday headings
+constexpr int kCentredDateWidth = 50;     // characters of the centred date
+constexpr int kCentredHeadingWidth = 30;  // characters of the centred month heading
+
+constexpr int NumberBoxLeft(int j) {
+  return 55 * j + 290;
+}
+
+void DrawInstruction(Surface& surface, int screenState) {
+  // The page is also repainted under its view, while ScreenState holds the view's code.
+  if (screenState == 5 || screenState == 11)
+    surface.TextOut(330, 276, "Select End-Date for the Chart using Calendar");
+  else if (screenState == 7 || screenState == 13)
+    surface.TextOut(350, 276, "Please use Calendar to Select the Date");
+  else if (screenState == 8 || screenState == 12)
+    surface.TextOut(324, 276, "Select Start-Date for the Graph using Calendar");
+}
+
+// Blue grid lines, left to right and top to bottom, with the number boxes of the date half.
+void DrawGrid(Surface& surface) {
+  for (int i = -1; i <= 7; ++i) {
+    if (i >= 0) {
+      const int x = kColumnWidth * i + 20;
+      const bool outer = i == 0 || i == 7;
+      surface.DrawLine(x, outer ? 14 : 50, x, outer ? 301 : 300, PenStyle::Solid, 2, Colour::Blue);
+    }
+    if (i >= 1 && i <= 5)
+      surface.DrawFrame(NumberBoxLeft(i), 158, NumberBoxLeft(i) + 35, 194, kFrameWidth,
+                        Colour::Magenta);
+    const int y = kRowHeight * i + 50;
+    surface.DrawLine(21, y, 300, y, PenStyle::Solid, 2, Colour::Blue);
+  }
+}
+}  // namespace
+
+namespace calendar {
+
+int FebruaryLength(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year == 2000 ? 29 : 28;
+}
+
+// A weekday formula in floating point, each term truncated toward zero; it holds for every
+// month from March 1900 to December 2199. January and February count as months 13 and 14
+// of the year before.
+int FirstOfMonthColumn(int month, int year) {
+  const int m = month <= 2 ? month + 12 : month;
+  const int y = month <= 2 ? year - 1 : year;
+  const int k = y > 2000 ? 1 : 0;
+  const long long w = static_cast<long long>(std::trunc(1.25 * y)) +
+                      static_cast<long long>(std::trunc(2.59 * (m - 2))) -
+                      k * static_cast<long long>(std::trunc(0.01 * (y - 2000)));
+  return 1 + static_cast<int>(((w % 7) + 7) % 7);
+}
+
+std::string DayStrip(int monthLength) {
+  static const std::string kDays = " 1 2 3 4 5 6 7 8 910111213141516171819202122232425262728293031";
+  return std::string(14, ' ') + kDays.substr(0, 2 * monthLength) + std::string(28, ' ');
+}
+
+std::string CellText(const std::string& dayStrip, int row, int column, int firstColumn) {
+  const int n = 7 * row + column - firstColumn - 6;
+  return dayStrip.substr(2 * n + 12, 2);  // characters 2n + 13 and 2n + 14, counted from 1
+}
+
+}  // namespace calendar
 
 DateSelectionWindow::DateSelectionWindow(Desktop& desktop, AnalyzerWindow& parent,
                                          std::string caption, int code, const char* viewCaption)
@@ -53,14 +129,82 @@ bool DateSelectionWindow::OwnCommand(int id) {
   return true;
 }
 
-void DateSelectionWindow::Paint(Surface& surface) { DrawCalendarPage(surface); }
+void DateSelectionWindow::Paint(Surface& surface) {
+  DrawCalendarPage(surface);
+}
 
-// Placeholder until the calendar page is built: the outer frame only.
+// The fixed part of the page: frames, headings, the grid with its weekday row and the number
+// boxes; the date, the month and the numbers follow through cmRedrawDate.
 void DateSelectionWindow::DrawCalendarPage(Surface& surface) {
   DrawOuterFrame(surface, Colour::Red);
+  surface.DrawFrame(5, 5, 313, 434, kFrameWidth, Colour::Magenta);
+  surface.DrawFrame(313, 5, 632, 434, kFrameWidth, Colour::Magenta);
+  surface.SetTextColour(Colour::Navy);
+  surface.TextOut(340, 60, "Norvale 'Cash 5' Numbers Drawn on:");
+  DrawInstruction(surface, State().ScreenState);
+  DrawGrid(surface);
+  surface.SetTextColour(Colour::Yellow);
+  for (int i = 0; i < 7; ++i)
+    surface.TextOut(kColumnWidth * i + 27, kHeadingY, DayName(i).substr(0, 3), 3);
   RedrawDate();
 }
 
-void DateSelectionWindow::RedrawDate() {}
+void DateSelectionWindow::RedrawDate() {
+  const std::unique_ptr<Surface> surface = ObtainSurface(cmRedrawDate);
+  if (!surface) return;
+  const DrawDate date = DateOfDraw(State().SelectedDraw);
+  DrawDateTexts(*surface, date);
+  DrawMonth(*surface, date);
+  DrawSelectedNumbers(*surface);
+}
+
+// The selected date, centred over the date half, and the shared texts the views print.
+void DateSelectionWindow::DrawDateTexts(Surface& surface, const DrawDate& date) {
+  AppState& state = State();
+  state.SelectedDateText = SelectedDateText(date);
+  surface.SetTextColour(Colour::Yellow);
+  surface.TextOut(320, 96, CentreText(state.SelectedDateText, kCentredDateWidth));
+  surface.SetTextColour(Colour::Black);
+  state.SelectedDateCountText = SelectedDateCountText(state.SelectedDateText, state.SelectedDraw);
+}
+
+// Month heading and the six week rows; only the selected day gets a red frame, every other
+// cell a light grey one, which wipes out the highlight of an earlier selection.
+void DateSelectionWindow::DrawMonth(Surface& surface, const DrawDate& date) {
+  const std::string heading = std::string(MonthName(date.month)) + "  " + std::to_string(date.year);
+  surface.TextOut(82, 24, CentreText(heading, kCentredHeadingWidth));
+  const int length =
+      date.month == 2 ? calendar::FebruaryLength(date.year) : MonthLength(date.month, false);
+  const std::string strip = calendar::DayStrip(length);
+  const int firstColumn = calendar::FirstOfMonthColumn(date.month, date.year);
+  const std::string selectedDay = DayText(date.day);
+  for (int r = 1; r <= kWeekRows; ++r) {
+    for (int c = 1; c <= 7; ++c) {
+      std::string cell = calendar::CellText(strip, r, c, firstColumn);
+      const Colour frame = cell == selectedDay ? Colour::Red : Colour::LightGrey;
+      surface.DrawFrame(kColumnWidth * c - 15, kRowHeight * r + 55, kColumnWidth * c + 14,
+                        kRowHeight * r + 80, kFrameWidth, frame);
+      if (cell == "  ") cell = "   ";
+      surface.SetTextColour(Colour::Black);
+      surface.TextOut(kColumnWidth * c - 12, kRowHeight * r + 60, " " + cell + " ");
+    }
+  }
+}
+
+// On the data-entry date screen the numbers come from the recent table, so that the empty
+// row of the next draw shows zeros instead of reading past the archive.
+const Draw& DateSelectionWindow::SelectedNumbers() {
+  const AppState& state = State();
+  if (state.ScreenState == 7 || state.ScreenState == 13)
+    return state.history.RecentRow(state.RecentSlot);
+  return state.history.ArchiveDraw(state.SelectedDraw);
+}
+
+void DateSelectionWindow::DrawSelectedNumbers(Surface& surface) {
+  const Draw& draw = SelectedNumbers();
+  surface.SetTextColour(Colour::Blue);
+  for (int j = 1; j <= kNumbersPerDraw; ++j)
+    surface.TextOut(NumberBoxLeft(j) + 6, 168, " " + IntText(draw[j - 1], 2) + " ");
+}
 
 }  // namespace quintalis

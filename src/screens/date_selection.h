@@ -1,13 +1,28 @@
 // The three date selection screens (Frequency Chart, Enter New or Change Old Data, Archives
 // - Trend Graph): a calendar page showing the selected draw's date and numbers, moved by the
-// navigation commands, with the button that opens the screen's view.
+// navigation commands, with the button that opens the screen's view. The navigation clamps
+// live in app/navigation; the views are screens of their own.
 #pragma once
 
 #include <string>
 
 #include "app/analyzer_window.h"
+#include "history/draw.h"
+#include "history/schedule.h"
 
 namespace quintalis {
+
+// Figures of the month calendar, shared by the paint and the tests.
+namespace calendar {
+// February's length in the calendar page's rule (every fourth year but centuries, and 2000).
+int FebruaryLength(int year);
+// Column 1 (Sunday) .. 7 (Saturday) of the first day of the month.
+int FirstOfMonthColumn(int month, int year);
+// 14 blanks, the two-character days 1..monthLength, 28 blanks.
+std::string DayStrip(int monthLength);
+// The two characters of the cell in week row 1..6, column 1..7; two blanks for an empty cell.
+std::string CellText(const std::string& dayStrip, int row, int column, int firstColumn);
+}  // namespace calendar
 
 // The shared page of the three date screens; cmRedrawDate draws its changing part.
 class DateSelectionWindow : public AnalyzerWindow {
@@ -22,6 +37,10 @@ class DateSelectionWindow : public AnalyzerWindow {
  private:
   void DrawCalendarPage(Surface& surface);
   void RedrawDate();  // cmRedrawDate, on a surface of its own
+  void DrawDateTexts(Surface& surface, const DrawDate& date);
+  void DrawMonth(Surface& surface, const DrawDate& date);
+  void DrawSelectedNumbers(Surface& surface);
+  const Draw& SelectedNumbers();
 };
 
 class FrequencyChartDateWindow : public DateSelectionWindow {
