@@ -1,10 +1,69 @@
 #include "screens/frequency_chart.h"
 
+#include <algorithm>
+
+#include "draw/number_text.h"
 #include "screens/screen_parts.h"
 
 namespace quintalis {
 
-FrequencyChartWindow::FrequencyChartWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption)
+namespace {
+constexpr double kFullRange = 331;  // pixels from the lowest to the highest count
+constexpr double kLowestScale = 0.1;
+constexpr int kLabelDistance = 16;  // smallest distance between two axis labels
+constexpr int kTickAreaTop = 335;   // ticks end this many pixels above the base line
+constexpr int kTickLoopEnd = 350;
+constexpr int kBaseY = 355;
+constexpr int kStubBottom = 356;
+constexpr int kLabelX = 3, kLabelWidth = 4, kLabelRaise = 8;
+constexpr int kLongTickX = 35, kShortTickX = 37, kTickEndX = 39;
+constexpr int kGuideX = 41;
+}  // namespace
+
+NumberCounts CountDrawings(const std::vector<Draw>& archive, int lastIndex) {
+  NumberCounts count{};
+  const int end = std::min(lastIndex, static_cast<int>(archive.size()) - 1);
+  for (int i = 0; i <= end; ++i)
+    for (Number v : archive[i].numbers)
+      if (v >= kLowestNumber && v <= kHighestNumber) ++count[v];
+  return count;
+}
+
+ChartScale ScaleOf(const NumberCounts& count) {
+  ChartScale scale;
+  scale.low = count[kLowestNumber];
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+    scale.high = std::max(scale.high, count[n]);
+    scale.low = std::min(scale.low, count[n]);
+  }
+  // With every count equal the spread would be 0: scale it as 1, all bars are stubs.
+  const int spread = std::max(scale.high - scale.low, 1);
+  scale.s = std::max(kFullRange / spread, kLowestScale);
+  scale.step = static_cast<int>(kLabelDistance / scale.s) + 1;
+  return scale;
+}
+
+std::vector<AxisTick> AxisTicks(const ChartScale& scale) {
+  std::vector<AxisTick> ticks;
+  double acc = 0;
+  int offset = 0;
+  int v = scale.low;
+  while (offset + scale.s < kTickLoopEnd) {
+    acc += scale.s;
+    offset = static_cast<int>(acc);
+    ++v;
+    if (offset < kTickAreaTop) ticks.push_back({offset, v, v % scale.step == 0});
+  }
+  return ticks;
+}
+
+int BarTop(int count, const ChartScale& scale) {
+  const int height = static_cast<int>((count - scale.low) * scale.s);
+  return height == 0 ? kStubBottom : kBaseY - height;
+}
+
+FrequencyChartWindow::FrequencyChartWindow(Desktop& desktop, AnalyzerWindow& parent,
+                                           std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
   State().ScreenState = kCode;
   AddButton(1017, "Exit", 403, 396, 230, 40);
@@ -12,7 +71,53 @@ FrequencyChartWindow::FrequencyChartWindow(Desktop& desktop, AnalyzerWindow& par
   SetMenu("menu_1");
 }
 
-// Placeholder until the screen's drawing is built: the outer frame only.
-void FrequencyChartWindow::Paint(Surface& surface) { DrawOuterBox(surface); }
+void FrequencyChartWindow::Paint(Surface& surface) {
+  DrawOuterBox(surface);
+  DrawHorizontalAxis(surface);
+  DrawVerticalNumberLabels(surface, [](int) { return Colour::Yellow; });
+  DrawFixedTexts(surface);
+  DrawVerticalAxis(surface);
+
+  surface.SetTextColour(Colour::Purple);
+  const NumberCounts count = CountDrawings(State().history.DrawArchive(), State().SelectedDraw);
+  const ChartScale scale = ScaleOf(count);
+  DrawAxisLabels(surface, scale);
+  DrawBars(surface, count, scale);
+}
+
+void FrequencyChartWindow::DrawFixedTexts(Surface& surface) {
+  surface.SetTextColour(Colour::Navy);
+  surface.TextOut(50, 5, "Number of Times Numbers Drawn");
+  surface.TextOut(5, 395, "From:");
+  surface.TextOut(22, 415, "To:");
+  surface.SetTextColour(Colour::Blue);
+  surface.TextOut(51, 395, "Saturday April 11, 1992");
+  surface.TextOut(51, 415, State().SelectedDateCountText);
+}
+
+void FrequencyChartWindow::DrawAxisLabels(Surface& surface, const ChartScale& scale) {
+  for (const AxisTick& tick : AxisTicks(scale)) {
+    const int y = kBaseY - tick.offset;
+    if (tick.labelled) {
+      surface.TextOut(kLabelX, y - kLabelRaise, IntText(tick.value, kLabelWidth));
+      surface.DrawLine(kLongTickX, y, kTickEndX, y, PenStyle::Solid, 1, Colour::Purple);
+    } else {
+      surface.DrawLine(kShortTickX, y, kTickEndX, y, PenStyle::Solid, 1, Colour::Purple);
+    }
+  }
+  surface.TextOut(kLabelX, kBaseY, IntText(scale.low, kLabelWidth));
+}
+
+// Right to left, so that each bar lies on top of the guide lines of the numbers to its right.
+void FrequencyChartWindow::DrawBars(Surface& surface, const NumberCounts& count,
+                                    const ChartScale& scale) {
+  for (int n = kHighestNumber; n >= kLowestNumber; --n) {
+    const int x = BarX(n);
+    const int top = BarTop(count[n], scale);
+    surface.DrawLine(x, kBaseY, x, top, PenStyle::Solid, 3, Colour::Purple);
+    if (count[n] != scale.low)
+      surface.DrawLine(kGuideX, top, x, top, PenStyle::Dot, 1, Colour::Magenta);
+  }
+}
 
 }  // namespace quintalis

@@ -1,18 +1,52 @@
-// How often each number was drawn from the first draw up to the selected draw.
-// The screen's window: its buttons and menu, and its paint.
+// How often each number was drawn from the first draw up to the selected draw, as bars that
+// start at the lowest count and are scaled so the highest count reaches the chart's top.
+// The window draws; the figures (counts, extremes, scale, axis ticks, bar tops) are pure.
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "app/analyzer_window.h"
+#include "history/draw.h"
 
 namespace quintalis {
+
+// count[n] for n = 1..35; entry 0 is never counted.
+using NumberCounts = std::array<int, kHighestNumber + 1>;
+
+struct ChartScale {
+  int high = 1;  // largest count, at least 1
+  int low = 0;   // smallest count
+  double s = 0;  // pixels per counted drawing, never below 0.1
+  int step = 1;  // every step-th count value is labelled
+};
+
+struct AxisTick {
+  int offset;  // pixels above the base line
+  int value;   // the count it marks
+  bool labelled;
+};
+
+// Counts the numbers of archive draws 0..lastIndex.
+NumberCounts CountDrawings(const std::vector<Draw>& archive, int lastIndex);
+// Extremes, pixels per drawing and label step. Equal counts are scaled as a spread of 1.
+ChartScale ScaleOf(const NumberCounts& count);
+// One tick per count above the lowest, up to 335 pixels above the base line.
+std::vector<AxisTick> AxisTicks(const ChartScale& scale);
+// y of the top of the bar of a number drawn `count` times; a bar of height 0 ends at 356.
+int BarTop(int count, const ChartScale& scale);
 
 class FrequencyChartWindow : public AnalyzerWindow {
  public:
   static constexpr int kCode = 11;
   FrequencyChartWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
+
+ private:
+  void DrawFixedTexts(Surface& surface);
+  void DrawAxisLabels(Surface& surface, const ChartScale& scale);
+  void DrawBars(Surface& surface, const NumberCounts& count, const ChartScale& scale);
 };
 
 }  // namespace quintalis

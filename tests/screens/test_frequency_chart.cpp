@@ -1,0 +1,171 @@
+// Frequency Chart: the figures at the first and the latest built-in draw, the drawn chart
+// through the recording surface, the equal-counts guard on a fixture history, and a headless
+// run through the date screen's buttons.
+#include <gtest/gtest.h>
+
+#include "history/builtin_history.h"
+#include "history/schedule.h"
+#include "screens/frequency_chart.h"
+#include "screens/screen_parts.h"
+#include "support/program_runner.h"
+#include "support/screen_harness.h"
+
+namespace quintalis {
+namespace {
+
+using testing::Has;
+using testing::ScreenHarness;
+using testing::Starting;
+
+// Seven draws holding each number 1..35 exactly once: every count is 1.
+std::vector<Draw> EachNumberOnce() {
+  std::vector<Draw> draws;
+  for (int d = 0; d < 7; ++d) {
+    Draw draw;
+    for (int j = 0; j < 5; ++j) draw.numbers[j] = static_cast<Number>(5 * d + j + 1);
+    draws.push_back(draw);
+  }
+  return draws;
+}
+
+std::string Bar(int n, int top) {
+  const std::string x = std::to_string(BarX(n));
+  return "line " + x + " 355 " + x + " " + std::to_string(top) + " solid 3 7F007F";
+}
+
+// Opens the chart on the date screen's latest draw, or on the first one.
+std::vector<std::string> PaintChart(ScreenHarness& h, bool firstDraw) {
+  h.Button(1004);
+  if (firstDraw) h.Button(1025);
+  const int draw = h.State().SelectedDraw;
+  h.State().SelectedDateCountText = SelectedDateCountText(SelectedDateText(DateOfDraw(draw)), draw);
+  h.Button(1020);
+  return h.Paint();
+}
+
+struct ChartCase {
+  int selectedDraw;
+  int high, highNumber, low, lowNumber;
+  double s;
+  int step, ticks, firstTickValue, lastTickOffset;
+};
+
+TEST(FrequencyChartFigures, FirstAndLatestBuiltinDraw) {
+  const std::vector<Draw> archive = BuiltinDraws();
+  const ChartCase cases[] = {
+      {0, 1, 5, 0, 1, 331.0, 1, 1, 1, 331},
+      {454, 82, 4, 47, 29, 331.0 / 35, 2, 35, 48, 331},
+  };
+  for (const ChartCase& c : cases) {
+    SCOPED_TRACE(c.selectedDraw);
+    const NumberCounts count = CountDrawings(archive, c.selectedDraw);
+    const ChartScale scale = ScaleOf(count);
+    EXPECT_EQ(scale.high, c.high);
+    EXPECT_EQ(count[c.highNumber], c.high);
+    EXPECT_EQ(scale.low, c.low);
+    EXPECT_EQ(count[c.lowNumber], c.low);
+    EXPECT_DOUBLE_EQ(scale.s, c.s);
+    EXPECT_EQ(scale.step, c.step);
+    const std::vector<AxisTick> ticks = AxisTicks(scale);
+    ASSERT_EQ(static_cast<int>(ticks.size()), c.ticks);
+    EXPECT_EQ(ticks.front().value, c.firstTickValue);
+    EXPECT_EQ(ticks.back().offset, c.lastTickOffset);
+    for (const AxisTick& tick : ticks) EXPECT_EQ(tick.labelled, tick.value % c.step == 0);
+  }
+}
+
+TEST(FrequencyChartFigures, ScaleFloorAndEqualCounts) {
+  NumberCounts wide{};
+  for (int n = 1; n <= 35; ++n) wide[n] = 100;
+  wide[7] = 100 + 6620;  // a spread of 6620 would give S 0.05
+  const ChartScale floored = ScaleOf(wide);
+  EXPECT_DOUBLE_EQ(floored.s, 0.1);
+  EXPECT_EQ(floored.step, 161);
+  EXPECT_EQ(AxisTicks(floored).back().offset, 334);
+
+  const ChartScale equal = ScaleOf(CountDrawings(EachNumberOnce(), 6));
+  EXPECT_EQ(equal.high, 1);
+  EXPECT_EQ(equal.low, 1);
+  EXPECT_DOUBLE_EQ(equal.s, 331);
+  EXPECT_EQ(equal.step, 1);
+  EXPECT_EQ(BarTop(1, equal), 356);
+}
+
+TEST(FrequencyChartPaint, FirstDrawOnlyFiveBarsOneTick) {
+  ScreenHarness h;
+  const auto lines = PaintChart(h, true);
+  ASSERT_EQ(h.State().ScreenState, 11);
+  ASSERT_GE(lines.size(), 78u);
+  EXPECT_EQ(lines[0], "box 1 1 637 439 3 FF0000");
+  EXPECT_EQ(lines[1], "line 38 357 630 357 solid 3 007F00");
+  EXPECT_EQ(lines[2], "text 61 363 FFFF00 \" \"");
+  EXPECT_EQ(lines[3], "text 61 376 FFFF00 \"1\"");
+  const std::vector<std::string> texts(lines.begin() + 72, lines.begin() + 78);
+  const std::vector<std::string> expectedTexts = {
+      "text 50 5 00007F \"Number of Times Numbers Drawn\"",
+      "text 5 395 00007F \"From:\"",
+      "text 22 415 00007F \"To:\"",
+      "text 51 395 0000FF \"Saturday April 11, 1992\"",
+      "text 51 415 0000FF \"Saturday April 11, 1992       (1 Draw)\"",
+      "line 40 5 40 356 solid 3 007F00"};
+  EXPECT_EQ(texts, expectedTexts);
+
+  EXPECT_EQ(Starting(lines, "line 35 "),
+            std::vector<std::string>{"line 35 24 39 24 solid 1 7F007F"});
+  EXPECT_TRUE(Starting(lines, "line 37 ").empty());
+  EXPECT_EQ(Starting(lines, "text 3 "),
+            (std::vector<std::string>{"text 3 16 7F007F \"   1\"", "text 3 355 7F007F \"   0\""}));
+  for (int n : {5, 11, 12, 25, 30}) EXPECT_TRUE(Has(lines, Bar(n, 24))) << n;
+  EXPECT_EQ(Starting(lines, "line 41 ").size(), 5u);
+  EXPECT_TRUE(Has(lines, "line 41 24 129 24 dot 1 FF00FF"));
+  EXPECT_TRUE(Has(lines, Bar(1, 356)));
+  EXPECT_TRUE(Has(lines, Bar(35, 356)));
+}
+
+TEST(FrequencyChartPaint, LatestDrawBarsTicksAndLabels) {
+  ScreenHarness h;
+  const auto lines = PaintChart(h, false);
+  ASSERT_EQ(h.State().SelectedDraw, 454);
+  EXPECT_TRUE(Has(lines, "text 51 415 0000FF \"Monday February 17, 1997      (455 Draws)\""));
+  EXPECT_TRUE(Has(lines, Bar(4, 24)));
+  EXPECT_TRUE(Has(lines, "line 41 24 113 24 dot 1 FF00FF"));
+  EXPECT_TRUE(Has(lines, Bar(19, 337)));
+  EXPECT_TRUE(Has(lines, "line 41 337 353 337 dot 1 FF00FF"));
+  EXPECT_TRUE(Has(lines, Bar(29, 356)));
+  EXPECT_EQ(Starting(lines, "line 41 ").size(), 34u);  // 29 is the only stub
+  // 35 ticks for 48..82: 18 long ones at the even counts, labelled, and 17 short ones.
+  EXPECT_EQ(Starting(lines, "line 35 ").size(), 18u);
+  EXPECT_EQ(Starting(lines, "line 37 ").size(), 17u);
+  EXPECT_TRUE(Has(lines, "text 3 338 7F007F \"  48\""));  // one step of S, 9 pixels, up
+  EXPECT_TRUE(Has(lines, "line 35 346 39 346 solid 1 7F007F"));
+  EXPECT_TRUE(Has(lines, "text 3 16 7F007F \"  82\""));
+  EXPECT_TRUE(Has(lines, "text 3 355 7F007F \"  47\""));
+  EXPECT_EQ(Starting(lines, "text 3 ").size(), 19u);
+  // Right to left: the last line drawn belongs to number 1.
+  EXPECT_EQ(lines.back().rfind("line 41 ", 0) == 0 || lines.back().rfind("line 65 355 65 ", 0) == 0,
+            true);
+}
+
+TEST(FrequencyChartPaint, EqualCountsDrawOnlyStubs) {
+  ScreenHarness h(EachNumberOnce());
+  const auto lines = PaintChart(h, false);
+  ASSERT_EQ(h.State().SelectedDraw, 6);
+  EXPECT_TRUE(Starting(lines, "line 41 ").empty());
+  for (int n = 1; n <= 35; ++n) EXPECT_TRUE(Has(lines, Bar(n, 356))) << n;
+  EXPECT_TRUE(Has(lines, "text 3 16 7F007F \"   2\""));
+  EXPECT_TRUE(Has(lines, "text 3 355 7F007F \"   1\""));
+}
+
+TEST(FrequencyChartHeadless, OpensOnTheLatestDrawAndReturnsToItsDateScreen) {
+  testing::ProgramSandbox sandbox;
+  const auto result =
+      sandbox.Run({"--builtin"}, "button 1004\nbutton 1020\nstate\nbutton 1017\nstate\n", true);
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.out.find("ScreenState=11\n"), std::string::npos);
+  EXPECT_NE(result.out.find("ScreenState=5\n"), std::string::npos);
+  EXPECT_TRUE(Has(result.ops, Bar(19, 337)));
+  EXPECT_TRUE(Has(result.ops, "text 3 355 7F007F \"  47\""));
+}
+
+}  // namespace
+}  // namespace quintalis
