@@ -1,5 +1,6 @@
 // The last 208 draws as marks per number, the indicated number in yellow; a click picks it.
-// The screen's window: its buttons and menu, and its paint.
+// The paint draws the fixed parts (frame, draw ticks, labels); cmRedrawPatterns draws the
+// marks and the indicated number, on a click without repainting the fixed parts.
 #pragma once
 
 #include <string>
@@ -8,11 +9,34 @@
 
 namespace quintalis {
 
+// Column of recent row n (1..208, oldest first) and top of number v's band (1..35).
+inline constexpr int PatternsColumnX(int row) {
+  return 3 * row + 5;
+}
+inline constexpr int PatternsBandTop(int number) {
+  return 9 * number + 28;
+}
+
+// The number whose nine-pixel click band holds y (34..42 -> 1, ..., 340..348 -> 35), or 0.
+int PatternsNumberAt(int y);
+// The indicated number three characters wide: " 7 ", "12 ".
+std::string IndicatedNumberText(int number);
+
 class PatternsWindow : public AnalyzerWindow {
  public:
   static constexpr int kCode = 6;
   PatternsWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
+  void LeftButtonDown(int x, int y) override;
+
+ protected:
+  bool OwnCommand(int id) override;
+
+ private:
+  void DrawFixedParts(Surface& surface);
+  void RedrawPatterns();  // cmRedrawPatterns, on a surface of its own
+  void ApplyPendingClick();
+  void DrawMarks(Surface& surface);
 };
 
 }  // namespace quintalis
