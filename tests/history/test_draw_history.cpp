@@ -1,0 +1,160 @@
+// The draw store: ring, head and recent table stay consistent with the archive for every
+// size, across the ring's wrap, and through ReplaceDraw and AppendDraw.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "history/builtin_history.h"
+#include "history/draw_history.h"
+#include "history/windows.h"
+
+namespace quintalis {
+namespace {
+
+// A distinct valid draw for each index up to 7^3 * 2.
+Draw SyntheticDraw(int i) {
+  return Draw{{static_cast<Number>(1 + i % 7), static_cast<Number>(8 + i / 7 % 7),
+               static_cast<Number>(15 + i / 49 % 7), static_cast<Number>(22 + i / 343 % 2),
+               static_cast<Number>(30)}};
+}
+
+std::vector<Draw> SyntheticArchive(int size) {
+  std::vector<Draw> archive;
+  for (int i = 0; i < size; ++i) archive.push_back(SyntheticDraw(i));
+  return archive;
+}
+
+// Every stated relation between head, ring, archive and recent table.
+void ExpectConsistent(const DrawHistory& h) {
+  const int total = static_cast<int>(h.DrawArchive().size());
+  ASSERT_EQ(h.TotalDraws(), total);
+  EXPECT_EQ(h.Head().latestPosition, (total - 1) % kRingSlots + 1);
+  EXPECT_EQ(h.Head().wrapCount, (total - 1) / kRingSlots);
+  EXPECT_EQ(h.TotalDraws(), h.Head().wrapCount * kRingSlots + h.Head().latestPosition);
+  for (int i = std::max(0, total - kRingSlots); i < total; ++i)
+    EXPECT_EQ(h.RingSlot(i % kRingSlots + 1), h.ArchiveDraw(i)) << "draw " << i;
+  for (int n = 1; n <= kRingSlots; ++n) {
+    const int index = total - kRecentRows + n;
+    EXPECT_EQ(h.ArchiveIndexOfRow(n), index);
+    EXPECT_EQ(h.RecentRow(n), index >= 0 ? h.ArchiveDraw(index) : Draw{}) << "row " << n;
+  }
+  EXPECT_EQ(h.RecentRow(kRecentRows), Draw{});
+}
+
+TEST(DrawHistory, RingAndRecentTableAgreeWithTheArchiveForEverySize) {
+  for (int size : {1, 2, 207, 208, 209, 415, 416, 417, 455, 624, 625}) {
+    SCOPED_TRACE(size);
+    ExpectConsistent(DrawHistory(SyntheticArchive(size)));
+  }
+  ExpectConsistent(DrawHistory(BuiltinDraws()));
+  EXPECT_THROW(DrawHistory(std::vector<Draw>{}), std::invalid_argument);
+}
+
+TEST(DrawHistory, BuiltInHeadAndQuotedRows) {
+  const DrawHistory h(BuiltinDraws());
+  EXPECT_EQ(h.Head().latestPosition, 39);
+  EXPECT_EQ(h.Head().wrapCount, 2);
+  EXPECT_EQ(h.TotalDraws(), 455);
+  EXPECT_EQ(h.RecentRow(1), (Draw{{3, 6, 7, 21, 22}}));
+  EXPECT_EQ(h.RecentRow(1), h.ArchiveDraw(247));
+  EXPECT_EQ(h.RecentRow(208), (Draw{{8, 15, 16, 23, 25}}));
+  EXPECT_EQ(h.RecentRow(209), Draw{});
+  // Row 1 comes from slot 40, row 169 from slot 208, row 170 from slot 1, row 208 from 39.
+  EXPECT_EQ(h.RecentRow(1), h.RingSlot(40));
+  EXPECT_EQ(h.RecentRow(169), h.RingSlot(208));
+  EXPECT_EQ(h.RecentRow(170), h.RingSlot(1));
+  EXPECT_EQ(h.RecentRow(208), h.RingSlot(39));
+}
+
+TEST(DrawHistory, LatestPositionAt208StartsTheTableWithSlotOne) {
+  const DrawHistory h(SyntheticArchive(416));
+  ASSERT_EQ(h.Head().latestPosition, 208);
+  ASSERT_EQ(h.Head().wrapCount, 1);
+  EXPECT_EQ(h.RecentRow(1), h.RingSlot(1));
+  EXPECT_EQ(h.RecentRow(208), h.RingSlot(208));
+}
+
+TEST(DrawHistory, AppendAtLatestPosition208WrapsIntoSlotOne) {
+  DrawHistory h(SyntheticArchive(416));
+  const Draw previousLatest = h.RecentRow(208);
+  const Draw added{{2, 9, 17, 26, 35}};
+  h.AppendDraw(added);
+  EXPECT_EQ(h.Head().latestPosition, 1);
+  EXPECT_EQ(h.Head().wrapCount, 2);
+  EXPECT_EQ(h.TotalDraws(), 417);
+  EXPECT_EQ(h.TotalDraws() % kRingSlots, 1);
+  EXPECT_EQ(h.RingSlot(1), added);
+  EXPECT_EQ(h.RecentRow(208), added);
+  EXPECT_EQ(h.RecentRow(207), previousLatest);
+  EXPECT_EQ(h.ArchiveDraw(416), added);
+  ExpectConsistent(h);
+}
+
+TEST(DrawHistory, ArchiveGrowsPastTheBuiltInDraws) {
+  DrawHistory h(BuiltinDraws());
+  for (int i = 0; i < 300; ++i) h.AppendDraw(SyntheticDraw(i));
+  EXPECT_EQ(h.TotalDraws(), 755);
+  EXPECT_EQ(h.ArchiveDraw(454), (Draw{{8, 15, 16, 23, 25}}));
+  EXPECT_EQ(h.ArchiveDraw(754), SyntheticDraw(299));
+  ExpectConsistent(h);
+}
+
+TEST(DrawHistory, ReplaceRow208ChangesTheLatestDrawEverywhereItIsHeld) {
+  DrawHistory h(BuiltinDraws());
+  const Draw changed{{1, 2, 3, 4, 5}};
+  h.ReplaceDraw(208, changed);
+  EXPECT_EQ(h.TotalDraws(), 455);
+  EXPECT_EQ(h.Head().latestPosition, 39);
+  EXPECT_EQ(h.ArchiveDraw(454), changed);
+  EXPECT_EQ(h.RingSlot(39), changed);
+  EXPECT_EQ(h.RecentRow(208), changed);
+  EXPECT_EQ(h.RecentRow(207), h.ArchiveDraw(453));
+  h.BuildRecentTable();  // a rebuild from the ring keeps the change
+  EXPECT_EQ(h.RecentRow(208), changed);
+  ExpectConsistent(h);
+}
+
+TEST(DrawHistory, ReplaceRow1ChangesDraw247AndSlot40) {
+  DrawHistory h(BuiltinDraws());
+  const Draw changed{{31, 32, 33, 34, 35}};
+  h.ReplaceDraw(1, changed);
+  EXPECT_EQ(h.ArchiveDraw(247), changed);
+  EXPECT_EQ(h.RingSlot(40), changed);
+  ExpectConsistent(h);
+}
+
+TEST(DrawHistory, ReplaceOutsideTheStoredRowsIsRefused) {
+  DrawHistory h(SyntheticArchive(10));
+  const Draw draw{{1, 2, 3, 4, 5}};
+  EXPECT_THROW(h.ReplaceDraw(0, draw), std::out_of_range);
+  EXPECT_THROW(h.ReplaceDraw(209, draw), std::out_of_range);
+  EXPECT_THROW(h.ReplaceDraw(198, draw), std::out_of_range);  // row before the first draw
+  h.ReplaceDraw(199, draw);                                   // row of draw 0
+  EXPECT_EQ(h.ArchiveDraw(0), draw);
+  ExpectConsistent(h);
+}
+
+TEST(DrawHistory, WindowsCutTheRecentTable) {
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(WindowStart[k] + WindowLength[k], 209) << k;
+  EXPECT_EQ(WindowStart[1], 1);  // window 1: rows 1..208
+  EXPECT_EQ(WindowLength[1], 208);
+  EXPECT_EQ(WindowStart[5], 196);  // window 5: rows 196..208
+  EXPECT_EQ(WindowLength[5], 13);
+  EXPECT_EQ(WindowStart[6], 209);  // the end mark covers no row
+  const int rangeLengths[] = {104, 52, 26, 13, 13};
+  for (int k = 1; k <= 5; ++k) EXPECT_EQ(WindowStart[k + 1] - WindowStart[k], rangeLengths[k - 1]);
+  EXPECT_EQ(OverdueDivisor, (std::array<int, 6>{0, 104, 52, 26, 13, 7}));
+}
+
+TEST(DrawHistory, ValidDrawsAreFiveAscendingNumbersOneTo35) {
+  EXPECT_TRUE(IsValidDraw(Draw{{1, 2, 3, 4, 35}}));
+  EXPECT_FALSE(IsValidDraw(Draw{{0, 2, 3, 4, 5}}));
+  EXPECT_FALSE(IsValidDraw(Draw{{1, 2, 3, 4, 36}}));
+  EXPECT_FALSE(IsValidDraw(Draw{{1, 2, 2, 4, 5}}));
+  EXPECT_FALSE(IsValidDraw(Draw{{2, 1, 3, 4, 5}}));
+  for (const Draw& draw : BuiltinDraws()) EXPECT_TRUE(IsValidDraw(draw));
+}
+
+}  // namespace
+}  // namespace quintalis

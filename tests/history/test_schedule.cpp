@@ -1,0 +1,100 @@
+// The draw schedule: dates of draws across the four periods of draw days, the calendar
+// tables, and the text forms of a date.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "history/schedule.h"
+
+namespace quintalis {
+namespace {
+
+struct DateCase {
+  int draw;
+  const char* weekday;
+  int day, month, year;
+};
+
+TEST(Schedule, DateOfDrawAcrossThePeriods) {
+  const DateCase cases[] = {
+      {0, "Saturday", 11, 4, 1992},    {1, "Saturday", 18, 4, 1992},
+      {124, "Saturday", 27, 8, 1994},  {125, "Wednesday", 31, 8, 1994},
+      {126, "Saturday", 3, 9, 1994},   {240, "Saturday", 7, 10, 1995},
+      {241, "Monday", 9, 10, 1995},    {242, "Wednesday", 11, 10, 1995},
+      {243, "Saturday", 14, 10, 1995}, {415, "Monday", 18, 11, 1996},
+      {416, "Thursday", 21, 11, 1996}, {417, "Saturday", 23, 11, 1996},
+      {454, "Monday", 17, 2, 1997},    {455, "Thursday", 20, 2, 1997},
+      {459, "Saturday", 1, 3, 1997},   {1000, "Monday", 14, 8, 2000},
+  };
+  for (const DateCase& c : cases) {
+    const DrawDate d = DateOfDraw(c.draw);
+    EXPECT_EQ(std::string(d.weekday), c.weekday) << "draw " << c.draw;
+    EXPECT_EQ(d.day, c.day) << "draw " << c.draw;
+    EXPECT_EQ(d.month, c.month) << "draw " << c.draw;
+    EXPECT_EQ(d.year, c.year) << "draw " << c.draw;
+  }
+  EXPECT_THROW(DateOfDraw(-1), std::out_of_range);
+}
+
+// Days since 1970-01-01 of a civil date (proleptic Gregorian calendar).
+long DaysFromCivil(int y, int m, int d) {
+  y -= m <= 2;
+  const long era = (y >= 0 ? y : y - 399) / 400;
+  const long yearOfEra = y - era * 400;
+  const long dayOfYear = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+  const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra - 719468;
+}
+
+TEST(Schedule, WeekdaysAgreeWithTheCalendarAndDatesAdvance) {
+  long previous = -1;
+  for (int s = 0; s < 2000; ++s) {
+    const DrawDate d = DateOfDraw(s);
+    ASSERT_GE(d.month, 1);
+    ASSERT_LE(d.month, 12);
+    ASSERT_GE(d.day, 1);
+    ASSERT_LE(d.day, MonthLength(d.month, d.year % 4 == 0)) << "draw " << s;
+    const long days = DaysFromCivil(d.year, d.month, d.day);
+    const int weekday = static_cast<int>(((days % 7) + 11) % 7);  // 1970-01-01 was a Thursday
+    EXPECT_EQ(d.weekday, DayName(weekday)) << "draw " << s;
+    EXPECT_GT(days, previous) << "draw " << s;
+    previous = days;
+  }
+}
+
+TEST(Schedule, CalendarTables) {
+  EXPECT_EQ(DayName(0), "Sunday");
+  EXPECT_EQ(DayName(6), "Saturday");
+  EXPECT_EQ(MonthName(1), "January");
+  EXPECT_EQ(MonthName(9), "September");
+  EXPECT_EQ(MonthName(12), "December");
+  EXPECT_EQ(MonthLength(2, false), 28);
+  EXPECT_EQ(MonthLength(2, true), 29);
+  EXPECT_EQ(MonthLength(4, true), 30);
+  EXPECT_EQ(MonthLength(12, false), 31);
+  EXPECT_THROW(DayName(7), std::out_of_range);
+  EXPECT_THROW(MonthName(13), std::out_of_range);
+}
+
+TEST(Schedule, DateTexts) {
+  EXPECT_EQ(DayText(9), " 9");
+  EXPECT_EQ(DayText(17), "17");
+  EXPECT_EQ(SelectedDateText(DateOfDraw(454)), "Monday February 17, 1997");
+  EXPECT_EQ(SelectedDateText(DateOfDraw(241)), "Monday October  9, 1995");
+  EXPECT_EQ(SelectedDateCountText(SelectedDateText(DateOfDraw(0)), 0),
+            "Saturday April 11, 1992" + std::string(6, ' ') + " (1 Draw)");
+  EXPECT_EQ(SelectedDateCountText(SelectedDateText(DateOfDraw(454)), 454),
+            "Monday February 17, 1997" + std::string(5, ' ') + " (455 Draws)");
+  EXPECT_EQ(SelectedDateCountText(SelectedDateText(DateOfDraw(1)), 1),
+            "Saturday April 18, 1992" + std::string(6, ' ') + " (2 Draws)");
+  // The longest date text, 28 characters, still gets one blank of padding.
+  EXPECT_EQ(SelectedDateCountText("Wednesday September 27, 1995", 200),
+            "Wednesday September 27, 1995  (201 Draws)");
+  EXPECT_EQ(EndDateText(DateOfDraw(454)), "Monday  February 17, 1997");
+  EXPECT_EQ(EndDateText(DateOfDraw(241)), "Monday  October  9, 1995");
+  EXPECT_EQ(IsoDateText(DateOfDraw(459)), "1997-03-01");
+}
+
+}  // namespace
+}  // namespace quintalis
