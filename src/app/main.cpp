@@ -6,11 +6,10 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/history_startup.h"
 #include "app/qt_platform.h"
 #include "app/script_runner.h"
 #include "app/single_instance.h"
-#include "history/builtin_history.h"
-#include "history/history_file.h"
 
 using namespace quintalis;
 
@@ -43,11 +42,9 @@ int main(int argc, char** argv) {
     std::cout << "quintalis " << QUINTALIS_VERSION << "\n";
     return 0;
   }
-  DrawHistory history(BuiltinDraws());
-  if (options.dumpHistory) {
-    WriteHistoryCsv(history.DrawArchive(), std::cout);
-    return 0;
-  }
+  StoreSession store(StoreLocationFor(options));
+  if (options.dumpHistory) return DumpHistory(store, std::cout, std::cerr);
+  DrawHistory history(LoadStartingDraws(store, std::cerr));
   // A second instance ends at once and shows nothing; scripts run beside a running program.
   std::unique_ptr<SingleInstanceLock> lock;
   if (!options.headless) {
@@ -65,6 +62,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   platform.Start();
+  QWidget* window = options.headless ? nullptr : &platform.Frame();
+  SaveOnEveryChange(state, store, window);
   if (options.headless) return RunScript(platform, options.script);
+  ShowLoadProblemLater(store, *window);
   return app.exec();
 }

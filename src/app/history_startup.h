@@ -1,0 +1,34 @@
+// The draw history the program starts from and where its saves go: the store chosen by
+// the options, its load and --dump-history, and the save behind AppState::historyChanged.
+// Problems go to standard error and, with a window, to a message box; nothing is lost.
+#pragma once
+
+#include <iosfwd>
+
+#include "app/app_state.h"
+#include "app/command_line.h"
+#include "history/store_session.h"
+
+class QWidget;
+
+namespace quintalis {
+
+// --builtin, --history FILE, or the user's store in the XDG data location.
+StoreLocation StoreLocationFor(const Options& options);
+
+// The draws to start from; a refused store is reported on `err` and the built-in draws
+// are used.
+std::vector<Draw> LoadStartingDraws(StoreSession& store, std::ostream& err);
+
+// --dump-history: the history that would be loaded as CSV on `out` (exit code 0), or what
+// is wrong with the store on `err` (exit code 1).
+int DumpHistory(StoreSession& store, std::ostream& out, std::ostream& err);
+
+// Every save of a draw writes the store. Reports go to standard error and, when `window`
+// is given, to a message box over it.
+void SaveOnEveryChange(AppState& state, StoreSession& store, QWidget* window);
+
+// Shows a refused store's problem in a message box once the window is on screen.
+void ShowLoadProblemLater(const StoreSession& store, QWidget& window);
+
+}  // namespace quintalis

@@ -1,0 +1,265 @@
+// The store file: what is refused and where, the round trip, the atomic replacement (also
+// under SIGKILL), moving a bad store aside, and the session that loads and saves it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "history/builtin_history.h"
+#include "history/history_file.h"
+#include "history/history_store.h"
+#include "history/store_session.h"
+
+namespace quintalis {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kHeader = "index,date,n1,n2,n3,n4,n5\n";
+const std::string kDraw0 = "0,1992-04-11,5,11,12,25,30\n";
+const std::string kDraw1 = "1,1992-04-18,4,5,8,10,33\n";
+
+class StoreFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "quintalis-store-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  std::string Write(const std::string& name, const std::string& content) const {
+    const std::string path = (folder_ / name).string();
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+  }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path folder_;
+};
+
+std::string CsvOf(const std::vector<Draw>& draws) {
+  std::ostringstream text;
+  WriteHistoryCsv(draws, text);
+  return text.str();
+}
+
+std::vector<Draw> BuiltinWithLatest(const Draw& latest) {
+  std::vector<Draw> draws = BuiltinDraws();
+  draws.back() = latest;
+  return draws;
+}
+
+struct BadStore {
+  const char* name;
+  std::string content;
+  int line;  // 0: the file as a whole
+  const char* what;
+};
+
+TEST_F(StoreFolder, RefusesEachBadStoreNamingFileAndLine) {
+  const std::vector<BadStore> cases = {
+      {"empty", "", 0, "the file is empty"},
+      {"header_only", kHeader, 0, "holds no draws"},
+      {"not_csv", "\x89PNG\r\n\x1a\n", 1, "not a draw history"},
+      {"wrong_header", "index,date,a,b,c,d,e\n" + kDraw0, 1, "first line must be"},
+      {"four_numbers", kHeader + kDraw0 + "1,1992-04-18,4,5,8,10\n", 3,
+       "4 numbers where a draw has five"},
+      {"no_fields", kHeader + "0\n", 2, "0 numbers where a draw has five"},
+      {"extra_field", kHeader + "0,1992-04-11,5,11,12,25,30,7\n", 2, "extra fields"},
+      {"number_36", kHeader + kDraw0 + "1,1992-04-18,4,5,8,10,36\n", 3, "36 is outside 1..35"},
+      {"number_0", kHeader + "0,1992-04-11,0,11,12,25,30\n", 2, "0 is outside 1..35"},
+      {"not_a_number", kHeader + "0,1992-04-11,5,x1,12,25,30\n", 2, "'x1' is not a whole"},
+      {"signed_number", kHeader + "0,1992-04-11,+5,11,12,25,30\n", 2, "'+5' is not a whole"},
+      {"repeated", kHeader + "0,1992-04-11,5,11,11,25,30\n", 2, "11 appears twice"},
+      {"unsorted", kHeader + "0,1992-04-11,11,5,12,25,30\n", 2, "not in ascending order"},
+      {"gap", kHeader + kDraw0 + "2,1992-04-25,4,5,8,10,33\n", 3, "index 2 where 1 was"},
+      {"first_index_1", kHeader + kDraw1, 2, "index 1 where 0 was"},
+      {"bad_index", kHeader + "zero,1992-04-11,5,11,12,25,30\n", 2, "'zero' is not a whole"},
+      {"wrong_date", kHeader + kDraw0 + "1,1992-04-19,4,5,8,10,33\n", 3,
+       "'1992-04-19' does not match the draw schedule (draw 1 is on 1992-04-18)"},
+      {"blank_line", kHeader + kDraw0 + "\n" + kDraw1, 3, "an empty line"},
+  };
+  for (const BadStore& bad : cases) {
+    SCOPED_TRACE(bad.name);
+    const std::string path = Write(bad.name, bad.content);
+    const StoreContents contents = ReadHistoryStore(path);
+    ASSERT_TRUE(contents.problem);
+    EXPECT_TRUE(contents.draws.empty());
+    const std::string where =
+        bad.line == 0 ? path + ": " : path + ":" + std::to_string(bad.line) + ": ";
+    EXPECT_EQ(contents.problem->Text().rfind(where, 0), 0u) << contents.problem->Text();
+    EXPECT_NE(contents.problem->Text().find(bad.what), std::string::npos)
+        << contents.problem->Text();
+    EXPECT_EQ(Read(path), bad.content);  // reading never changes the file
+  }
+}
+
+TEST_F(StoreFolder, MissingStoreCannotBeRead) {
+  const StoreContents contents = ReadHistoryStore((folder_ / "absent.csv").string());
+  ASSERT_TRUE(contents.problem);
+  EXPECT_NE(contents.problem->Text().find("cannot be read"), std::string::npos);
+}
+
+TEST_F(StoreFolder, AcceptsShortStoresAndWindowsLineEnds) {
+  const StoreContents one = ReadHistoryStore(Write("one.csv", kHeader + kDraw0));
+  ASSERT_FALSE(one.problem) << one.problem->Text();
+  EXPECT_EQ(one.draws, (std::vector<Draw>{Draw{{5, 11, 12, 25, 30}}}));
+  const StoreContents crlf = ReadHistoryStore(Write(
+      "crlf.csv", "index,date,n1,n2,n3,n4,n5\r\n" + std::string("0,1992-04-11,5,11,12,25,30\r\n")));
+  ASSERT_FALSE(crlf.problem) << crlf.problem->Text();
+  EXPECT_EQ(crlf.draws, one.draws);
+}
+
+TEST_F(StoreFolder, RoundTripKeepsEveryDrawAndLeavesNoTemporaryFile) {
+  const std::string path = (folder_ / "history.csv").string();
+  std::vector<Draw> draws = BuiltinDraws();
+  for (int i = 0; i < 300; ++i)
+    draws.push_back(Draw{{1, 2, 3, 4, static_cast<Number>(5 + i % 30)}});
+  ASSERT_EQ(WriteHistoryStore(path, draws), std::nullopt);
+  EXPECT_EQ(Read(path), CsvOf(draws));
+  const StoreContents back = ReadHistoryStore(path);
+  ASSERT_FALSE(back.problem) << back.problem->Text();
+  EXPECT_EQ(back.draws, draws);
+  EXPECT_EQ(Names(), std::vector<std::string>{"history.csv"});
+}
+
+TEST_F(StoreFolder, FailedReplacementLeavesTheOldContentAndNoTemporaryFile) {
+  // A folder where the store should be: the rename fails, nothing under it changes.
+  const std::string path = (folder_ / "history.csv").string();
+  fs::create_directory(path);
+  Write("history.csv/kept", "old");
+  const std::optional<std::string> error = WriteHistoryStore(path, BuiltinDraws());
+  ASSERT_TRUE(error);
+  EXPECT_NE(error->find(path), std::string::npos) << *error;
+  EXPECT_EQ(Read(path + "/kept"), "old");
+  EXPECT_EQ(Names(), std::vector<std::string>{"history.csv"});
+  // No folder to write in at all.
+  EXPECT_TRUE(WriteHistoryStore((folder_ / "none/history.csv").string(), BuiltinDraws()));
+}
+
+TEST_F(StoreFolder, WritingThroughALinkReplacesTheFileItNames) {
+  const std::string target = Write("real.csv", kHeader + kDraw0);
+  const fs::path link = folder_ / "history.csv";
+  fs::create_symlink(target, link);
+  ASSERT_EQ(WriteHistoryStore(link.string(), BuiltinDraws()), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Read(target), CsvOf(BuiltinDraws()));
+}
+
+TEST_F(StoreFolder, KilledWriterLeavesTheOldOrTheNewStore) {
+  const std::string path = (folder_ / "history.csv").string();
+  const std::vector<Draw> first = BuiltinWithLatest(Draw{{8, 15, 16, 23, 25}});
+  const std::vector<Draw> second = BuiltinWithLatest(Draw{{9, 15, 16, 23, 25}});
+  ASSERT_EQ(WriteHistoryStore(path, first), std::nullopt);
+  for (int round = 0; round < 20; ++round) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      for (int i = 0;; ++i) WriteHistoryStore(path, i % 2 ? first : second);
+    }
+    usleep(1000 + 997 * round % 9000);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    const StoreContents contents = ReadHistoryStore(path);
+    ASSERT_FALSE(contents.problem) << "round " << round << ": " << contents.problem->Text();
+    EXPECT_TRUE(contents.draws == first || contents.draws == second) << "round " << round;
+  }
+}
+
+TEST_F(StoreFolder, BadStoreMovesAsideUnderAFreeName) {
+  std::tm local{};
+  local.tm_year = 2026 - 1900;
+  local.tm_mon = 11;
+  local.tm_mday = 22;
+  local.tm_hour = 3;
+  local.tm_min = 4;
+  local.tm_sec = 5;
+  local.tm_isdst = -1;
+  const std::time_t when = std::mktime(&local);
+  const std::string path = Write("history.csv", "bad");
+  EXPECT_EQ(BadStoreName(path, when), path + ".bad-20261222-030405");
+  Write("history.csv.bad-20261222-030405", "earlier");
+
+  const MoveAsideResult moved = MoveStoreAside(path, when);
+  ASSERT_EQ(moved.error, std::nullopt);
+  EXPECT_EQ(moved.movedTo, path + ".bad-20261222-030405-2");
+  EXPECT_EQ(Read(moved.movedTo), "bad");
+  EXPECT_EQ(Read(path + ".bad-20261222-030405"), "earlier");
+  EXPECT_FALSE(fs::exists(path));
+  EXPECT_EQ(MoveStoreAside(path, when).movedTo, "");  // nothing left to move
+}
+
+TEST_F(StoreFolder, SessionStartsFromBuiltinAndMovesABadStoreAsideAtTheFirstSave) {
+  const std::string bad = kHeader + kDraw0 + "1,1992-04-18,4,5,8,10,36\n";
+  const std::string path = Write("history.csv", bad);
+  StoreSession session(NamedStoreLocation(path));
+  EXPECT_EQ(session.Load(), BuiltinDraws());
+  ASSERT_TRUE(session.LoadProblem());
+  EXPECT_EQ(session.LoadProblem()->line, 3);
+  EXPECT_EQ(Read(path), bad);
+
+  const std::vector<Draw> saved = BuiltinWithLatest(Draw{{9, 15, 16, 23, 25}});
+  const SaveReport first = session.Save(saved);
+  ASSERT_EQ(first.error, std::nullopt);
+  ASSERT_EQ(first.notices.size(), 1u);
+  const std::vector<std::string> names = Names();
+  ASSERT_EQ(names.size(), 2u);
+  const std::string aside = (folder_ / names[1]).string();
+  EXPECT_EQ(names[1].rfind("history.csv.bad-", 0), 0u);
+  EXPECT_NE(first.notices[0].find(aside), std::string::npos) << first.notices[0];
+  EXPECT_EQ(Read(aside), bad);
+  EXPECT_EQ(ReadHistoryStore(path).draws, saved);
+
+  // Later saves only replace the store.
+  EXPECT_TRUE(session.Save(BuiltinDraws()).notices.empty());
+  EXPECT_EQ(Names().size(), 2u);
+}
+
+TEST_F(StoreFolder, SessionLocations) {
+  EXPECT_EQ(UserStoreLocation("/x/data", "/home/u").path, "/x/data/quintalis/history.csv");
+  EXPECT_EQ(UserStoreLocation("", "/home/u").path, "/home/u/.local/share/quintalis/history.csv");
+  EXPECT_EQ(UserStoreLocation("relative", "/home/u").path,
+            "/home/u/.local/share/quintalis/history.csv");
+  const StoreLocation nowhere = UserStoreLocation(nullptr, nullptr);
+  EXPECT_EQ(nowhere.path, "");
+  StoreSession homeless(nowhere);
+  EXPECT_EQ(homeless.Load(), BuiltinDraws());
+  EXPECT_TRUE(homeless.Save(BuiltinDraws()).error);
+}
+
+TEST_F(StoreFolder, SessionCreatesTheDataFolderAndReportsAFolderItCannotMake) {
+  StoreSession fresh(UserStoreLocation((folder_ / "data").string().c_str(), nullptr));
+  EXPECT_EQ(fresh.Load(), BuiltinDraws());
+  EXPECT_EQ(fresh.LoadProblem(), std::nullopt);
+  ASSERT_EQ(fresh.Save(BuiltinDraws()).error, std::nullopt);
+  EXPECT_EQ(Read((folder_ / "data/quintalis/history.csv").string()), CsvOf(BuiltinDraws()));
+
+  Write("blocked", "a file where the data folder should be");
+  StoreSession blocked(UserStoreLocation((folder_ / "blocked").string().c_str(), nullptr));
+  const SaveReport report = blocked.Save(BuiltinDraws());
+  ASSERT_TRUE(report.error);
+  EXPECT_NE(report.error->find("not saved"), std::string::npos) << *report.error;
+  EXPECT_EQ(Read((folder_ / "blocked").string()), "a file where the data folder should be");
+}
+
+}  // namespace
+}  // namespace quintalis
