@@ -1,5 +1,6 @@
 #include "app/dialog_view.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -12,28 +13,55 @@ namespace quintalis {
 
 namespace {
 
+// The dialogs' own font: proportional, like the system font their layouts were made for.
+QFont DialogFont() {
+  static const QFont font = [] {
+    QString family = "DejaVu Sans";
+    const int id =
+        QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    if (id >= 0 && !QFontDatabase::applicationFontFamilies(id).isEmpty())
+      family = QFontDatabase::applicationFontFamilies(id).first();
+    QFont f(family);
+    f.setPixelSize(12);
+    return f;
+  }();
+  return font;
+}
+
+// The average character width is that of the 52 letters, as the dialog layouts assume; the
+// font's own average (its widest-digit based figure) would make every text wrap early.
 struct DialogUnits {
-  int charWidth, lineHeight;
-  QRect Rect(int x, int y, int w, int h) const {
-    return QRect(x * charWidth / 4, y * lineHeight / 8, w * charWidth / 4, h * lineHeight / 8);
-  }
+  double charWidth;
+  int lineHeight;
+  explicit DialogUnits(const QFontMetrics& metrics)
+      : charWidth(
+            metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") /
+            52.0),
+        lineHeight(metrics.height()) {}
+  int X(int units) const { return qRound(units * charWidth / 4); }
+  int Y(int units) const { return units * lineHeight / 8; }
+  QRect Rect(int x, int y, int w, int h) const { return QRect(X(x), Y(y), X(w), Y(h)); }
 };
 
 QWidget* MakeControl(const DialogControl& control, QDialog& dialog) {
   const QString text = QString::fromStdString(control.text);
   switch (control.kind) {
-    case DialogControl::Kind::Text:
-    case DialogControl::Kind::CentredText: {
+    case DialogControl::Kind::Text: {
       auto* label = new QLabel(text, &dialog);
       label->setWordWrap(true);
-      label->setAlignment(control.kind == DialogControl::Kind::Text
-                              ? Qt::AlignLeft | Qt::AlignTop
-                              : Qt::AlignHCenter | Qt::AlignTop);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      return label;
+    }
+    case DialogControl::Kind::CentredText: {
+      auto* label = new QLabel(text, &dialog);
+      label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
       return label;
     }
     case DialogControl::Kind::Icon: {
+      // An icon control shows the icon at its own size, whatever the resource's size says.
       auto* label = new QLabel(&dialog);
       label->setPixmap(QPixmap::fromImage(ToQImage(ProgramIcon())));
+      label->setFixedSize(label->pixmap().size());
       return label;
     }
     case DialogControl::Kind::BlackFrame: {
@@ -52,6 +80,19 @@ QWidget* MakeControl(const DialogControl& control, QDialog& dialog) {
   return nullptr;
 }
 
+// Where a control goes. An icon keeps its own size; a centred line wider than its control
+// grows equally to both sides, so that it keeps its centre instead of wrapping.
+QRect PlaceOf(const DialogControl& control, const DialogUnits& units, const QWidget& widget) {
+  QRect place = units.Rect(control.x, control.y, control.width, control.height);
+  if (control.kind == DialogControl::Kind::Icon) return QRect(place.topLeft(), widget.size());
+  if (control.kind == DialogControl::Kind::CentredText) {
+    const int needed = widget.fontMetrics().horizontalAdvance(QString::fromStdString(control.text));
+    if (needed > place.width())
+      place.adjust(-(needed - place.width() + 1) / 2, 0, (needed - place.width() + 1) / 2, 0);
+  }
+  return place;
+}
+
 }  // namespace
 
 QDialog* CreateDialogView(const DialogResource& resource, QWidget* parent) {
@@ -60,15 +101,14 @@ QDialog* CreateDialogView(const DialogResource& resource, QWidget* parent) {
   dialog->setObjectName(QString::fromStdString(resource.name));
   dialog->setWindowTitle(QString::fromStdString(resource.caption));
   dialog->setModal(true);
-  dialog->setFont(ScreenFont());
-  const QFontMetrics metrics(ScreenFont());
-  const DialogUnits units{metrics.averageCharWidth(), metrics.height()};
+  dialog->setFont(DialogFont());
+  const DialogUnits units{QFontMetrics(DialogFont())};
   const QRect placement = units.Rect(resource.x, resource.y, resource.width, resource.height);
   dialog->setFixedSize(placement.size());
   if (parent) dialog->move(parent->mapToGlobal(placement.topLeft()));
   for (const DialogControl& control : resource.controls)
     if (QWidget* widget = MakeControl(control, *dialog))
-      widget->setGeometry(units.Rect(control.x, control.y, control.width, control.height));
+      widget->setGeometry(PlaceOf(control, units, *widget));
   return dialog;
 }
 
