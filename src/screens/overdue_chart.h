@@ -1,12 +1,25 @@
-// The 'OVERDUE' rating of every number, 0 (HOT) to 10 (COLD), from the last 208 draws.
-// The screen's window: its buttons and menu, and its paint.
+// The 'OVERDUE' rating of every number, 0 (HOT) to 10 (COLD), from the last 208 draws: a
+// drawing rate weighted towards the latest of five disjoint periods, shifted so that the
+// hottest number stands at zero. The screen's window (Exit, menu, paint) and its pure figures.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "app/analyzer_window.h"
+#include "history/draw_history.h"
 
 namespace quintalis {
+
+struct OverdueFigures {
+  std::array<double, 36> scores{};   // shifted scores of 1..35, all >= 0; index 0 unused
+  double highest = 0;                // the largest shifted score (the lowest is 0)
+  int scale = 1;                     // pixels per unit of score
+  double factor = 0.25;              // scale * 0.25: bars grow in steps of 4 pixels
+  std::array<int, 36> barHeights{};  // 4 * Trunc(score * factor), at most 328
+};
+
+OverdueFigures ComputeOverdueFigures(const DrawHistory& history);
 
 class OverdueChartWindow : public AnalyzerWindow {
  public:
