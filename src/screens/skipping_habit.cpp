@@ -1,10 +1,76 @@
 #include "screens/skipping_habit.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "app/command_table.h"
+#include "draw/number_text.h"
+#include "history/windows.h"
 #include "screens/screen_parts.h"
 
 namespace quintalis {
 
-SkippingHabitWindow::SkippingHabitWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption)
+namespace {
+constexpr int kAllDraws = 6;
+constexpr int kLongGap = kGapCounters - 1;  // 99 or more skipped draws
+
+// Table geometry: cell (r, c) holds counter 10r + c.
+constexpr int kCellLeft = 147, kCellTop = 73, kCellRight = 172, kCellBottom = 83;
+constexpr int kCellTextY = 70;
+constexpr int kColumnPitch = 40, kRowPitch = 30;
+constexpr int kColumnHeaderX = 156, kColumnHeaderY = 40;
+constexpr int kRowHeaderX = 111, kRowHeaderY = 70;
+constexpr int kGridLeft = 102, kGridRight = 536, kGridTop = 36, kGridBottom = 360;
+constexpr int kGridLineY = 63, kGridLineX = 139;
+constexpr int kTopLineY = 7;
+constexpr int kTestedLabelX = 500, kTestedNumberX = 610;
+constexpr int kDrawCountX = 200, kCaptionX = 240;
+
+// Captions of the window choices 1..6 (index 0 unused); their blanks cover a longer one.
+constexpr std::array<std::string_view, 7> kCaptions = {
+    "",
+    "        Past 208 Draws                  ",
+    "        Past 104 Draws                  ",
+    "         Past 52 Draws                   ",
+    "         Past 26 Draws                   ",
+    "         Past 13 Draws                   ",
+    "  Draws since April 11, 1992",
+};
+
+void AddGap(GapCounts& counts, int gap) {
+  ++counts[std::min(gap, kLongGap)];
+}
+
+// The newest N draws of the window choice, or 0 for none.
+int WindowSize(int windowChoice, int totalDraws) {
+  if (windowChoice >= 1 && windowChoice <= 5) return WindowLength[windowChoice];
+  return windowChoice == kAllDraws ? totalDraws : 0;
+}
+}  // namespace
+
+GapCounts CountGaps(const DrawHistory& history, int number, int windowChoice) {
+  GapCounts counts{};
+  const int total = std::min<int>(history.TotalDraws(), history.DrawArchive().size());
+  const int size = WindowSize(windowChoice, total);
+  if (size == 0 || total == 0) return counts;
+  const int last = total - 1;
+  int prev = 0;  // archive index just after the previous drawing
+  for (int i = 0; i <= last; ++i) {
+    if (!history.ArchiveDraw(i).Contains(number)) continue;
+    if (i > last - size) AddGap(counts, i - prev);
+    prev = i + 1;
+  }
+  if (prev <= last) AddGap(counts, last + 1 - prev);  // the current run, in every window
+  return counts;
+}
+
+std::string SkippingCaption(int windowChoice) {
+  if (windowChoice < 1 || windowChoice > kAllDraws) return "";
+  return std::string(kCaptions[windowChoice]);
+}
+
+SkippingHabitWindow::SkippingHabitWindow(Desktop& desktop, AnalyzerWindow& parent,
+                                         std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
   State().ScreenState = kCode;
   AddButton(1015, "Number DN", 7, 395, 208, 40);
@@ -14,7 +80,72 @@ SkippingHabitWindow::SkippingHabitWindow(Desktop& desktop, AnalyzerWindow& paren
   SetMenu("menu9");
 }
 
-// Placeholder until the screen's drawing is built: the outer frame only.
-void SkippingHabitWindow::Paint(Surface& surface) { DrawOuterFrame(surface, Colour::Red); }
+void SkippingHabitWindow::Paint(Surface& surface) {
+  DrawFixedFrame(surface);
+  RedrawSkipping();
+}
+
+bool SkippingHabitWindow::OwnCommand(int id) {
+  if (id != cmRedrawSkipping) return false;
+  RedrawSkipping();
+  return true;
+}
+
+void SkippingHabitWindow::DrawFixedFrame(Surface& surface) {
+  DrawOuterFrame(surface, Colour::Red);
+  surface.SetTextColour(Colour::Black);
+  for (int i = 0; i <= 9; ++i) {
+    surface.TextOut(kColumnHeaderX + kColumnPitch * i, kColumnHeaderY, IntText(i, 1));
+    if (i == 0) continue;  // row 0 has no header
+    const int lineY = kGridLineY + kRowPitch * i, lineX = kGridLineX + kColumnPitch * i;
+    surface.TextOut(kRowHeaderX, kRowHeaderY + kRowPitch * i, IntText(10 * i, 2));
+    surface.DrawLine(kGridLeft, lineY, kGridRight, lineY, PenStyle::Solid, 2, Colour::Blue);
+    surface.DrawLine(lineX, kGridTop, lineX, kGridBottom, PenStyle::Solid, 2, Colour::Blue);
+  }
+  // The heavy lines around the header band, the row-header column and the table.
+  surface.DrawLine(98, 32, 539, 32, PenStyle::Solid, 5, Colour::Red);
+  surface.DrawLine(98, 62, 539, 62, PenStyle::Solid, 5, Colour::Red);
+  surface.DrawLine(98, 363, 539, 363, PenStyle::Solid, 5, Colour::Red);
+  surface.DrawLine(98, 35, 98, 363, PenStyle::Solid, 5, Colour::Red);
+  surface.DrawLine(138, 35, 138, 363, PenStyle::Solid, 5, Colour::Red);
+  surface.DrawLine(539, 35, 539, 363, PenStyle::Solid, 5, Colour::Red);
+  surface.SetTextColour(Colour::Navy);
+  surface.TextOut(kTestedLabelX, kTopLineY, "Tested Number:");
+}
+
+void SkippingHabitWindow::RedrawSkipping() {
+  const std::unique_ptr<Surface> surface = ObtainSurface(cmRedrawSkipping);
+  if (!surface) return;
+  const GapCounts counts = CountGaps(State().history, State().TestedNumber, State().WindowChoice);
+  surface->SetTextColour(Colour::Yellow);
+  surface->TextOut(kTestedNumberX, kTopLineY, IntText(State().TestedNumber, 2) + "  ");
+  DrawCounts(*surface, counts);
+  DrawCaption(*surface);
+}
+
+// Each cell is erased before its count is written; a zero count leaves it empty.
+void SkippingHabitWindow::DrawCounts(Surface& surface, const GapCounts& counts) {
+  surface.SetTextColour(Colour::Purple);
+  for (int r = 0; r <= 9; ++r) {
+    for (int c = 0; c <= 9; ++c) {
+      const int dx = kColumnPitch * c, dy = kRowPitch * r;
+      surface.DrawFilledBox(kCellLeft + dx, kCellTop + dy, kCellRight + dx, kCellBottom + dy, 1,
+                            Colour::LightGrey);
+      const int count = counts[10 * r + c];
+      if (count > 0) surface.TextOut(kCellLeft + dx, kCellTextY + dy, IntText(count, 3));
+    }
+  }
+}
+
+// The blanks erase the draw count that the all-draws caption writes before itself.
+void SkippingHabitWindow::DrawCaption(Surface& surface) {
+  surface.SetTextColour(Colour::Blue);
+  surface.TextOut(kDrawCountX, kTopLineY, "          ");
+  const std::string caption = SkippingCaption(State().WindowChoice);
+  if (!caption.empty()) surface.TextOut(kCaptionX, kTopLineY, caption);
+  if (State().WindowChoice != kAllDraws) return;
+  surface.SetTextColour(Colour::Yellow);
+  surface.TextOut(kDrawCountX, kTopLineY, IntText(State().history.TotalDraws(), 0));
+}
 
 }  // namespace quintalis

@@ -1,18 +1,42 @@
-// The gaps between drawings of the tested number, as a 10 by 10 table.
-// The screen's window: its buttons and menu, and its paint.
+// The gaps between drawings of the tested number, as a 10 by 10 table (tens by units of the
+// gap length). The paint draws the fixed frame; cmRedrawSkipping counts the gaps over the
+// whole archive and rewrites the cells, the tested number and the caption.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "app/analyzer_window.h"
+#include "history/draw_history.h"
 
 namespace quintalis {
+
+// Counter g (0..98) holds the gaps of exactly g skipped draws; counter 99 those of 99 or more.
+inline constexpr int kGapCounters = 100;
+using GapCounts = std::array<int, kGapCounters>;
+
+// The gaps of `number` that end inside the window of `windowChoice` (1..5: the newest 208 ..
+// 13 draws, 6: every draw), by a drawing among its draws or by the present. The run since the
+// latest drawing counts in every window; any other window choice counts nothing.
+GapCounts CountGaps(const DrawHistory& history, int number, int windowChoice);
+
+// The caption of a window choice at (240, 7), blanks included; empty for none.
+std::string SkippingCaption(int windowChoice);
 
 class SkippingHabitWindow : public AnalyzerWindow {
  public:
   static constexpr int kCode = 9;
   SkippingHabitWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
+
+ protected:
+  bool OwnCommand(int id) override;
+
+ private:
+  void DrawFixedFrame(Surface& surface);
+  void RedrawSkipping();  // cmRedrawSkipping, on a surface of its own
+  void DrawCounts(Surface& surface, const GapCounts& counts);
+  void DrawCaption(Surface& surface);
 };
 
 }  // namespace quintalis
