@@ -1,21 +1,184 @@
 #include "screens/enter_new_data.h"
 
+#include <algorithm>
+
+#include "app/command_table.h"
+#include "draw/number_text.h"
 #include "screens/screen_parts.h"
 
 namespace quintalis {
 
-EnterNewDataWindow::EnterNewDataWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption)
+namespace {
+constexpr int kGridRows = 7, kGridColumns = 5;
+constexpr int kCellLeft = 74, kCellTop = 141, kCellPitchX = 41, kCellPitchY = 39;
+constexpr int kCellWidth = 37, kCellHeight = 35;
+constexpr int kClickOriginY = 140;  // rows are counted from here, one pixel above the cells
+constexpr int kHighlightInsetX = 6, kHighlightInsetY = 5, kHighlightSize = 26;
+constexpr int kNumberInsetX = 11, kNumberInsetY = 10;
+// Clicks strictly inside these bounds are applied.
+constexpr int kClickLeft = 73, kClickRight = 280, kClickTop = 142, kClickBottom = 411;
+// A click position no cell has: a repaint applies no click.
+constexpr std::int16_t kNoClick = 1000;
+
+constexpr int kBoxPitch = 52, kBoxTop = 67, kBoxWidth = 38, kBoxBottom = 103;
+constexpr int kBoxTextInset = 6, kBoxTextY = 77;
+
+Rect HighlightOf(int n) {
+  const int row = (n - 1) % kGridRows, column = (n - 1) / kGridRows;
+  const int left = kCellLeft + kCellPitchX * column + kHighlightInsetX;
+  const int top = kCellTop + kCellPitchY * row + kHighlightInsetY;
+  return {left, top, left + kHighlightSize, top + kHighlightSize};
+}
+
+void DrawHighlight(Surface& surface, int n, Colour colour) {
+  const Rect r = HighlightOf(n);
+  surface.DrawFrame(r.left, r.top, r.right, r.bottom, 4, colour);
+}
+}  // namespace
+
+int GridNumberAt(int x, int y) {
+  // Truncation toward zero, as the grid has always mapped clicks.
+  const int column = static_cast<int>((x - kCellLeft) / static_cast<double>(kCellPitchX));
+  const int row = static_cast<int>((y - kClickOriginY) / static_cast<double>(kCellPitchY));
+  if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows) return 0;
+  return kGridRows * column + row + 1;
+}
+
+bool InClickArea(int x, int y) {
+  return x > kClickLeft && x < kClickRight && y > kClickTop && y < kClickBottom;
+}
+
+bool ApplyGridClick(NumberSet& selection, int n) {
+  auto selected = std::find(selection.begin(), selection.end(), n);
+  const bool deselected = selected != selection.end();
+  if (deselected) {
+    *selected = 0;
+  } else {
+    auto empty = std::find(selection.begin(), selection.end(), 0);
+    if (empty != selection.end()) *empty = static_cast<Number>(n);
+  }
+  std::sort(selection.begin(), selection.end());
+  return deselected;
+}
+
+bool IsComplete(const NumberSet& selection) {
+  return std::find(selection.begin(), selection.end(), 0) == selection.end();
+}
+
+std::string BoxText(int value) {
+  const std::string digits = IntText(value, 0);
+  return (digits.size() == 2 ? " " : "  ") + digits + " ";
+}
+
+EnterNewDataWindow::EnterNewDataWindow(Desktop& desktop, AnalyzerWindow& parent,
+                                       std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
   State().ScreenState = kCode;
-  AddButton(1000, "Save New Data and Exit", 353, 140, 279, 80);
+  AddButton(kSaveButton, "Save New Data and Exit", 353, 140, 279, 80);
   AddButton(1017, "Exit without Saving", 353, 356, 279, 80);
   State().ClickX = 0;
   State().ClickY = 0;
   State().EntrySelection = State().history.RecentRow(State().RecentSlot).numbers;
+  // Valid from the start for the selection shown, not left over from an earlier entry.
+  State().EntryValid = IsComplete(State().EntrySelection);
   SetMenu("menu_3");
 }
 
-// Placeholder until the screen's drawing is built: the outer frame only.
-void EnterNewDataWindow::Paint(Surface& surface) { DrawOuterFrame(surface, Colour::Red); }
+void EnterNewDataWindow::Paint(Surface& surface) {
+  DrawFixedParts(surface);
+  RedrawEntry();
+}
+
+void EnterNewDataWindow::DrawFixedParts(Surface& surface) {
+  DrawOuterFrame(surface, Colour::Red);
+  surface.SetTextColour(Colour::Navy);
+  surface.DrawFilledBox(355, 244, 630, 332, 5, Colour::Red);
+  State().ClickX = kNoClick;
+  surface.TextOut(373, 260, "Use  Left Mouse Button  to  Select  or");
+  surface.TextOut(373, 280, "Deselect  Numbers.    Unwanted  Old");
+  surface.TextOut(373, 300, "Numbers Should be First Deselected.");
+  surface.TextOut(41, 7, "Enter New Data for:");
+  surface.SetTextColour(Colour::Yellow);
+  surface.TextOut(80, 33, State().SelectedDateText);
+  for (int k = 1; k <= kNumbersPerDraw; ++k)
+    surface.DrawFilledBox(kBoxPitch * k, kBoxTop, kBoxPitch * k + kBoxWidth, kBoxBottom, 3,
+                          Colour::Red);
+  DrawNumberGrid(surface);
+}
+
+void EnterNewDataWindow::DrawNumberGrid(Surface& surface) {
+  surface.SetTextColour(Colour::Navy);
+  for (int r = 0; r < kGridRows; ++r) {
+    for (int c = 0; c < kGridColumns; ++c) {
+      const int left = kCellLeft + kCellPitchX * c, top = kCellTop + kCellPitchY * r;
+      surface.DrawFrame(left, top, left + kCellWidth, top + kCellHeight, 3, Colour::Navy);
+      surface.TextOut(left + kNumberInsetX, top + kNumberInsetY, IntText(kGridRows * c + r + 1, 2));
+    }
+  }
+}
+
+void EnterNewDataWindow::LeftButtonDown(int x, int y) {
+  State().ClickX = static_cast<std::int16_t>(x);
+  State().ClickY = static_cast<std::int16_t>(y);
+  if (InClickArea(x, y)) SendCommand(cmRedrawEntry);
+}
+
+bool EnterNewDataWindow::OwnCommand(int id) {
+  if (id == cmRedrawEntry) {
+    RedrawEntry();
+    return true;
+  }
+  if (id == kSaveButton) {
+    SaveAndLeave();
+    return true;
+  }
+  return false;
+}
+
+void EnterNewDataWindow::RedrawEntry() {
+  std::unique_ptr<Surface> surface = ObtainSurface(cmRedrawEntry);
+  const int n = GridNumberAt(State().ClickX, State().ClickY);
+  if (n != 0 && ApplyGridClick(State().EntrySelection, n) && surface)
+    DrawHighlight(*surface, n, Colour::LightGrey);
+  State().EntryValid = IsComplete(State().EntrySelection);
+  if (surface) DrawSelection(*surface);
+}
+
+void EnterNewDataWindow::DrawSelection(Surface& surface) {
+  const NumberSet& selection = State().EntrySelection;
+  surface.SetTextColour(Colour::Blue);
+  for (int j = 1; j <= kNumbersPerDraw; ++j)
+    surface.TextOut(kBoxPitch * j + kBoxTextInset, kBoxTextY, BoxText(selection[j - 1]));
+  for (Number v : selection)
+    if (v > 0) DrawHighlight(surface, v, Colour::Red);
+  if (State().EntryValid) {
+    surface.SetTextColour(Colour::Blue);
+    surface.TextOut(54, 114, "    Data is VALID and CAN be Saved   ");
+  } else {
+    surface.SetTextColour(Colour::Red);
+    surface.TextOut(57, 114, "Data is INVALID and CAN'T be Saved");
+  }
+}
+
+// Stores a complete selection as the chosen draw, then leaves as "Exit without Saving" does.
+void EnterNewDataWindow::SaveAndLeave() {
+  AppState& s = State();
+  const Draw draw{s.EntrySelection};
+  if (!s.EntryValid || !IsValidDraw(draw)) return;
+  if (s.RecentSlot >= 1 && s.RecentSlot <= kRingSlots) {
+    // A short history has rows before its first draw; they hold nothing to change.
+    if (s.history.ArchiveIndexOfRow(s.RecentSlot) < 0) return;
+    s.history.ReplaceDraw(s.RecentSlot, draw);
+  } else if (s.RecentSlot == kRecentRows) {
+    s.history.AppendDraw(draw);
+    // The date screen underneath: its rows moved up by one, the saved draw is row 208 now.
+    s.EntryTotalDraws = s.history.TotalDraws();
+    s.RecentSlot = kRingSlots;
+  } else {
+    return;
+  }
+  if (s.historyChanged) s.historyChanged(s.history);
+  LeaveViewScreen();
+}
 
 }  // namespace quintalis

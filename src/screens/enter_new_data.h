@@ -1,5 +1,6 @@
-// Entering the numbers of the next draw or changing those of a stored one.
-// The screen's window: its buttons and menu, and its paint.
+// Entering the numbers of the next draw or changing those of one of the last 208 draws by
+// clicking a grid of the numbers 1..35; a complete selection is saved into the history.
+// The window draws and saves; the click mapping and the selection update are pure.
 #pragma once
 
 #include <string>
@@ -8,11 +9,38 @@
 
 namespace quintalis {
 
+// The number 1..35 a click at (x, y) names in the number grid, or 0 outside it. A click in
+// the gap between two cells counts for the cell to its left or above.
+int GridNumberAt(int x, int y);
+// Clicks within this area are applied; others change nothing.
+bool InClickArea(int x, int y);
+
+// Deselects `n` if it is selected, else puts it into the first empty box (if there is one);
+// then sorts the boxes, empty ones (0) first. Returns true when `n` was deselected.
+bool ApplyGridClick(NumberSet& selection, int n);
+// True when no box is empty.
+bool IsComplete(const NumberSet& selection);
+// The four-character text of a box: " 15 ", "  8 ", "  0 ".
+std::string BoxText(int value);
+
 class EnterNewDataWindow : public AnalyzerWindow {
  public:
   static constexpr int kCode = 13;
+  static constexpr int kSaveButton = 1000;
   EnterNewDataWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
+  void LeftButtonDown(int x, int y) override;
+
+ protected:
+  bool OwnCommand(int id) override;
+
+ private:
+  void DrawFixedParts(Surface& surface);
+  static void DrawNumberGrid(Surface& surface);
+  // Applies the pending click and redraws the boxes, highlights and message.
+  void RedrawEntry();
+  void DrawSelection(Surface& surface);
+  void SaveAndLeave();
 };
 
 }  // namespace quintalis
