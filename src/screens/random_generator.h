@@ -1,12 +1,28 @@
-// The current random set, sorted, in large dot-matrix digits.
-// The screen's window: its buttons and menu, and its paint.
+// The current random set, sorted, in large dot-matrix digits inside five coloured boxes that
+// stand in a zigzag (three high, two low). The paint sorts the set in place; generating a new
+// set is the shared command 1019, not this window's business.
 #pragma once
 
 #include <string>
 
 #include "app/analyzer_window.h"
+#include "draw/colour.h"
 
 namespace quintalis {
+
+// The 3 by 7 dot-matrix font: is cell (row 0..6, column 0..2) of digit 0..9 lit?
+bool DigitCellLit(int digit, int row, int column);
+
+// Box and digit colours of place k (0..4, ascending order) and how far its box drops.
+struct PlaceStyle {
+  Colour box;
+  Colour digit;
+  int drop;
+};
+PlaceStyle StyleOfPlace(int place);
+
+// Ascending in place, by exchanges as the screen has always done it.
+void SortRandomSet(NumberSet& set);
 
 class RandomGeneratorWindow : public AnalyzerWindow {
  public:
