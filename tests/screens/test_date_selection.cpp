@@ -1,0 +1,254 @@
+// Date selection screens: the calendar figures against the true calendar, the drawn page of
+// the worked months, the date texts and numbers of the selected draw, and that navigation
+// redraws through cmRedrawDate on the screen's own surface without invalidating anything.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "app/command_table.h"
+#include "draw/number_text.h"
+#include "screens/date_selection.h"
+#include "support/program_runner.h"
+#include "support/screen_harness.h"
+
+namespace quintalis {
+namespace {
+
+using testing::Has;
+using testing::ScreenHarness;
+using testing::Starting;
+
+constexpr const char* kRed = "FF0000";
+
+std::string CellFrame(int row, int column, const char* colour) {
+  return "frame " + std::to_string(40 * column - 15) + " " + std::to_string(36 * row + 55) + " " +
+         std::to_string(40 * column + 14) + " " + std::to_string(36 * row + 80) + " 3 " + colour;
+}
+
+std::string CellText(int row, int column, const std::string& text) {
+  return "text " + std::to_string(40 * column - 12) + " " + std::to_string(36 * row + 60) +
+         " 000000 \"" + text + "\"";
+}
+
+std::string NumberText(int j, const std::string& text) {
+  return "text " + std::to_string(55 * j + 296) + " 168 0000FF \"" + text + "\"";
+}
+
+// Opens the date screen of `code` (5, 7 or 8) from the main menu.
+void OpenDateScreen(ScreenHarness& h, int code) {
+  h.Button(code == 5 ? 1004 : code == 7 ? 1006 : 1007);
+  ASSERT_EQ(h.State().ScreenState, code);
+}
+
+TEST(CalendarFigures, FirstOfMonthColumnIsTheTrueWeekdayFromMarch1900ToDecember2199) {
+  using namespace std::chrono;
+  for (int y = 1900; y <= 2199; ++y) {
+    for (int m = (y == 1900 ? 3 : 1); m <= 12; ++m) {
+      const weekday first{sys_days{year{y} / month{static_cast<unsigned>(m)} / 1}};
+      ASSERT_EQ(calendar::FirstOfMonthColumn(m, y), static_cast<int>(first.c_encoding()) + 1)
+          << m << "/" << y;
+    }
+  }
+}
+
+TEST(CalendarFigures, FebruaryFollowsTheCenturyRuleWith2000Leap) {
+  const std::pair<int, int> cases[] = {{1992, 29}, {1997, 28}, {1996, 29}, {1900, 28},
+                                       {2000, 29}, {2100, 28}, {2104, 29}};
+  for (const auto& [year, length] : cases)
+    EXPECT_EQ(calendar::FebruaryLength(year), length) << year;
+}
+
+TEST(CalendarFigures, DayStripPlacesDayNAtCharacters2nPlus13) {
+  const std::string strip = calendar::DayStrip(28);
+  EXPECT_EQ(strip.size(), 14u + 56u + 28u);
+  EXPECT_EQ(strip.substr(2 * 1 + 12, 2), " 1");
+  EXPECT_EQ(strip.substr(2 * 28 + 12, 2), "28");
+  EXPECT_EQ(strip.substr(2 * 29 + 12, 2), "  ");
+  EXPECT_EQ(strip.substr(0, 14), std::string(14, ' '));
+  EXPECT_EQ(calendar::DayStrip(31).substr(2 * 31 + 12, 2), "31");
+}
+
+TEST(DateSelectionPage, April1992OnTheTrendGraphDateScreen) {
+  ScreenHarness h;
+  OpenDateScreen(h, 8);
+  EXPECT_EQ(calendar::FirstOfMonthColumn(4, 1992), 4);
+  const std::vector<std::string> lines = h.Paint();
+  // Row 1: days 1..4 in the Wednesday..Saturday columns, blank before.
+  for (int c = 1; c <= 3; ++c) EXPECT_TRUE(Has(lines, CellText(1, c, "     "))) << c;
+  for (int c = 4; c <= 7; ++c)
+    EXPECT_TRUE(Has(lines, CellText(1, c, "  " + std::to_string(c - 3) + " "))) << c;
+  EXPECT_TRUE(Has(lines, CellText(5, 5, " 30 ")));
+  for (int c = 1; c <= 7; ++c) EXPECT_TRUE(Has(lines, CellText(6, c, "     "))) << c;
+  // Day 11 is the only red frame: row 2, column 7.
+  EXPECT_TRUE(Has(lines, CellFrame(2, 7, kRed)));
+  int redFrames = 0;
+  for (const std::string& line : Starting(lines, "frame "))
+    if (line.size() > 6 && line.substr(line.size() - 6) == kRed &&
+        line != "frame 1 1 636 438 3 FF0000")
+      ++redFrames;
+  EXPECT_EQ(redFrames, 1);
+  EXPECT_TRUE(Has(lines, "text 82 24 000000 \"" + std::string(10, ' ') + "April  1992" +
+                             std::string(10, ' ') + "\""));
+  EXPECT_TRUE(Has(lines, "text 324 276 00007F \"Select Start-Date for the Graph using Calendar\""));
+  EXPECT_EQ(h.State().SelectedDateText, "Saturday April 11, 1992");
+  EXPECT_EQ(h.State().SelectedDateCountText,
+            "Saturday April 11, 1992" + std::string(6, ' ') + " (1 Draw)");
+}
+
+TEST(DateSelectionPage, February1997OnTheFrequencyChartDateScreen) {
+  ScreenHarness h;
+  OpenDateScreen(h, 5);
+  EXPECT_EQ(calendar::FirstOfMonthColumn(2, 1997), 7);
+  const std::vector<std::string> lines = h.Paint();
+  for (int c = 1; c <= 6; ++c) EXPECT_TRUE(Has(lines, CellText(1, c, "     "))) << c;
+  EXPECT_TRUE(Has(lines, CellText(1, 7, "  1 ")));
+  EXPECT_TRUE(Has(lines, CellText(5, 6, " 28 ")));
+  EXPECT_TRUE(Has(lines, CellText(5, 7, "     ")));  // no 29th in 1997
+  EXPECT_TRUE(Has(lines, CellFrame(4, 2, kRed)));
+  EXPECT_TRUE(Has(lines, CellFrame(4, 1, "C0C0C0")));
+  EXPECT_TRUE(
+      Has(lines, "text 320 96 FFFF00 \"             Monday February 17, 1997             \""));
+  EXPECT_TRUE(Has(lines, "text 330 276 00007F \"Select End-Date for the Chart using Calendar\""));
+  EXPECT_EQ(h.State().SelectedDateCountText,
+            "Monday February 17, 1997" + std::string(5, ' ') + " (455 Draws)");
+  // Draw 454 from the archive, one blank either side of a field of two.
+  const Draw& last = h.State().history.ArchiveDraw(454);
+  for (int j = 1; j <= 5; ++j) {
+    const int n = last[j - 1];
+    EXPECT_TRUE(
+        Has(lines, NumberText(j, std::string(n < 10 ? "  " : " ") + std::to_string(n) + " ")));
+  }
+}
+
+TEST(DateSelectionPage, TheFixedPartInItsDrawingOrder) {
+  ScreenHarness h;
+  OpenDateScreen(h, 7);
+  const std::vector<std::string> lines = h.Paint();
+  ASSERT_GE(lines.size(), 8u);
+  EXPECT_EQ(lines[0], "frame 1 1 636 438 3 FF0000");
+  EXPECT_EQ(lines[1], "frame 5 5 313 434 3 FF00FF");
+  EXPECT_EQ(lines[2], "frame 313 5 632 434 3 FF00FF");
+  EXPECT_EQ(lines[3], "text 340 60 00007F \"Norvale 'Cash 5' Numbers Drawn on:\"");
+  EXPECT_EQ(lines[4], "text 350 276 00007F \"Please use Calendar to Select the Date\"");
+  EXPECT_EQ(lines[5], "line 21 14 300 14 solid 2 0000FF");  // i = -1: the top line only
+  EXPECT_EQ(lines[6], "line 20 14 20 301 solid 2 0000FF");
+  EXPECT_EQ(lines[7], "line 21 50 300 50 solid 2 0000FF");
+  EXPECT_TRUE(Has(lines, "line 60 50 60 300 solid 2 0000FF"));
+  EXPECT_TRUE(Has(lines, "frame 345 158 380 194 3 FF00FF"));
+  EXPECT_TRUE(Has(lines, "frame 565 158 600 194 3 FF00FF"));
+  EXPECT_TRUE(Has(lines, "line 21 302 300 302 solid 2 0000FF"));
+  EXPECT_TRUE(Has(lines, "text 27 60 FFFF00 \"Sun\""));
+  EXPECT_TRUE(Has(lines, "text 267 60 FFFF00 \"Sat\""));
+  EXPECT_EQ(Starting(lines, "line ").size(), 17u);
+}
+
+struct DateCase {
+  int screen;
+  std::vector<int> moves;
+  std::string dateText;
+};
+
+TEST(DateSelectionTexts, SelectedDrawsGiveTheirDateTexts) {
+  const DateCase cases[] = {
+      {8, {}, "Saturday April 11, 1992"},
+      {8, {402, 1024, 1024, 1024, 1024, 1024, 1022}, "Monday October  9, 1995"},  // draw 241
+      {5, {}, "Monday February 17, 1997"},
+      {7, {1022}, "Thursday February 20, 1997"},  // row 209, the next draw
+  };
+  for (const DateCase& c : cases) {
+    SCOPED_TRACE(c.dateText);
+    ScreenHarness h;
+    OpenDateScreen(h, c.screen);
+    for (int id : c.moves) {
+      if (id < 1000)
+        h.Menu(id);
+      else
+        h.Button(id);
+    }
+    h.Paint();
+    EXPECT_EQ(h.State().SelectedDateText, c.dateText);
+    EXPECT_EQ(h.State().SelectedDateCountText.substr(0, 29), PadRight(c.dateText, 29));
+  }
+}
+
+TEST(DateSelectionTexts, TheNextDrawOnScreen7ShowsFiveZeros) {
+  ScreenHarness h;
+  OpenDateScreen(h, 7);
+  h.Button(1022);
+  EXPECT_EQ(h.State().RecentSlot, 209);
+  EXPECT_EQ(h.State().SelectedDraw, 455);
+  const std::vector<std::string> lines = h.Paint();
+  for (int j = 1; j <= 5; ++j) EXPECT_TRUE(Has(lines, NumberText(j, "  0 "))) << j;
+  EXPECT_EQ(h.State().SelectedDateCountText,
+            "Thursday February 20, 1997" + std::string(3, ' ') + " (456 Draws)");
+}
+
+// Numbers on screen 7 come from the recent table: a changed row shows at once.
+TEST(DateSelectionTexts, Screen7ReadsTheRecentTable) {
+  ScreenHarness h;
+  h.State().history.ReplaceDraw(208, Draw{{2, 4, 6, 8, 10}});
+  OpenDateScreen(h, 7);
+  const std::vector<std::string> lines = h.Paint();
+  EXPECT_TRUE(Has(lines, NumberText(1, "  2 ")));
+  EXPECT_TRUE(Has(lines, NumberText(5, " 10 ")));
+}
+
+TEST(DateSelectionRedraw, NavigationRedrawsOnTheScreensOwnSurface) {
+  ScreenHarness h;
+  OpenDateScreen(h, 5);
+  h.Paint();
+  h.Platform().invalidated.clear();
+  h.Button(1021);  // Monday 17 -> Saturday 15 February 1997
+  const std::vector<std::string> log = h.TakeLog();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.front(), "pass redraw 11115 5");
+  EXPECT_TRUE(h.Platform().invalidated.empty());
+  EXPECT_TRUE(Has(log, CellFrame(4, 2, "C0C0C0")));  // the earlier highlight wiped out
+  EXPECT_TRUE(Has(log, CellFrame(3, 7, kRed)));
+  EXPECT_EQ(h.State().SelectedDateText, "Saturday February 15, 1997");
+  // The fixed part is not drawn again.
+  EXPECT_FALSE(Has(log, "frame 1 1 636 438 3 FF0000"));
+}
+
+TEST(DateSelectionRedraw, ARedrawIsSentAlsoWhenTheSelectionStays) {
+  ScreenHarness h;
+  OpenDateScreen(h, 8);
+  h.TakeLog();
+  h.Button(1021);  // already at the first draw
+  EXPECT_EQ(h.State().SelectedDraw, 0);
+  const std::vector<std::string> log = h.TakeLog();
+  EXPECT_EQ(Starting(log, "pass redraw 11115 8").size(), 1u);
+  EXPECT_TRUE(Has(log, CellFrame(2, 7, kRed)));
+}
+
+// Repainted under its open view, the page keeps the date screen's instruction and numbers.
+TEST(DateSelectionRedraw, PageRepaintedUnderItsView) {
+  ScreenHarness h;
+  OpenDateScreen(h, 7);
+  h.Button(1022);
+  h.Button(1020);
+  ASSERT_EQ(h.State().ScreenState, 13);
+  DrawingLog pass;
+  RecordingSurface surface(pass);
+  h.GetDesktop().Windows()[1]->Paint(surface);
+  std::vector<std::string> lines = pass.Lines();
+  for (const std::string& line : h.TakeLog()) lines.push_back(line);
+  EXPECT_TRUE(Has(lines, "text 350 276 00007F \"Please use Calendar to Select the Date\""));
+  EXPECT_TRUE(Has(lines, NumberText(1, "  0 ")));
+  EXPECT_EQ(h.State().SelectedDateText, "Thursday February 20, 1997");
+}
+
+TEST(DateSelectionHeadless, NavigationRedrawsInTheProgram) {
+  testing::ProgramSandbox sandbox;
+  const testing::ProgramResult r =
+      sandbox.Run({}, "button 1006\nbutton 1022\nbutton 1022\nstate\n", true);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("RecentSlot=209\n"), std::string::npos);
+  EXPECT_NE(r.out.find("SelectedDraw=455\n"), std::string::npos);
+  EXPECT_NE(r.out.find("SelectedDateText=\"Thursday February 20, 1997\""), std::string::npos);
+  EXPECT_EQ(Starting(r.ops, "pass redraw 11115 7").size(), 2u);
+  EXPECT_EQ(Starting(r.ops, "pass paint 7").size(), 1u);
+}
+
+}  // namespace
+}  // namespace quintalis
