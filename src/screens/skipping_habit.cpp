@@ -37,6 +37,11 @@ constexpr std::array<std::string_view, 7> kCaptions = {
     "  Draws since April 11, 1992",
 };
 
+void DrawTestedLabel(Surface& surface) {
+  surface.SetTextColour(Colour::Navy);
+  surface.TextOut(kTestedLabelX, kTopLineY, "Tested Number:");
+}
+
 void AddGap(GapCounts& counts, int gap) {
   ++counts[std::min(gap, kLongGap)];
 }
@@ -109,8 +114,7 @@ void SkippingHabitWindow::DrawFixedFrame(Surface& surface) {
   surface.DrawLine(98, 35, 98, 363, PenStyle::Solid, 5, Colour::Red);
   surface.DrawLine(138, 35, 138, 363, PenStyle::Solid, 5, Colour::Red);
   surface.DrawLine(539, 35, 539, 363, PenStyle::Solid, 5, Colour::Red);
-  surface.SetTextColour(Colour::Navy);
-  surface.TextOut(kTestedLabelX, kTopLineY, "Tested Number:");
+  DrawTestedLabel(surface);
 }
 
 void SkippingHabitWindow::RedrawSkipping() {
@@ -121,6 +125,9 @@ void SkippingHabitWindow::RedrawSkipping() {
   surface->TextOut(kTestedNumberX, kTopLineY, IntText(State().TestedNumber, 2) + "  ");
   DrawCounts(*surface, counts);
   DrawCaption(*surface);
+  // The trailing blanks of the longer captions reach into the label in the screen font's
+  // wide cells; writing it again keeps it whole.
+  DrawTestedLabel(*surface);
 }
 
 // Each cell is erased before its count is written; a zero count leaves it empty.

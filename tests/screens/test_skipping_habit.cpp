@@ -23,6 +23,8 @@ using testing::Starting;
 
 constexpr int kSkippingButton = 1008;
 const std::string kRedrawPass = "pass redraw 11117 9";
+// Written again after the caption, whose blanks run into it.
+const std::string kLabel = "text 500 7 00007F \"Tested Number:\"";
 
 // The counters above zero, gap length -> count.
 std::map<int, int> NonZero(const GapCounts& counts) {
@@ -136,11 +138,15 @@ TEST(SkippingPaint, FixedFrameThenTheTable) {
         "line 98 363 539 363 solid 5 FF0000", "line 98 35 98 363 solid 5 FF0000",
         "line 138 35 138 363 solid 5 FF0000", "line 539 35 539 363 solid 5 FF0000"})
     EXPECT_TRUE(Has(lines, heavy)) << heavy;
-  EXPECT_TRUE(Has(lines, "text 500 7 00007F \"Tested Number:\""));
   EXPECT_EQ(Starting(lines, "box ").size(), 100u);
   EXPECT_TRUE(Has(lines, "box 147 73 172 83 1 C0C0C0"));
   EXPECT_TRUE(Has(lines, "box 507 343 532 353 1 C0C0C0"));
-  EXPECT_EQ(lines.back(), "text 240 7 0000FF \"        Past 208 Draws                  \"");
+  // The label is part of the fixed frame, and the redraw writes it again last.
+  const std::vector<std::string> texts = Starting(lines, "text ");
+  EXPECT_EQ(std::vector<std::string>(texts.end() - 2, texts.end()),
+            (std::vector<std::string>{
+                "text 240 7 0000FF \"        Past 208 Draws                  \"", kLabel}));
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), kLabel), 2);
 }
 
 TEST(SkippingPaint, CellsTestedNumberAndCaption) {
@@ -154,6 +160,7 @@ TEST(SkippingPaint, CellsTestedNumberAndCaption) {
       "text 187 130 7F007F \"  1\"",
       "text 200 7 0000FF \"          \"",
       "text 240 7 0000FF \"         Past 13 Draws                   \"",
+      kLabel,
   };
   EXPECT_EQ(log.front(), kRedrawPass);
   EXPECT_EQ(CountTexts(log), expected);
@@ -169,18 +176,18 @@ TEST(SkippingPaint, AllDrawsCountInYellowBlankedByTheOtherWindows) {
   h.Paint();
   h.Menu(106);
   std::vector<std::string> texts = CountTexts(h.TakeLog());
-  ASSERT_GE(texts.size(), 3u);
-  EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()),
+  ASSERT_GE(texts.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(texts.end() - 4, texts.end()),
             (std::vector<std::string>{"text 200 7 0000FF \"          \"",
                                       "text 240 7 0000FF \"  Draws since April 11, 1992\"",
-                                      "text 200 7 FFFF00 \"455\""}));
+                                      "text 200 7 FFFF00 \"455\"", kLabel}));
   EXPECT_TRUE(Has(texts, "text 147 70 7F007F \"  6\""));  // cell 0: six gaps of 0
   h.Menu(102);
   texts = CountTexts(h.TakeLog());
-  EXPECT_EQ(
-      std::vector<std::string>(texts.end() - 2, texts.end()),
-      (std::vector<std::string>{"text 200 7 0000FF \"          \"",
-                                "text 240 7 0000FF \"        Past 104 Draws                  \""}));
+  EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()),
+            (std::vector<std::string>{
+                "text 200 7 0000FF \"          \"",
+                "text 240 7 0000FF \"        Past 104 Draws                  \"", kLabel}));
 }
 
 TEST(SkippingPaint, CaptionsKeepTheirBlanks) {
@@ -195,7 +202,7 @@ TEST(SkippingPaint, ANewlyEnteredDrawIsCounted) {
   ScreenHarness& h = screen.h;
   h.State().history.AppendDraw(Draw{{2, 3, 4, 5, 6}});
   h.Menu(106);
-  EXPECT_EQ(CountTexts(h.TakeLog()).back(), "text 200 7 FFFF00 \"456\"");
+  EXPECT_TRUE(Has(CountTexts(h.TakeLog()), "text 200 7 FFFF00 \"456\""));
   // The current run of number 1 grew from 21 to 22 draws.
   EXPECT_EQ(NonZero(CountGaps(h.State().history, 1, 5)), (std::map<int, int>{{22, 1}}));
 }
