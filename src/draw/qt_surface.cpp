@@ -50,19 +50,23 @@ QPen MakePen(PenStyle style, int width, Colour colour) {
   pen.setStyle(style == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
   return pen;
 }
+
+// The outline through (left, top) and (right - 1, bottom - 1): Qt strokes a QRect one
+// pixel wider and higher than its size, so the size is one less than right - left.
+QRect Outline(int left, int top, int right, int bottom) {
+  return QRect(left, top, right - 1 - left, bottom - 1 - top);
+}
 }  // namespace
 
-void QtSurface::DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width,
-                         Colour colour) {
+void QtSurface::DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width, Colour colour) {
   painter_.setPen(MakePen(style, width, colour));
   painter_.drawLine(x1, y1, x2, y2);
 }
 
-void QtSurface::DrawFilledBox(int left, int top, int right, int bottom, int width,
-                              Colour colour) {
+void QtSurface::DrawFilledBox(int left, int top, int right, int bottom, int width, Colour colour) {
   painter_.setPen(MakePen(PenStyle::Solid, width, colour));
   painter_.setBrush(ToQColor(Colour::LightGrey));
-  painter_.drawRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
+  painter_.drawRect(Outline(left, top, right, bottom));
   painter_.setBrush(Qt::NoBrush);
 }
 
@@ -76,8 +80,8 @@ void QtSurface::DrawRoundRect(int left, int top, int right, int bottom, int elli
                               int ellipseHeight, Colour pen, Colour brush) {
   painter_.setPen(MakePen(PenStyle::Solid, 1, pen));
   painter_.setBrush(ToQColor(brush));
-  painter_.drawRoundedRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)),
-                           ellipseWidth / 2.0, ellipseHeight / 2.0);
+  painter_.drawRoundedRect(Outline(left, top, right, bottom), ellipseWidth / 2.0,
+                           ellipseHeight / 2.0);
   painter_.setBrush(Qt::NoBrush);
 }
 

@@ -1,0 +1,143 @@
+// Pixels of the Qt surface: 7-pixel text cells opaque on light grey (trailing blanks
+// overwrite), light-grey filled boxes, frames that leave their inside alone, no
+// antialiasing anywhere, and dotted pens.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <set>
+
+#include "draw/qt_surface.h"
+
+namespace quintalis {
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFFu, kLightGrey = 0xFFC0C0C0u, kRed = 0xFFFF0000u,
+               kBlue = 0xFF0000FFu, kNavy = 0xFF00007Fu;
+
+class QtSurfaceTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    // Never destroyed: Qt's own statics may go first at exit.
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+  }
+
+  QtSurfaceTest() : image_(200, 100, QImage::Format_RGB32) { image_.fill(kWhite); }
+
+  // Draws with a fresh painter and surface, as a paint pass does.
+  template <typename Steps>
+  void Draw(Steps steps) {
+    QPainter painter(&image_);
+    QtSurface surface(painter, ScreenFont());
+    steps(surface);
+  }
+  QRgb At(int x, int y) const { return image_.pixel(x, y) | 0xFF000000u; }
+  // Pixels in columns [left, right) of rows [top, bottom) that are not `colour`.
+  int CountNot(int left, int top, int right, int bottom, QRgb colour) const {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) n += At(x, y) != colour;
+    return n;
+  }
+  std::set<QRgb> Colours() const {
+    std::set<QRgb> colours;
+    for (int y = 0; y < image_.height(); ++y)
+      for (int x = 0; x < image_.width(); ++x) colours.insert(At(x, y));
+    return colours;
+  }
+
+  QImage image_;
+};
+
+TEST_F(QtSurfaceTest, ScreenFontHasSevenPixelCellsAndFourteenPixelLines) {
+  const QFont font = ScreenFont();
+  EXPECT_EQ(QFontInfo(font).family(), "DejaVu Sans Mono");
+  const QFontMetrics metrics(font);
+  EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('0')), 7);
+  EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char(' ')), 7);
+  EXPECT_EQ(metrics.height(), 14);
+  EXPECT_EQ(metrics.horizontalAdvance("Tested Number:"), 98);
+}
+
+TEST_F(QtSurfaceTest, TextCellsAreOpaqueAndTrailingBlanksOverwrite) {
+  Draw([](Surface& s) {
+    s.SetTextColour(Colour::Navy);
+    s.TextOut(10, 20, "88888888");
+  });
+  // Eight cells of 7 pixels, 14 high, painted over the whole cell; nothing outside them.
+  EXPECT_EQ(CountNot(10, 20, 66, 34, kWhite), 56 * 14);
+  EXPECT_EQ(CountNot(66, 20, 70, 34, kWhite), 0);
+  EXPECT_EQ(CountNot(0, 34, 200, 40, kWhite), 0);
+  EXPECT_GT(56 * 14 - CountNot(10, 20, 66, 34, kNavy), 0);  // some navy ink was drawn
+  Draw([](Surface& s) {
+    s.SetTextColour(Colour::Navy);
+    s.TextOut(10, 20, "1       ");
+  });
+  EXPECT_GT(CountNot(10, 20, 17, 34, kLightGrey), 0);                 // the 1
+  EXPECT_EQ(CountNot(17, 20, 66, 34, kLightGrey), 0);                 // the old 8s are gone
+  EXPECT_EQ(Colours(), (std::set<QRgb>{kWhite, kLightGrey, kNavy}));  // no blended ink
+}
+
+TEST_F(QtSurfaceTest, FilledBoxFillsLightGreyInsideItsBorder) {
+  image_.fill(kBlue);
+  Draw([](Surface& s) { s.DrawFilledBox(10, 10, 50, 40, 1, Colour::Red); });
+  EXPECT_EQ(At(10, 10), kRed);
+  EXPECT_EQ(At(49, 39), kRed);
+  EXPECT_EQ(CountNot(11, 11, 49, 39, kLightGrey), 0);
+  EXPECT_EQ(At(50, 40), kBlue);
+  EXPECT_EQ(At(9, 9), kBlue);
+  // A light-grey border of width 1 makes an invisible box that erases its inside.
+  Draw([](Surface& s) { s.DrawFilledBox(60, 10, 90, 40, 1, Colour::LightGrey); });
+  EXPECT_EQ(CountNot(60, 10, 90, 40, kLightGrey), 0);
+}
+
+TEST_F(QtSurfaceTest, FrameDrawsOnlyItsBorder) {
+  image_.fill(kBlue);
+  Draw([](Surface& s) { s.DrawFrame(10, 10, 60, 50, 3, Colour::Red); });
+  EXPECT_EQ(At(10, 30), kRed);
+  EXPECT_EQ(At(60, 30), kRed);
+  EXPECT_EQ(At(35, 10), kRed);
+  EXPECT_EQ(At(35, 50), kRed);
+  EXPECT_EQ(CountNot(13, 13, 58, 48, kBlue), 0);
+}
+
+// The two forms of a screen's outer frame, a box to (637, 439) and a frame to (636, 438),
+// paint the same border.
+TEST_F(QtSurfaceTest, OuterBoxAndOuterFrameCoverTheSamePixels) {
+  image_ = QImage(640, 440, QImage::Format_RGB32);
+  image_.fill(kLightGrey);
+  Draw([](Surface& s) { s.DrawFilledBox(1, 1, 637, 439, 3, Colour::Red); });
+  const QImage box = image_;
+  image_.fill(kLightGrey);
+  Draw([](Surface& s) { s.DrawFrame(1, 1, 636, 438, 3, Colour::Red); });
+  EXPECT_EQ(image_, box);
+  EXPECT_EQ(At(0, 200), kRed);
+  EXPECT_EQ(At(637, 200), kRed);
+  EXPECT_EQ(At(638, 200), kLightGrey);
+  EXPECT_EQ(At(300, 439), kRed);
+}
+
+TEST_F(QtSurfaceTest, LinesHaveNoAntialiasingAndDotsLeaveGaps) {
+  Draw([](Surface& s) {
+    s.DrawLine(0, 0, 199, 73, PenStyle::Solid, 3, Colour::Red);
+    s.DrawLine(0, 90, 120, 90, PenStyle::Dot, 1, Colour::Red);
+    s.DrawRoundRect(130, 5, 190, 60, 20, 20, Colour::DarkGreen, Colour::DarkGreen);
+  });
+  EXPECT_EQ(Colours(), (std::set<QRgb>{kWhite, kRed, 0xFF007F00u}));
+  EXPECT_EQ(At(130, 30), 0xFF007F00u);  // the rounded panel covers left .. right - 1
+  EXPECT_EQ(At(189, 30), 0xFF007F00u);
+  EXPECT_EQ(At(190, 30), kWhite);
+  const int on = 120 - CountNot(0, 90, 120, 91, kRed);
+  EXPECT_GT(on, 20);
+  EXPECT_LT(on, 100);
+}
+
+}  // namespace
+}  // namespace quintalis
