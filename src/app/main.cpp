@@ -44,7 +44,6 @@ int main(int argc, char** argv) {
   }
   StoreSession store(StoreLocationFor(options));
   if (options.dumpHistory) return DumpHistory(store, std::cout, std::cerr);
-  DrawHistory history(LoadStartingDraws(store, std::cerr));
   // A second instance ends at once and shows nothing; scripts run beside a running program.
   std::unique_ptr<SingleInstanceLock> lock;
   if (!options.headless) {
@@ -53,6 +52,7 @@ int main(int argc, char** argv) {
   } else {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
+  DrawHistory history(LoadStartingDraws(store, std::cerr));
   QApplication app(argc, argv);
   QApplication::setApplicationName("quintalis");
   AppState state(std::move(history));
@@ -64,7 +64,11 @@ int main(int argc, char** argv) {
   platform.Start();
   QWidget* window = options.headless ? nullptr : &platform.Frame();
   SaveOnEveryChange(state, store, window);
-  if (options.headless) return RunScript(platform, options.script);
+  if (options.headless) {
+    const int scriptResult = RunScript(platform, options.script);
+    // A script whose save failed did not do what it was meant to.
+    return scriptResult == 0 && store.SaveFailed() ? 1 : scriptResult;
+  }
   ShowLoadProblemLater(store, *window);
   return app.exec();
 }

@@ -58,14 +58,15 @@ SaveReport StoreSession::Save(const std::vector<Draw>& archive) {
   if (!location_.saves) return report;
   if (location_.path.empty()) {
     report.error = "the draw history cannot be saved: " + location_.unavailable;
-    return report;
+  } else {
+    std::optional<std::string> error = PrepareFolder();
+    if (!error && badStoreInPlace_) error = MoveBadStoreAside(report);
+    if (!error) error = WriteHistoryStore(location_.path, archive);
+    if (error)
+      report.error = "the draw history was not saved: " + *error + ". The store " + location_.path +
+                     " is unchanged.";
   }
-  std::optional<std::string> error = PrepareFolder();
-  if (!error && badStoreInPlace_) error = MoveBadStoreAside(report);
-  if (!error) error = WriteHistoryStore(location_.path, archive);
-  if (error)
-    report.error = "the draw history was not saved: " + *error + ". The store " + location_.path +
-                   " is unchanged.";
+  if (report.error) saveFailed_ = true;
   return report;
 }
 

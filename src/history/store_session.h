@@ -41,6 +41,8 @@ class StoreSession {
   const std::optional<StoreProblem>& LoadProblem() const { return loadProblem_; }
   // Writes the whole history as the new store (nothing with the built-in draws only).
   SaveReport Save(const std::vector<Draw>& archive);
+  // True once a save of this run failed.
+  bool SaveFailed() const { return saveFailed_; }
 
  private:
   std::optional<std::string> PrepareFolder() const;
@@ -49,6 +51,7 @@ class StoreSession {
   StoreLocation location_;
   std::optional<StoreProblem> loadProblem_;
   bool badStoreInPlace_ = false;  // the refused store still lies at the store's path
+  bool saveFailed_ = false;
 };
 
 // The text for the user when the store was refused at load.
