@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -44,11 +45,20 @@ std::string SetText(const NumberSet& set) {
   return text;
 }
 
-QAction* FindMenuAction(QMenuBar& bar, int id) {
-  for (QAction* action : bar.findChildren<QAction*>())
-    if (action->data().isValid() && action->data().toInt() == id) return action;
+// Searches the menus the bar shows now; menus of windows below wait for their deletion and
+// must not be found.
+QAction* FindMenuAction(const QList<QAction*>& actions, int id) {
+  for (QAction* action : actions) {
+    if (action->menu()) {
+      if (QAction* found = FindMenuAction(action->menu()->actions(), id)) return found;
+    } else if (action->data().isValid() && action->data().toInt() == id) {
+      return action;
+    }
+  }
   return nullptr;
 }
+
+QAction* FindMenuAction(QMenuBar& bar, int id) { return FindMenuAction(bar.actions(), id); }
 
 // A left click as the mouse gives it: to the button under the point, else to the client.
 void ClickAt(QWidget& client, int x, int y) {
