@@ -42,6 +42,8 @@ QtSurface::QtSurface(QPainter& painter, const QFont& font) : painter_(painter), 
 }
 
 namespace {
+constexpr int kGlyphDrop = 1;
+
 QPen MakePen(PenStyle style, int width, Colour colour) {
   QPen pen(ToQColor(colour));
   pen.setWidth(width);
@@ -94,10 +96,13 @@ void QtSurface::DrawText(int x, int y, Colour colour, std::string_view chars) {
   const QFontMetrics metrics(font_);
   const QString text = QString::fromUtf8(chars.data(), static_cast<int>(chars.size()));
   const int cell = metrics.horizontalAdvance(QLatin1Char('0'));
-  painter_.fillRect(x, y, cell * text.size(), metrics.height(), ToQColor(Colour::LightGrey));
+  // Glyphs sit one pixel lower than the font's own cell, so that digits fill rows 3..11 of
+  // the cell as in the layouts' erase boxes; the opaque cell grows by that pixel.
+  painter_.fillRect(x, y, cell * text.size(), metrics.height() + kGlyphDrop,
+                    ToQColor(Colour::LightGrey));
   painter_.setFont(font_);
   painter_.setPen(ToQColor(colour));
-  painter_.drawText(x, y + metrics.ascent(), text);
+  painter_.drawText(x, y + metrics.ascent() + kGlyphDrop, text);
 }
 
 }  // namespace quintalis
