@@ -13,14 +13,21 @@ namespace {
 
 constexpr const char* kProgramName = "quintalis: ";
 
-void Warn(QWidget* window, const std::string& text) {
-  std::cerr << kProgramName << text << std::endl;
-  if (window) QMessageBox::warning(window, "Quintalis", QString::fromStdString(text));
+// The box opens once the current command is done: a modal loop inside a save handler
+// would let paints and commands run in the middle of it.
+void ShowLater(QWidget* window, QMessageBox::Icon icon, const std::string& text) {
+  if (!window) return;
+  QString message = QString::fromStdString(text);
+  if (!message.isEmpty()) message[0] = message[0].toUpper();  // a sentence in the box
+  QTimer::singleShot(0, window, [window, icon, message] {
+    QMessageBox box(icon, "Quintalis", message, QMessageBox::Ok, window);
+    box.exec();
+  });
 }
 
-void Tell(QWidget* window, const std::string& text) {
+void Report(QWidget* window, QMessageBox::Icon icon, const std::string& text) {
   std::cerr << kProgramName << text << std::endl;
-  if (window) QMessageBox::information(window, "Quintalis", QString::fromStdString(text));
+  ShowLater(window, icon, text);
 }
 
 }  // namespace
@@ -51,19 +58,19 @@ int DumpHistory(StoreSession& store, std::ostream& out, std::ostream& err) {
 void SaveOnEveryChange(AppState& state, StoreSession& store, QWidget* window) {
   state.historyChanged = [&store, window](const DrawHistory& history) {
     const SaveReport report = store.Save(history.DrawArchive());
-    for (const std::string& notice : report.notices) Tell(window, notice);
+    for (const std::string& notice : report.notices)
+      Report(window, QMessageBox::Information, notice);
     if (report.error)
-      Warn(window, *report.error +
-                       " The draws entered in this run are kept until the program "
-                       "ends and are stored by the next save that succeeds.");
+      Report(window, QMessageBox::Warning,
+             *report.error +
+                 " The draws entered in this run are kept until the program "
+                 "ends and are stored by the next save that succeeds.");
   };
 }
 
 void ShowLoadProblemLater(const StoreSession& store, QWidget& window) {
-  if (!store.LoadProblem()) return;
-  const QString text = QString::fromStdString(LoadProblemText(*store.LoadProblem()));
-  QTimer::singleShot(0, &window,
-                     [&window, text] { QMessageBox::warning(&window, "Quintalis", text); });
+  if (store.LoadProblem())
+    ShowLater(&window, QMessageBox::Warning, LoadProblemText(*store.LoadProblem()));
 }
 
 }  // namespace quintalis
