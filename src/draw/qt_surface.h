@@ -1,8 +1,9 @@
 // The surface that paints pixels: a QPainter on a window's client image. Pixel conventions
-// live here alone: no antialiasing; lines have flat caps and cover their end points as Qt
-// does; a box's border is centred on the outline of (left, top)-(right - 1, bottom - 1) and
-// its inside filled light grey; frames are closed outlines with mitred corners; text is a
-// row of fixed-width cells painted opaque on light grey.
+// live here alone: no antialiasing; lines have flat caps and cover [min, max) of their span
+// (the far end point is left out); a box's border is centred on the outline of (left, top)-
+// (right - 1, bottom - 1) and its inside filled light grey; frames are closed outlines with
+// mitred corners, both corners included; text is a row of 7-pixel cells painted opaque on
+// light grey, glyphs one pixel below the font's own top.
 #pragma once
 
 #include <QFont>
