@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/history_startup.h"
 #include "app/qt_platform.h"
+#include "app/quiet_messages.h"
 #include "app/script_runner.h"
 #include "app/single_instance.h"
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     if (!lock->Acquired()) return 0;
   } else {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QuietPlatformWarnings();
   }
   DrawHistory history(LoadStartingDraws(store, std::cerr));
   QApplication app(argc, argv);
