@@ -68,6 +68,70 @@ TEST(CalendarFigures, DayStripPlacesDayNAtCharacters2nPlus13) {
   EXPECT_EQ(calendar::DayStrip(31).substr(2 * 31 + 12, 2), "31");
 }
 
+struct ButtonCase {
+  int id;
+  const char* caption;
+  int x, y, width, height;
+};
+
+TEST(DateSelectionWindows, ButtonsInTheirOrderOfCreation) {
+  const ButtonCase archive[] = {
+      {1020, "", 318, 310, 310, 60},
+      {1013, "Exit", 318, 370, 310, 60},
+      {1021, "1 Draw Back", 10, 310, 150, 40},
+      {1023, "8 Draws Back", 10, 350, 150, 40},
+      {1025, "First Entered Draw", 10, 390, 150, 40},
+      {1022, "1 Draw Ahead", 160, 310, 150, 40},
+      {1024, "8 Draws Ahead", 160, 350, 150, 40},
+      {1026, "Last Entered Draw", 160, 390, 150, 40},
+  };
+  const ButtonCase entry[] = {
+      {1020, "Enter/Change Data", 318, 310, 310, 60}, {1013, "Exit", 318, 370, 310, 60},
+      {1021, "1 Draw Back", 10, 310, 150, 40},        {1023, "8 Draws Back", 10, 350, 150, 40},
+      {1022, "1 Draw Ahead", 160, 310, 150, 40},      {1024, "8 Draws Ahead", 160, 350, 150, 40},
+      {1026, "Last Entered Draw", 10, 390, 300, 40},
+  };
+  const std::pair<int, const char*> archiveScreens[] = {{5, "View Chart"}, {8, "View Graph"}};
+  auto check = [](const AnalyzerWindow& w, const ButtonCase* cases, size_t count,
+                  const char* viewCaption) {
+    ASSERT_EQ(w.Buttons().size(), count);
+    for (size_t i = 0; i < count; ++i) {
+      const PushButton& b = w.Buttons()[i];
+      const ButtonCase& c = cases[i];
+      EXPECT_EQ(b.id, c.id);
+      EXPECT_EQ(b.caption, i == 0 ? viewCaption : c.caption);
+      EXPECT_EQ((std::vector<int>{b.x, b.y, b.width, b.height}),
+                (std::vector<int>{c.x, c.y, c.width, c.height}))
+          << b.caption;
+    }
+  };
+  for (const auto& [code, viewCaption] : archiveScreens) {
+    SCOPED_TRACE(code);
+    ScreenHarness h;
+    OpenDateScreen(h, code);
+    check(h.Top(), archive, std::size(archive), viewCaption);
+  }
+  ScreenHarness h;
+  OpenDateScreen(h, 7);
+  check(h.Top(), entry, std::size(entry), "Enter/Change Data");
+}
+
+TEST(DateSelectionWindows, InitialSelections) {
+  ScreenHarness h;
+  OpenDateScreen(h, 5);
+  EXPECT_EQ(h.State().SelectedDraw, 454);
+  EXPECT_EQ(h.State().ArchiveExtent, 455);
+  h.Button(1013);
+  OpenDateScreen(h, 8);
+  EXPECT_EQ(h.State().SelectedDraw, 0);
+  EXPECT_EQ(h.State().ArchiveExtent, 455);
+  h.Button(1013);
+  OpenDateScreen(h, 7);
+  EXPECT_EQ(h.State().RecentSlot, 208);
+  EXPECT_EQ(h.State().EntryTotalDraws, 455);
+  EXPECT_EQ(h.State().SelectedDraw, 454);
+}
+
 TEST(DateSelectionPage, April1992OnTheTrendGraphDateScreen) {
   ScreenHarness h;
   OpenDateScreen(h, 8);
