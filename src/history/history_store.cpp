@@ -1,6 +1,7 @@
 #include "history/history_store.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +26,7 @@ namespace {
 
 constexpr std::string_view kHeader = "index,date,n1,n2,n3,n4,n5";
 constexpr int kFieldsPerLine = 2 + kNumbersPerDraw;
+constexpr std::string_view kTemporaryInfix = ".tmp-";  // STORE.tmp-PID-N beside the store
 
 std::vector<std::string_view> SplitFields(std::string_view line) {
   std::vector<std::string_view> fields;
@@ -113,10 +115,23 @@ bool WriteAll(int fd, std::string_view bytes) {
 // Opens a new temporary file beside the store; its name is unique to this process.
 int OpenTemporary(const std::string& path, std::string& temporary) {
   for (int attempt = 0;; ++attempt) {
-    temporary = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    temporary = path + std::string(kTemporaryInfix) + std::to_string(::getpid()) + "-" +
+                std::to_string(attempt);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
+}
+
+// The writer's process id in "STORE.tmp-PID-N", or 0 when `name` is not such a file.
+pid_t WriterOfTemporary(std::string_view name, std::string_view storeName) {
+  if (name.substr(0, storeName.size()) != storeName) return 0;
+  name.remove_prefix(storeName.size());
+  if (name.substr(0, kTemporaryInfix.size()) != kTemporaryInfix) return 0;
+  name.remove_prefix(kTemporaryInfix.size());
+  const size_t dash = name.find('-');
+  if (dash == std::string_view::npos || !WholeNumber(name.substr(dash + 1))) return 0;
+  const std::optional<int> pid = WholeNumber(name.substr(0, dash));
+  return pid ? *pid : 0;
 }
 
 std::optional<std::string> SyncFolderOf(const std::string& path) {
@@ -211,6 +226,17 @@ std::optional<std::string> WriteHistoryStore(const std::string& path,
     return error;
   }
   return SyncFolderOf(target);
+}
+
+void RemoveAbandonedTemporaries(const std::string& path) {
+  const fs::path store = ResolvedStorePath(path);
+  const fs::path folder = store.parent_path().empty() ? fs::path(".") : store.parent_path();
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const pid_t writer =
+        WriterOfTemporary(entry.path().filename().string(), store.filename().string());
+    if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH) fs::remove(entry.path(), error);
+  }
 }
 
 std::string BadStoreName(const std::string& path, std::time_t when) {

@@ -41,6 +41,10 @@ StoreContents ReadHistoryStore(const std::string& path);
 std::optional<std::string> WriteHistoryStore(const std::string& path,
                                              const std::vector<Draw>& archive);
 
+// Removes the temporary files that writers of this store left when they were killed
+// mid-save (their process no longer runs); a live writer's file is left alone.
+void RemoveAbandonedTemporaries(const std::string& path);
+
 // "history.csv.bad-YYYYMMDD-HHMMSS" for a store found bad at local time `when`.
 std::string BadStoreName(const std::string& path, std::time_t when);
 

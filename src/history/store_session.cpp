@@ -62,6 +62,7 @@ SaveReport StoreSession::Save(const std::vector<Draw>& archive) {
     std::optional<std::string> error = PrepareFolder();
     if (!error && badStoreInPlace_) error = MoveBadStoreAside(report);
     if (!error) error = WriteHistoryStore(location_.path, archive);
+    if (!error) RemoveAbandonedTemporaries(location_.path);
     if (error)
       report.error = "the draw history was not saved: " + *error + ". The store " + location_.path +
                      " is unchanged.";

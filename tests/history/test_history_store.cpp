@@ -234,6 +234,19 @@ TEST_F(StoreFolder, SessionStartsFromBuiltinAndMovesABadStoreAsideAtTheFirstSave
   EXPECT_EQ(Names().size(), 2u);
 }
 
+TEST_F(StoreFolder, SaveRemovesTemporariesOfKilledWritersOnly) {
+  const std::string path = (folder_ / "history.csv").string();
+  Write("history.csv.tmp-999999999-0", "left by a writer killed mid-save");
+  const std::string live = "history.csv.tmp-" + std::to_string(getpid()) + "-7";
+  Write(live, "a writer still at work");
+  Write("other.csv.tmp-999999999-0", "another store's");
+  Write("history.csv.tmp-notes", "not a temporary file");
+  StoreSession session(NamedStoreLocation(path));
+  ASSERT_EQ(session.Save(BuiltinDraws()).error, std::nullopt);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"history.csv", live, "history.csv.tmp-notes",
+                                               "other.csv.tmp-999999999-0"}));
+}
+
 TEST_F(StoreFolder, SessionLocations) {
   EXPECT_EQ(UserStoreLocation("/x/data", "/home/u").path, "/x/data/quintalis/history.csv");
   EXPECT_EQ(UserStoreLocation("", "/home/u").path, "/home/u/.local/share/quintalis/history.csv");
