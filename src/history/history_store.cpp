@@ -122,6 +122,12 @@ int OpenTemporary(const std::string& path, std::string& temporary) {
   }
 }
 
+// The new store keeps the permissions of the one it replaces (a store made private stays so).
+void KeepModeOf(const std::string& target, int fd) {
+  struct stat old;
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
+}
+
 // The writer's process id in "STORE.tmp-PID-N", or 0 when `name` is not such a file.
 pid_t WriterOfTemporary(std::string_view name, std::string_view storeName) {
   if (name.substr(0, storeName.size()) != storeName) return 0;
@@ -198,6 +204,8 @@ StoreContents ParseHistoryCsv(std::istream& in, const std::string& fileName) {
 }
 
 StoreContents ReadHistoryStore(const std::string& path) {
+  std::error_code error;
+  if (fs::is_directory(path, error)) return Refused(path, 0, "is a folder, not a store file");
   std::ifstream in(path, std::ios::binary);
   if (!in) return Refused(path, 0, std::string("cannot be read: ") + std::strerror(errno));
   return ParseHistoryCsv(in, path);
@@ -211,11 +219,15 @@ std::optional<std::string> WriteHistoryStore(const std::string& path,
   std::string temporary;
   const int fd = OpenTemporary(target, temporary);
   if (fd < 0) return SystemError("create a temporary file beside", target);
-  const bool written = WriteAll(fd, text.str()) && ::fsync(fd) == 0;
-  const int writeErrno = errno;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed) {
-    errno = written ? errno : writeErrno;
+  KeepModeOf(target, fd);
+  bool written = WriteAll(fd, text.str()) && ::fsync(fd) == 0;
+  int failure = written ? 0 : errno;
+  if (::close(fd) != 0 && written) {
+    written = false;
+    failure = errno;
+  }
+  if (!written) {
+    errno = failure;
     std::string error = SystemError("write", temporary);
     ::unlink(temporary.c_str());
     return error;

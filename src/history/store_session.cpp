@@ -49,7 +49,9 @@ std::vector<Draw> StoreSession::Load() {
   StoreContents contents = ReadHistoryStore(location_.path);
   if (!contents.problem) return std::move(contents.draws);
   loadProblem_ = std::move(contents.problem);
-  badStoreInPlace_ = true;
+  // A bad file is moved aside at the first save; a folder in its place is never moved,
+  // and the save then fails without touching it.
+  badStoreInPlace_ = !fs::is_directory(location_.path, error);
   return BuiltinDraws();
 }
 

@@ -113,10 +113,13 @@ TEST_F(StoreFolder, RefusesEachBadStoreNamingFileAndLine) {
   }
 }
 
-TEST_F(StoreFolder, MissingStoreCannotBeRead) {
+TEST_F(StoreFolder, MissingStoreOrFolderCannotBeRead) {
   const StoreContents contents = ReadHistoryStore((folder_ / "absent.csv").string());
   ASSERT_TRUE(contents.problem);
   EXPECT_NE(contents.problem->Text().find("cannot be read"), std::string::npos);
+  const StoreContents folder = ReadHistoryStore(folder_.string());
+  ASSERT_TRUE(folder.problem);
+  EXPECT_NE(folder.problem->Text().find("is a folder"), std::string::npos);
 }
 
 TEST_F(StoreFolder, AcceptsShortStoresAndWindowsLineEnds) {
@@ -154,6 +157,25 @@ TEST_F(StoreFolder, FailedReplacementLeavesTheOldContentAndNoTemporaryFile) {
   EXPECT_EQ(Names(), std::vector<std::string>{"history.csv"});
   // No folder to write in at all.
   EXPECT_TRUE(WriteHistoryStore((folder_ / "none/history.csv").string(), BuiltinDraws()));
+}
+
+TEST_F(StoreFolder, ReplacementKeepsTheStorePermissions) {
+  const std::string path = Write("history.csv", kHeader + kDraw0);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_EQ(WriteHistoryStore(path, BuiltinDraws()), std::nullopt);
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(StoreFolder, SessionNeverMovesAFolderAside) {
+  const std::string path = (folder_ / "history.csv").string();
+  fs::create_directory(path);
+  StoreSession session(NamedStoreLocation(path));
+  EXPECT_EQ(session.Load(), BuiltinDraws());
+  ASSERT_TRUE(session.LoadProblem());
+  EXPECT_TRUE(session.Save(BuiltinDraws()).error);
+  EXPECT_TRUE(fs::is_directory(path));
+  EXPECT_EQ(Names(), std::vector<std::string>{"history.csv"});
 }
 
 TEST_F(StoreFolder, WritingThroughALinkReplacesTheFileItNames) {
