@@ -1,5 +1,7 @@
 #include "app/navigation.h"
 
+#include <algorithm>
+
 #include "history/draw_history.h"
 
 namespace quintalis {
@@ -35,18 +37,21 @@ void MoveArchiveSelection(AppState& s, int id) {
   }
 }
 
-// Screen 7: rows 1..209 of the recent table, the draw index moving with the row.
+// Screen 7: rows 1..209 of the recent table, the draw index moving with the row. A history
+// of fewer than 208 draws leaves the first rows without a draw: the selection stops at the
+// row of draw 0, so that no date is asked for an index below 0.
 void MoveEntrySelection(AppState& s, int id) {
   const int e = s.EntryTotalDraws;
+  const int firstRow = std::max(1, kRecentRows - e);
   int& row = s.RecentSlot;
   switch (id) {
     case kOneBack:
-      if (row > 1) row -= 1;
+      if (row > firstRow) row -= 1;
       break;
     case kOneAhead:
       if (row < kRecentRows) row += 1;
       break;
-    case kEightBack: row = row > 8 ? row - 8 : 1; break;
+    case kEightBack: row = row > firstRow + 7 ? row - 8 : firstRow; break;
     case kEightAhead: row = row < 202 ? row + 8 : kRecentRows; break;
     case kLastDraw: row = kRingSlots; break;
     default: return;  // screen 7 has no other navigation

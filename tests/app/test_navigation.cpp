@@ -91,6 +91,25 @@ TEST(EntryNavigation, EightBackFromRowFiveIsDraw247) {
   EXPECT_EQ(state.SelectedDraw, 247);
 }
 
+// With ten stored draws, draw 0 lies in row 199: the rows above it hold no draw.
+TEST(EntryNavigation, AShortHistoryStopsAtTheRowOfDrawZero) {
+  constexpr int kTotal = 10;
+  const EntryCase cases[] = {
+      {199, 1021, 199}, {200, 1021, 199}, {207, 1023, 199}, {206, 1023, 199},
+      {208, 1023, 200}, {199, 1022, 200}, {199, 1026, 208},
+  };
+  for (const EntryCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "from row " << c.startRow << " command " << c.command);
+    AppState state = EntryScreen(c.startRow);
+    state.EntryTotalDraws = kTotal;
+    state.SelectedDraw = kTotal - 209 + c.startRow;
+    ApplyNavigation(state, c.command);
+    EXPECT_EQ(state.RecentSlot, c.row);
+    EXPECT_EQ(state.SelectedDraw, kTotal - 209 + c.row);
+    EXPECT_GE(state.SelectedDraw, 0);
+  }
+}
+
 TEST(EntryNavigation, CommandsTheScreenDoesNotCarryChangeNothing) {
   for (int command : {1025, 301, 304, 401, 404}) {
     SCOPED_TRACE(command);

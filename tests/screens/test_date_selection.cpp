@@ -257,6 +257,20 @@ TEST(DateSelectionTexts, Screen7ReadsTheRecentTable) {
   EXPECT_TRUE(Has(lines, NumberText(5, " 10 ")));
 }
 
+// A history of ten draws: going back on screen 7 stops at the first draw instead of asking
+// for the date of a draw before it.
+TEST(DateSelectionTexts, AShortHistoryStopsAtTheFirstDraw) {
+  std::vector<Draw> draws(10, Draw{{1, 2, 3, 4, 5}});
+  ScreenHarness h(draws);
+  OpenDateScreen(h, 7);
+  for (int i = 0; i < 3; ++i) h.Button(1023);
+  h.Button(1021);
+  EXPECT_EQ(h.State().SelectedDraw, 0);
+  EXPECT_EQ(h.State().RecentSlot, 199);
+  EXPECT_EQ(h.State().SelectedDateText, "Saturday April 11, 1992");
+  EXPECT_TRUE(Has(h.Paint(), NumberText(5, "  5 ")));
+}
+
 TEST(DateSelectionRedraw, NavigationRedrawsOnTheScreensOwnSurface) {
   ScreenHarness h;
   OpenDateScreen(h, 5);
