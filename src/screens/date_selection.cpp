@@ -164,7 +164,6 @@ void DateSelectionWindow::DrawDateTexts(Surface& surface, const DrawDate& date) 
   state.SelectedDateText = SelectedDateText(date);
   surface.SetTextColour(Colour::Yellow);
   surface.TextOut(320, 96, CentreText(state.SelectedDateText, kCentredDateWidth));
-  surface.SetTextColour(Colour::Black);
   state.SelectedDateCountText = SelectedDateCountText(state.SelectedDateText, state.SelectedDraw);
 }
 
@@ -172,6 +171,7 @@ void DateSelectionWindow::DrawDateTexts(Surface& surface, const DrawDate& date) 
 // cell a light grey one, which wipes out the highlight of an earlier selection.
 void DateSelectionWindow::DrawMonth(Surface& surface, const DrawDate& date) {
   const std::string heading = std::string(MonthName(date.month)) + "  " + std::to_string(date.year);
+  surface.SetTextColour(Colour::Black);
   surface.TextOut(82, 24, CentreText(heading, kCentredHeadingWidth));
   const int length =
       date.month == 2 ? calendar::FebruaryLength(date.year) : MonthLength(date.month, false);
@@ -185,7 +185,6 @@ void DateSelectionWindow::DrawMonth(Surface& surface, const DrawDate& date) {
       surface.DrawFrame(kColumnWidth * c - 15, kRowHeight * r + 55, kColumnWidth * c + 14,
                         kRowHeight * r + 80, kFrameWidth, frame);
       if (cell == "  ") cell = "   ";
-      surface.SetTextColour(Colour::Black);
       surface.TextOut(kColumnWidth * c - 12, kRowHeight * r + 60, " " + cell + " ");
     }
   }

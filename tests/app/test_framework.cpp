@@ -223,22 +223,37 @@ TEST(SharedHandlers, NumberAndWindowChoicesWithTheirRedraws) {
 }
 
 // Headless runs of the program: the runner's view of the same transitions.
-TEST(ScreenTransitionsHeadless, MenusAndStatesThroughAViewAndBack) {
+std::string GreyedLine(const std::string& menu, const std::vector<int>& ids) {
+  std::string line = "menu " + menu + " greyed";
+  for (int id : ids) line += " " + std::to_string(id);
+  return line;
+}
+
+TEST(ScreenTransitionsHeadless, MenusThroughEachViewAndBack) {
   testing::ProgramSandbox sandbox;
-  const testing::ProgramResult r = sandbox.Run(
-      {}, "button 1007\nmenus\nbutton 1020\nmenus\nbutton 1017\nmenus\nbutton 1013\nmenus\n");
-  ASSERT_EQ(r.exitCode, 0) << r.err;
-  const std::vector<std::string> expected = {
-      "menu menum greyed 12 109 110 111 112 113 114 115 116 117 118",
-      "menu menu8 greyed",
-      "menu menum greyed 12 109 110 111 112 113 114 115 116 117 118",
-      "menu menu8 greyed 301 302 303 304 401 402 403 404 1161",
-      "menu menu_2 greyed",
-      "menu menum greyed 12 109 110 111 112 113 114 115 116 117 118",
-      "menu menu8 greyed",
-      "menu menum greyed",
-  };
-  EXPECT_EQ(testing::Lines(r.out), expected);
+  const std::pair<const char*, int> dateMenus[] = {
+      {"menu5", 1004}, {"menu7", 1006}, {"menu8", 1007}};
+  for (size_t i = 0; i < std::size(kViews); ++i) {
+    const ViewCase& c = kViews[i];
+    const std::string dateMenu = dateMenus[i].first;
+    SCOPED_TRACE(dateMenu);
+    const testing::ProgramResult r = sandbox.Run(
+        {}, "button " + std::to_string(dateMenus[i].second) +
+                "\nmenus\nbutton 1020\nmenus\nbutton 1017\nmenus\nbutton 1013\nmenus\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string mainGreyed = GreyedLine("menum", kMainMenuGreyed);
+    const std::vector<std::string> expected = {
+        mainGreyed,
+        GreyedLine(dateMenu, {}),
+        mainGreyed,
+        GreyedLine(dateMenu, c.greyedOnDateScreen),
+        GreyedLine(c.viewMenu, {}),
+        mainGreyed,
+        GreyedLine(dateMenu, {}),
+        GreyedLine("menum", {}),
+    };
+    EXPECT_EQ(testing::Lines(r.out), expected);
+  }
 }
 
 TEST(ScreenTransitionsHeadless, EveryScreenCodeInTurn) {
