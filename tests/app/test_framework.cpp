@@ -222,6 +222,64 @@ TEST(SharedHandlers, NumberAndWindowChoicesWithTheirRedraws) {
   EXPECT_EQ(h.Platform().invalidated.size(), 5u);
 }
 
+// A menu as text: "Pop-up[id text|id text]" per pop-up, sub-pop-ups as "{title:...}".
+std::string Outline(const MenuItem& item) {
+  if (item.items.empty()) return std::to_string(item.id) + " " + item.text;
+  std::string text = item.text + "[";
+  for (size_t i = 0; i < item.items.size(); ++i) {
+    const MenuItem& child = item.items[i];
+    text += (i ? "|" : "") + (child.items.empty() ? Outline(child) : "{" + Outline(child) + "}");
+  }
+  return text + "]";
+}
+
+std::vector<std::string> Outline(const MenuResource& menu) {
+  std::vector<std::string> popups;
+  for (const MenuItem& popup : menu.popups) popups.push_back(Outline(popup));
+  return popups;
+}
+
+const std::string kNumberToTest =
+    "Number to Test[{   1    2    3    4    5    6    7[601 1|602 2|603 3|604 4|605 5|606 6|607 "
+    "7]}|{   8    9  10  11  12  13  14[608   8|609   9|610 10|611 11|612 12|613 13|614 14]}|"
+    "{ 15  16  17  18  19  20  21[615 15|616 16|617 17|618 18|619 19|620 20|621 21]}|"
+    "{ 22  23  24  25  26  27  28[622 22|623 23|624 24|625 25|626 26|627 27|628 28]}|"
+    "{ 29  30  31  32  33  34  35[629 29|630 30|631 31|632 32|633 33|634 34|635 35]}]";
+const std::string kGoBack =
+    "Go Back[301   100 Draws|302   200 Draws|303   500 Draws|304 1000 Draws]";
+const std::string kGoForward =
+    "Go Forward[401   100 Draws|402   200 Draws|403   500 Draws|404 1000 Draws]";
+
+TEST(Menus, EveryMenuWithItsExactTexts) {
+  const std::pair<const char*, std::vector<std::string>> expected[] = {
+      {"menum",
+       {"About[12 About Quintalis]",
+        "Help[109 Frequency Analyzer Help|110 Regression Analyzer Help|111 Conjunction Analyzer "
+        "Help|112 'OVERDUE' Chart Help|113 Frequency Chart Help|114 'Patterns' Help|117 Skipping "
+        "Habit Table Help|116 Archives and Trend Graph Help|115 Enter New or Change Old Data "
+        "Help|118 Random Generator Help]"}},
+      {"menu1", {"Help[109 Frequency Analyzer Help]"}},
+      {"menu2", {kNumberToTest, "Help[110 Regression Analyzer Help]"}},
+      {"menu3", {"Help[111 Conjunction Analyzer Help]"}},
+      {"menu4", {"Help[112 'OVERDUE Chart Help]"}},
+      {"menu5", {kGoBack, kGoForward, "Help[1131 Frequency Chart - Select Date Help]"}},
+      {"menu6", {"Help[114 Patterns Help]"}},
+      {"menu7", {"Help[1151 Entering New or Changing Old Data Help]"}},
+      {"menu8", {kGoBack, kGoForward, "Help[1161 Archives and Trend Graph - Select Date Help]"}},
+      {"menu9",
+       {kNumberToTest,
+        "Draws to Test[101 Past 208 Draws|102 Past 104 Draws|103 Past   52 Draws|104 Past   26 "
+        "Draws|105 Past   13 Draws|106 Since April 11, 1992]",
+        "Help[117 Skipping Habit Table Help]"}},
+      {"menu0", {"Help[118 Random Number Generator Help]"}},
+      {"menu_1", {"Help[1132 Frequency Chart Help]"}},
+      {"menu_2", {kNumberToTest, "Help[1162 Trend Graph Help]"}},
+      {"menu_3", {"Help[1152 Enter New or Change Old Data Help]"}},
+  };
+  EXPECT_EQ(AllMenus().size(), std::size(expected));
+  for (const auto& [name, popups] : expected) EXPECT_EQ(Outline(FindMenu(name)), popups) << name;
+}
+
 // Headless runs of the program: the runner's view of the same transitions.
 std::string GreyedLine(const std::string& menu, const std::vector<int>& ids) {
   std::string line = "menu " + menu + " greyed";
