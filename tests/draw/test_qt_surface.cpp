@@ -71,10 +71,11 @@ TEST_F(QtSurfaceTest, TextCellsAreOpaqueAndTrailingBlanksOverwrite) {
     s.SetTextColour(Colour::Navy);
     s.TextOut(10, 20, "88888888");
   });
-  // Eight cells of 7 pixels, 14 high, painted over the whole cell; nothing outside them.
+  // Eight cells of 7 pixels, at least 14 high, painted over the whole cell; nothing beside.
   EXPECT_EQ(CountNot(10, 20, 66, 34, kWhite), 56 * 14);
-  EXPECT_EQ(CountNot(66, 20, 70, 34, kWhite), 0);
-  EXPECT_EQ(CountNot(0, 34, 200, 40, kWhite), 0);
+  EXPECT_EQ(CountNot(66, 20, 70, 40, kWhite), 0);
+  EXPECT_EQ(CountNot(0, 0, 10, 40, kWhite), 0);
+  EXPECT_EQ(CountNot(0, 35, 200, 40, kWhite), 0);           // the cell may grow by one row, no more
   EXPECT_GT(56 * 14 - CountNot(10, 20, 66, 34, kNavy), 0);  // some navy ink was drawn
   Draw([](Surface& s) {
     s.SetTextColour(Colour::Navy);

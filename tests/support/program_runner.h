@@ -20,6 +20,7 @@ class ProgramSandbox {
   ~ProgramSandbox();
 
   const std::string& Home() const { return home_; }
+  const std::string& RuntimeDir() const { return runtime_; }
   // The program with `args`; with a non-empty `script` it runs headless on that script
   // (and writes its drawing log when `withOps`).
   ProgramResult Run(std::vector<std::string> args, const std::string& script = "",

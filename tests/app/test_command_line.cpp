@@ -1,0 +1,112 @@
+// The command line and the headless script: options are checked before anything starts,
+// and every bad option or script line ends the run with exit code 2 and a message naming it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "support/program_runner.h"
+
+namespace quintalis {
+namespace {
+
+using testing::ProgramResult;
+using testing::ProgramSandbox;
+
+std::optional<std::string> Parse(std::vector<std::string> args, Options& options) {
+  std::vector<char*> argv = {const_cast<char*>("quintalis")};
+  for (std::string& arg : args) argv.push_back(arg.data());
+  return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), options);
+}
+
+TEST(CommandLine, OptionsAndTheirValues) {
+  Options o;
+  ASSERT_EQ(Parse({"--headless", "--script", "s.txt", "--ops", "o.txt", "--builtin"}, o),
+            std::nullopt);
+  EXPECT_TRUE(o.headless);
+  EXPECT_TRUE(o.builtin);
+  EXPECT_EQ(o.script, "s.txt");
+  EXPECT_EQ(o.ops, "o.txt");
+  Options d;
+  ASSERT_EQ(Parse({"--dump-history", "--history", "h.csv"}, d), std::nullopt);
+  EXPECT_TRUE(d.dumpHistory);
+  EXPECT_EQ(d.historyPath, "h.csv");
+}
+
+TEST(CommandLine, BadCombinationsAreRefusedWithAMessage) {
+  const struct {
+    std::vector<std::string> args;
+    const char* mentions;
+  } cases[] = {
+      {{"--bogus"}, "--bogus"},
+      {{"extra"}, "extra"},
+      {{"--headless", "--script"}, "--script"},
+      {{"--ops"}, "--ops"},
+      {{"--script", "s.txt"}, "--headless"},
+      {{"--headless"}, "--script"},
+      {{"--builtin", "--history", "h.csv"}, "--history"},
+  };
+  for (const auto& c : cases) {
+    Options o;
+    const auto error = Parse(c.args, o);
+    ASSERT_TRUE(error.has_value()) << c.args[0];
+    EXPECT_NE(error->find(c.mentions), std::string::npos) << *error;
+  }
+}
+
+TEST(CommandLine, HelpVersionAndUnknownOptionsFromTheProgram) {
+  ProgramSandbox sandbox;
+  const ProgramResult help = sandbox.Run({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out, HelpText());
+  const ProgramResult version = sandbox.Run({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out.rfind("quintalis ", 0), 0u) << version.out;
+  const ProgramResult unknown = sandbox.Run({"--frobnicate"});
+  EXPECT_EQ(unknown.exitCode, 2);
+  EXPECT_EQ(unknown.out, "");
+  EXPECT_NE(unknown.err.find("--frobnicate"), std::string::npos) << unknown.err;
+}
+
+TEST(CommandLine, BadScriptLinesExitTwoNamingTheLine) {
+  ProgramSandbox sandbox;
+  const char* badLines[] = {
+      "bogus",       "button",      "button x",    "button 1000 1",
+      "button 4242", "menu 999",    "menu",        "click 1",
+      "click a b",   "repaint now", "state extra", "windows 1",
+      "dialog",      "ok",          "shot",        "shot /nonexistent-dir/x.png",
+  };
+  for (const char* bad : badLines) {
+    // Comments and blank lines count as lines; the bad one is line 4.
+    const ProgramResult r = sandbox.Run(
+        {}, "# a comment\n\nstate # trailing comment\n" + std::string(bad) + "\nbutton 1000\n");
+    EXPECT_EQ(r.exitCode, 2) << bad;
+    EXPECT_NE(r.err.find(".script:4: "), std::string::npos) << bad << ": " << r.err;
+  }
+  const ProgramResult missing = sandbox.Run({"--headless", "--script", "/nonexistent-script"});
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_NE(missing.err.find("/nonexistent-script"), std::string::npos) << missing.err;
+}
+
+TEST(CommandLine, DumpOfTheBuiltInHistoryIsTheDataFile) {
+  ProgramSandbox sandbox;
+  const ProgramResult r = sandbox.Run({"--dump-history", "--builtin"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::ifstream file(std::filesystem::path(__FILE__).parent_path() /
+                     "../../data/builtin-history.csv");
+  std::stringstream data;
+  data << file.rdbuf();
+  EXPECT_EQ(r.out, data.str());
+  const std::vector<std::string> lines = testing::Lines(r.out);
+  ASSERT_EQ(lines.size(), 456u);
+  EXPECT_EQ(lines[1], "0,1992-04-11,5,11,12,25,30");
+  EXPECT_EQ(lines[248], "247,1995-10-23,3,6,7,21,22");
+  EXPECT_EQ(lines[455], "454,1997-02-17,8,15,16,23,25");
+}
+
+}  // namespace
+}  // namespace quintalis

@@ -1,0 +1,137 @@
+// One program at a time: a second instance started while one runs ends at once with exit
+// code 0, and a lock left behind by a killed instance does not keep the next one out.
+// Instances run with the desktop (offscreen) in a sandbox of their own.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/program_runner.h"
+
+extern char** environ;
+
+namespace quintalis::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The program as a user starts it (no options), in the sandbox's HOME and runtime folder.
+class Instance {
+ public:
+  explicit Instance(const ProgramSandbox& sandbox) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      if (entry.rfind("HOME=", 0) && entry.rfind("XDG_RUNTIME_DIR=", 0) &&
+          entry.rfind("XDG_DATA_HOME=", 0) && entry.rfind("QT_QPA_PLATFORM=", 0))
+        env.push_back(entry);
+    }
+    env.push_back("HOME=" + sandbox.Home());
+    env.push_back("XDG_RUNTIME_DIR=" + sandbox.RuntimeDir());
+    env.push_back("QT_QPA_PLATFORM=offscreen");
+    std::vector<char*> envp;
+    for (std::string& entry : env) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string program = ProgramPath();
+    char* argv[] = {program.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+  }
+  ~Instance() {
+    if (pid_ > 0 && !exitCode_) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  bool Started() const { return pid_ > 0; }
+  pid_t Pid() const { return pid_; }
+  // The exit code once the instance has ended, waiting at most `limit`.
+  std::optional<int> WaitForExit(std::chrono::milliseconds limit) {
+    for (auto end = std::chrono::steady_clock::now() + limit;;) {
+      int status = 0;
+      if (waitpid(pid_, &status, WNOHANG) == pid_) {
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return exitCode_;
+      }
+      if (std::chrono::steady_clock::now() > end) return std::nullopt;
+      std::this_thread::sleep_for(20ms);
+    }
+  }
+  void Kill() {
+    kill(pid_, SIGKILL);
+    WaitForExit(10s);
+  }
+
+ private:
+  pid_t pid_ = -1;
+  std::optional<int> exitCode_;
+};
+
+// True while the instance holds a flock lock, as the kernel lists it. Reading the list
+// leaves the lock alone, so the check cannot itself keep an instance out.
+bool HoldsLock(const Instance& instance) {
+  std::ifstream locks("/proc/locks");
+  for (std::string line; std::getline(locks, line);) {
+    std::istringstream fields(line);
+    std::string number, kind, mode, access;
+    pid_t pid = 0;
+    if (fields >> number >> kind >> mode >> access >> pid && kind == "FLOCK" &&
+        pid == instance.Pid())
+      return true;
+  }
+  return false;
+}
+
+bool WaitForLock(Instance& instance) {
+  for (auto end = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < end;) {
+    if (HoldsLock(instance)) return true;
+    if (instance.WaitForExit(50ms)) return false;  // it ended instead of taking the lock
+  }
+  return false;
+}
+
+TEST(SingleInstance, SecondInstanceEndsAtOnceWithZero) {
+  ProgramSandbox sandbox;
+  Instance first(sandbox);
+  ASSERT_TRUE(first.Started());
+  ASSERT_TRUE(WaitForLock(first));
+  Instance second(sandbox);
+  ASSERT_TRUE(second.Started());
+  EXPECT_EQ(second.WaitForExit(20s), std::optional<int>(0));
+  EXPECT_EQ(first.WaitForExit(0ms), std::nullopt) << "the first instance keeps running";
+  // A headless script runs beside the running program.
+  const ProgramResult script = sandbox.Run({}, "state\n");
+  EXPECT_EQ(script.exitCode, 0) << script.err;
+  EXPECT_NE(script.out.find("ScreenState=0"), std::string::npos);
+}
+
+TEST(SingleInstance, LockOfAKilledInstanceDoesNotBlockTheNextStart) {
+  ProgramSandbox sandbox;
+  {
+    Instance killed(sandbox);
+    ASSERT_TRUE(WaitForLock(killed));
+    killed.Kill();
+    ASSERT_FALSE(HoldsLock(killed));
+  }
+  Instance next(sandbox);
+  ASSERT_TRUE(WaitForLock(next)) << "the next instance starts and takes the lock";
+  EXPECT_EQ(next.WaitForExit(0ms), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quintalis::testing
