@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -21,6 +22,13 @@ SingleInstanceLock::SingleInstanceLock() {
   fd_ = open(LockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   // Without a lock file we cannot tell; the program then runs rather than refusing.
   if (fd_ < 0) {
+    acquired_ = true;
+    return;
+  }
+  // In the shared /tmp fallback another user could plant the file and hold it; only a lock
+  // file of our own, a plain file, can keep the program from starting.
+  struct stat info {};
+  if (fstat(fd_, &info) != 0 || info.st_uid != geteuid() || !S_ISREG(info.st_mode)) {
     acquired_ = true;
     return;
   }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -131,6 +132,22 @@ TEST(SingleInstance, LockOfAKilledInstanceDoesNotBlockTheNextStart) {
   Instance next(sandbox);
   ASSERT_TRUE(WaitForLock(next)) << "the next instance starts and takes the lock";
   EXPECT_EQ(next.WaitForExit(0ms), std::nullopt);
+}
+
+// A lock file that another user planted (possible in the shared /tmp fallback) and holds
+// must not keep the program out.
+TEST(SingleInstance, ALockFileOfAnotherUserIsIgnored) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to give the lock file to another user";
+  ProgramSandbox sandbox;
+  const std::string path = sandbox.RuntimeDir() + "/quintalis.lock";
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(fchown(fd, 65534, 65534), 0);
+  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  Instance instance(sandbox);
+  ASSERT_TRUE(instance.Started());
+  EXPECT_EQ(instance.WaitForExit(1500ms), std::nullopt) << "the program runs";
+  close(fd);
 }
 
 }  // namespace
