@@ -33,7 +33,10 @@ void FilterMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 bool IsPlatformNoise(int messageType, const char* category, const QString& message) {
   if (messageType != QtDebugMsg && messageType != QtInfoMsg && messageType != QtWarningMsg)
     return false;  // critical and fatal messages always pass
-  if (category && std::string_view(category).starts_with("qt.qpa")) return true;
+  if (category) {
+    const std::string_view name = category;
+    if (name == "qt.qpa" || name.starts_with("qt.qpa.")) return true;  // not "qt.qpainting"
+  }
   for (const char* start : kNoiseStarts)
     if (message.startsWith(QLatin1String(start))) return true;
   return false;

@@ -2,6 +2,7 @@
 // and every bad option or script line ends the run with exit code 2 and a message naming it.
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/quiet_messages.h"
 #include "support/program_runner.h"
 
 namespace quintalis {
@@ -106,6 +108,22 @@ TEST(CommandLine, DumpOfTheBuiltInHistoryIsTheDataFile) {
   EXPECT_EQ(lines[1], "0,1992-04-11,5,11,12,25,30");
   EXPECT_EQ(lines[248], "247,1995-10-23,3,6,7,21,22");
   EXPECT_EQ(lines[455], "454,1997-02-17,8,15,16,23,25");
+}
+
+// Headless runs drop the offscreen platform's warnings about features it lacks, and
+// nothing else.
+TEST(CommandLine, HeadlessMessageFilterDropsOnlyPlatformWarnings) {
+  const QString sizeHints = "This plugin does not support propagateSizeHints()";
+  EXPECT_TRUE(IsPlatformNoise(QtWarningMsg, "default", sizeHints));
+  EXPECT_TRUE(IsPlatformNoise(QtWarningMsg, nullptr, sizeHints));
+  EXPECT_TRUE(IsPlatformNoise(QtWarningMsg, "qt.qpa.offscreen", "anything"));
+  EXPECT_TRUE(IsPlatformNoise(QtInfoMsg, "qt.qpa.fonts", "anything"));
+  EXPECT_FALSE(IsPlatformNoise(QtCriticalMsg, "qt.qpa.plugin", "could not load the plugin"));
+  EXPECT_FALSE(IsPlatformNoise(QtCriticalMsg, "default", sizeHints));
+  EXPECT_FALSE(IsPlatformNoise(QtFatalMsg, "default", sizeHints));
+  EXPECT_FALSE(IsPlatformNoise(QtWarningMsg, "default",
+                               "QPainter::begin: Paint device returned engine == 0"));
+  EXPECT_FALSE(IsPlatformNoise(QtWarningMsg, "qt.qpainting", "anything"));
 }
 
 }  // namespace
