@@ -210,7 +210,6 @@ TEST_F(Persistence, KilledDuringRepeatedSavesLeavesAValidStore) {
   const std::vector<Draw> with9 = LongHistory(40000, Draw{{9, 15, 16, 23, 25}});
   fs::create_directories(StoreFolder());
 
-  int roundsThatSaved = 0;
   for (int round = 0; round < 12; ++round) {
     // Each run starts from the latest draw 8, 15, 16, 23, 25 in a store dated an hour back.
     ASSERT_EQ(WriteHistoryStore(StorePath(), with8), std::nullopt);
@@ -218,7 +217,15 @@ TEST_F(Persistence, KilledDuringRepeatedSavesLeavesAValidStore) {
     fs::last_write_time(StorePath(), before);
     const pid_t program = StartProgram(sandbox_, scriptPath);
     ASSERT_GT(program, 0);
-    usleep(60000 + 40000 * round);
+    // Kill only once the saves are under way (however slow the build), at a moment that
+    // moves a little further into the run every round.
+    bool saved = false;
+    for (int waited = 0; waited < 3000 && !saved; ++waited) {
+      usleep(10000);
+      saved = fs::last_write_time(StorePath()) != before;
+    }
+    EXPECT_TRUE(saved) << "round " << round << ": no save within 30 seconds";
+    usleep(7000 * round);
     kill(program, SIGKILL);
     int status = 0;
     waitpid(program, &status, 0);
@@ -226,9 +233,7 @@ TEST_F(Persistence, KilledDuringRepeatedSavesLeavesAValidStore) {
     const StoreContents contents = ReadHistoryStore(StorePath());
     ASSERT_FALSE(contents.problem) << "round " << round << ": " << contents.problem->Text();
     EXPECT_TRUE(contents.draws == with8 || contents.draws == with9) << "round " << round;
-    if (fs::last_write_time(StorePath()) != before) ++roundsThatSaved;
   }
-  EXPECT_GE(roundsThatSaved, 4);
   const ProgramResult dump = Dump();
   EXPECT_EQ(dump.exitCode, 0) << dump.err;
 }
