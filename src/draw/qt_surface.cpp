@@ -31,6 +31,9 @@ QFont ScreenFont() {
     f.setStyleHint(QFont::Monospace);
     f.setStyleStrategy(QFont::NoAntialias);
     f.setHintingPreference(QFont::PreferFullHinting);
+    // A 6-pixel pitch: the layouts were made for a font whose average character is narrower
+    // than this face's 7 pixels; at 7 the centred date and the scale labels run into frames.
+    f.setLetterSpacing(QFont::AbsoluteSpacing, -1);
     return f;
   }();
   return font;
@@ -43,6 +46,12 @@ QtSurface::QtSurface(QPainter& painter, const QFont& font) : painter_(painter), 
 
 namespace {
 constexpr int kGlyphDrop = 1;
+constexpr int kInkOverhang = 1;
+
+// The pitch with the letter spacing applied (a single character's advance leaves it out).
+int CellWidth(const QFontMetrics& metrics) {
+  return metrics.horizontalAdvance(QStringLiteral("0000000000")) / 10;
+}
 
 QPen MakePen(PenStyle style, int width, Colour colour) {
   QPen pen(ToQColor(colour));
@@ -95,10 +104,11 @@ void QtSurface::DrawText(int x, int y, Colour colour, std::string_view chars) {
   if (chars.empty()) return;
   const QFontMetrics metrics(font_);
   const QString text = QString::fromUtf8(chars.data(), static_cast<int>(chars.size()));
-  const int cell = metrics.horizontalAdvance(QLatin1Char('0'));
+  const int cell = CellWidth(metrics);
   // Glyphs sit one pixel lower than the font's own cell, so that digits fill rows 3..11 of
-  // the cell as in the layouts' erase boxes; the opaque cell grows by that pixel.
-  painter_.fillRect(x, y, cell * text.size(), metrics.height() + kGlyphDrop,
+  // the cell as in the layouts' erase boxes; the opaque cell grows by that pixel. At the
+  // 6-pixel pitch a wide last glyph reaches one column past its cell: the background does too.
+  painter_.fillRect(x, y, cell * text.size() + kInkOverhang, metrics.height() + kGlyphDrop,
                     ToQColor(Colour::LightGrey));
   painter_.setFont(font_);
   painter_.setPen(ToQColor(colour));

@@ -2,7 +2,7 @@
 // live here alone: no antialiasing; lines have flat caps and cover [min, max) of their span
 // (the far end point is left out); a box's border is centred on the outline of (left, top)-
 // (right - 1, bottom - 1) and its inside filled light grey; frames are closed outlines with
-// mitred corners, both corners included; text is a row of 7-pixel cells painted opaque on
+// mitred corners, both corners included; text is a row of 6-pixel cells painted opaque on
 // light grey, glyphs one pixel below the font's own top.
 #pragma once
 
@@ -36,9 +36,9 @@ class QtSurface : public Surface {
 QColor ToQColor(Colour colour);
 QImage ToQImage(const Bitmap& bitmap);
 
-// The font every window draws its texts in: DejaVu Sans Mono, 12 pixels, without
-// antialiasing, loaded from the program's own copy so that drawings never depend on the
-// desktop's fonts. Needs a QGuiApplication.
+// The font every window draws its texts in: DejaVu Sans Mono, 12 pixels at a 6-pixel pitch,
+// without antialiasing, loaded from the program's own copy so that drawings never depend on
+// the desktop's fonts. Needs a QGuiApplication.
 QFont ScreenFont();
 
 }  // namespace quintalis

@@ -125,9 +125,6 @@ void SkippingHabitWindow::RedrawSkipping() {
   surface->TextOut(kTestedNumberX, kTopLineY, IntText(State().TestedNumber, 2) + "  ");
   DrawCounts(*surface, counts);
   DrawCaption(*surface);
-  // The trailing blanks of the longer captions reach into the label in the screen font's
-  // wide cells; writing it again keeps it whole.
-  DrawTestedLabel(*surface);
 }
 
 // Each cell is erased before its count is written; a zero count leaves it empty.

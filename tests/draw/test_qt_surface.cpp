@@ -1,4 +1,4 @@
-// Pixels of the Qt surface: 7-pixel text cells opaque on light grey (trailing blanks
+// Pixels of the Qt surface: 6-pixel text cells opaque on light grey (trailing blanks
 // overwrite), light-grey filled boxes, frames that leave their inside alone, no
 // antialiasing anywhere, and dotted pens.
 #include <gtest/gtest.h>
@@ -56,14 +56,15 @@ class QtSurfaceTest : public ::testing::Test {
   QImage image_;
 };
 
-TEST_F(QtSurfaceTest, ScreenFontHasSevenPixelCellsAndFourteenPixelLines) {
+TEST_F(QtSurfaceTest, ScreenFontHasSixPixelCellsAndFourteenPixelLines) {
   const QFont font = ScreenFont();
   EXPECT_EQ(QFontInfo(font).family(), "DejaVu Sans Mono");
   const QFontMetrics metrics(font);
-  EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('0')), 7);
-  EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char(' ')), 7);
+  // A blank is exactly as wide as a digit, so trailing blanks cover what they follow.
+  EXPECT_EQ(metrics.horizontalAdvance("0000000000"), 60);
+  EXPECT_EQ(metrics.horizontalAdvance("          "), 60);
   EXPECT_EQ(metrics.height(), 14);
-  EXPECT_EQ(metrics.horizontalAdvance("Tested Number:"), 98);
+  EXPECT_EQ(metrics.horizontalAdvance("Tested Number:"), 84);
 }
 
 TEST_F(QtSurfaceTest, TextCellsAreOpaqueAndTrailingBlanksOverwrite) {
@@ -71,19 +72,30 @@ TEST_F(QtSurfaceTest, TextCellsAreOpaqueAndTrailingBlanksOverwrite) {
     s.SetTextColour(Colour::Navy);
     s.TextOut(10, 20, "88888888");
   });
-  // Eight cells of 7 pixels, at least 14 high, painted over the whole cell; nothing beside.
-  EXPECT_EQ(CountNot(10, 20, 66, 34, kWhite), 56 * 14);
-  EXPECT_EQ(CountNot(66, 20, 70, 40, kWhite), 0);
+  // Eight cells of 6 pixels, 15 high, painted over the whole cell and the one column that
+  // a wide last glyph reaches into; nothing beside.
+  EXPECT_EQ(CountNot(10, 20, 59, 35, kWhite), 49 * 15);
+  EXPECT_EQ(CountNot(59, 20, 70, 40, kWhite), 0);
   EXPECT_EQ(CountNot(0, 0, 10, 40, kWhite), 0);
-  EXPECT_EQ(CountNot(0, 35, 200, 40, kWhite), 0);           // the cell may grow by one row, no more
-  EXPECT_GT(56 * 14 - CountNot(10, 20, 66, 34, kNavy), 0);  // some navy ink was drawn
+  EXPECT_EQ(CountNot(0, 35, 200, 40, kWhite), 0);
+  EXPECT_GT(49 * 15 - CountNot(10, 20, 59, 35, kNavy), 0);  // some navy ink was drawn
   Draw([](Surface& s) {
     s.SetTextColour(Colour::Navy);
     s.TextOut(10, 20, "1       ");
   });
-  EXPECT_GT(CountNot(10, 20, 17, 34, kLightGrey), 0);                 // the 1
-  EXPECT_EQ(CountNot(17, 20, 66, 34, kLightGrey), 0);                 // the old 8s are gone
+  EXPECT_GT(CountNot(10, 20, 16, 35, kLightGrey), 0);                 // the 1
+  EXPECT_EQ(CountNot(16, 20, 59, 35, kLightGrey), 0);                 // the old 8s are gone
   EXPECT_EQ(Colours(), (std::set<QRgb>{kWhite, kLightGrey, kNavy}));  // no blended ink
+}
+
+TEST_F(QtSurfaceTest, DigitsLieWithinTheRowsThatEraseBoxesCover) {
+  // A count at y 70 is wiped by a box over rows 73..82 (the skipping table's cells).
+  Draw([](Surface& s) {
+    s.SetTextColour(Colour::Navy);
+    s.TextOut(100, 70, "0123456789");
+  });
+  EXPECT_EQ(CountNot(100, 70, 160, 73, kLightGrey), 0);
+  EXPECT_EQ(CountNot(100, 83, 160, 85, kLightGrey), 0);
 }
 
 TEST_F(QtSurfaceTest, FilledBoxFillsLightGreyInsideItsBorder) {

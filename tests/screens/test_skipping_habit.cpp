@@ -23,7 +23,7 @@ using testing::Starting;
 
 constexpr int kSkippingButton = 1008;
 const std::string kRedrawPass = "pass redraw 11117 9";
-// Written again after the caption, whose blanks run into it.
+// Written once by the paint; the captions' trailing blanks end before it.
 const std::string kLabel = "text 500 7 00007F \"Tested Number:\"";
 
 // The counters above zero, gap length -> count.
@@ -141,12 +141,10 @@ TEST(SkippingPaint, FixedFrameThenTheTable) {
   EXPECT_EQ(Starting(lines, "box ").size(), 100u);
   EXPECT_TRUE(Has(lines, "box 147 73 172 83 1 C0C0C0"));
   EXPECT_TRUE(Has(lines, "box 507 343 532 353 1 C0C0C0"));
-  // The label is part of the fixed frame, and the redraw writes it again last.
+  // The label is part of the fixed frame; the redraw ends with the caption.
   const std::vector<std::string> texts = Starting(lines, "text ");
-  EXPECT_EQ(std::vector<std::string>(texts.end() - 2, texts.end()),
-            (std::vector<std::string>{
-                "text 240 7 0000FF \"        Past 208 Draws                  \"", kLabel}));
-  EXPECT_EQ(std::count(texts.begin(), texts.end(), kLabel), 2);
+  EXPECT_EQ(texts.back(), "text 240 7 0000FF \"        Past 208 Draws                  \"");
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), kLabel), 1);
 }
 
 TEST(SkippingPaint, CellsTestedNumberAndCaption) {
@@ -160,7 +158,6 @@ TEST(SkippingPaint, CellsTestedNumberAndCaption) {
       "text 187 130 7F007F \"  1\"",
       "text 200 7 0000FF \"          \"",
       "text 240 7 0000FF \"         Past 13 Draws                   \"",
-      kLabel,
   };
   EXPECT_EQ(log.front(), kRedrawPass);
   EXPECT_EQ(CountTexts(log), expected);
@@ -176,18 +173,18 @@ TEST(SkippingPaint, AllDrawsCountInYellowBlankedByTheOtherWindows) {
   h.Paint();
   h.Menu(106);
   std::vector<std::string> texts = CountTexts(h.TakeLog());
-  ASSERT_GE(texts.size(), 4u);
-  EXPECT_EQ(std::vector<std::string>(texts.end() - 4, texts.end()),
+  ASSERT_GE(texts.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()),
             (std::vector<std::string>{"text 200 7 0000FF \"          \"",
                                       "text 240 7 0000FF \"  Draws since April 11, 1992\"",
-                                      "text 200 7 FFFF00 \"455\"", kLabel}));
+                                      "text 200 7 FFFF00 \"455\""}));
   EXPECT_TRUE(Has(texts, "text 147 70 7F007F \"  6\""));  // cell 0: six gaps of 0
   h.Menu(102);
   texts = CountTexts(h.TakeLog());
-  EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()),
-            (std::vector<std::string>{
-                "text 200 7 0000FF \"          \"",
-                "text 240 7 0000FF \"        Past 104 Draws                  \"", kLabel}));
+  EXPECT_EQ(
+      std::vector<std::string>(texts.end() - 2, texts.end()),
+      (std::vector<std::string>{"text 200 7 0000FF \"          \"",
+                                "text 240 7 0000FF \"        Past 104 Draws                  \""}));
 }
 
 TEST(SkippingPaint, CaptionsKeepTheirBlanks) {
