@@ -49,7 +49,9 @@ void ClientWidget::BeginPaint() {
 void ClientWidget::paintEvent(QPaintEvent*) {
   if (pending_ && isVisible()) platform_.PaintWindow(window_);
   QPainter painter(this);
-  painter.drawImage(0, 0, image_);
+  // On a scaled (high-density) screen every pixel of the drawing stays a crisp block.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(QRect(0, 0, kClientWidth, kClientHeight), image_);
 }
 
 void ClientWidget::mousePressEvent(QMouseEvent* event) {
