@@ -18,10 +18,14 @@ namespace {
 // The buttons that lead from the main window to screen `code`.
 std::vector<int> RoadTo(int code) {
   switch (code) {
-    case 11: return {1004, 1020};
-    case 12: return {1007, 1020};
-    case 13: return {1006, 1020};
-    default: return {999 + code};
+    case 11:
+      return {1004, 1020};
+    case 12:
+      return {1007, 1020};
+    case 13:
+      return {1006, 1020};
+    default:
+      return {999 + code};
   }
 }
 

@@ -19,7 +19,9 @@ AnalyzerWindow::AnalyzerWindow(Desktop& desktop, AnalyzerWindow* parent, std::st
 
 AnalyzerWindow::~AnalyzerWindow() = default;
 
-AppState& AnalyzerWindow::State() { return desktop_.State(); }
+AppState& AnalyzerWindow::State() {
+  return desktop_.State();
+}
 
 void AnalyzerWindow::Paint(Surface& surface) {
   surface.DrawRoundRect(kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, kPanelCorner,
@@ -29,7 +31,9 @@ void AnalyzerWindow::Paint(Surface& surface) {
 
 void AnalyzerWindow::LeftButtonDown(int, int) {}
 
-bool AnalyzerWindow::OwnCommand(int) { return false; }
+bool AnalyzerWindow::OwnCommand(int) {
+  return false;
+}
 
 bool AnalyzerWindow::HandleCommand(int id) {
   if (OwnCommand(id)) return true;
@@ -43,20 +47,28 @@ void AnalyzerWindow::InvalidateDrawingArea() {
   desktop_.GetPlatform().Invalidate(*this, kDrawingArea, false);
 }
 
-void AnalyzerWindow::SendCommand(int id) { desktop_.SendCommand(id); }
+void AnalyzerWindow::SendCommand(int id) {
+  desktop_.SendCommand(id);
+}
 
 std::unique_ptr<Surface> AnalyzerWindow::ObtainSurface(int commandId) {
   return desktop_.GetPlatform().WindowSurface(*this, commandId);
 }
 
-void AnalyzerWindow::CloseWindow() { desktop_.Close(*this); }
+void AnalyzerWindow::CloseWindow() {
+  desktop_.Close(*this);
+}
 
-void AnalyzerWindow::LeaveViewScreen() { RunLeaveViewScreen(*this); }
+void AnalyzerWindow::LeaveViewScreen() {
+  RunLeaveViewScreen(*this);
+}
 
 void AnalyzerWindow::AddButton(int id, std::string caption, int x, int y, int width, int height) {
   buttons_.push_back({id, std::move(caption), x, y, width, height});
 }
 
-void AnalyzerWindow::SetMenu(const std::string& name) { menu_ = &FindMenu(name); }
+void AnalyzerWindow::SetMenu(const std::string& name) {
+  menu_ = &FindMenu(name);
+}
 
 }  // namespace quintalis

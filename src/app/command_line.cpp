@@ -13,15 +13,24 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, Options& opti
       return std::nullopt;
     };
     std::optional<std::string> error;
-    if (arg == "--headless") options.headless = true;
-    else if (arg == "--dump-history") options.dumpHistory = true;
-    else if (arg == "--builtin") options.builtin = true;
-    else if (arg == "--help" || arg == "-h") options.help = true;
-    else if (arg == "--version") options.version = true;
-    else if (arg == "--script") error = value(options.script);
-    else if (arg == "--ops") error = value(options.ops);
-    else if (arg == "--history") error = value(options.historyPath);
-    else return "unknown option: " + std::string(arg);
+    if (arg == "--headless")
+      options.headless = true;
+    else if (arg == "--dump-history")
+      options.dumpHistory = true;
+    else if (arg == "--builtin")
+      options.builtin = true;
+    else if (arg == "--help" || arg == "-h")
+      options.help = true;
+    else if (arg == "--version")
+      options.version = true;
+    else if (arg == "--script")
+      error = value(options.script);
+    else if (arg == "--ops")
+      error = value(options.ops);
+    else if (arg == "--history")
+      error = value(options.historyPath);
+    else
+      return "unknown option: " + std::string(arg);
     if (error) return error;
   }
   if (!options.script.empty() && !options.headless) return "--script needs --headless";

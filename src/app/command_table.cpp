@@ -86,7 +86,9 @@ void LeaveMainMenuScreen(AnalyzerWindow& w, int) {
   w.CloseWindow();
 }
 
-void LeaveViewScreen(AnalyzerWindow& w, int) { RunLeaveViewScreen(w); }
+void LeaveViewScreen(AnalyzerWindow& w, int) {
+  RunLeaveViewScreen(w);
+}
 
 // 1020 on a date screen opens its view: 5 -> 11, 7 -> 13, 8 -> 12.
 void OpenView(AnalyzerWindow& w, int) {
@@ -112,9 +114,12 @@ const std::pair<int, std::string_view> kHelpDialogs[] = {
 
 void RunLeaveViewScreen(AnalyzerWindow& w) {
   int& screen = w.State().ScreenState;
-  if (screen == 11) screen = 5;
-  else if (screen == 12) screen = 8;
-  else if (screen == 13) screen = 7;
+  if (screen == 11)
+    screen = 5;
+  else if (screen == 12)
+    screen = 8;
+  else if (screen == 13)
+    screen = 7;
   w.CloseWindow();
 }
 

@@ -14,8 +14,8 @@
 namespace quintalis {
 
 // Constructs the window of screen `code` (1..13) with `parent`; the constructor sets ScreenState.
-using ScreenFactory =
-    std::function<std::unique_ptr<AnalyzerWindow>(int code, Desktop& desktop, AnalyzerWindow& parent)>;
+using ScreenFactory = std::function<std::unique_ptr<AnalyzerWindow>(int code, Desktop& desktop,
+                                                                    AnalyzerWindow& parent)>;
 
 class Desktop {
  public:

@@ -21,12 +21,24 @@ void MoveArchiveSelection(AppState& s, int id) {
   const int a = s.ArchiveExtent;
   int& d = s.SelectedDraw;
   switch (id) {
-    case kOneBack: if (d > 0) d -= 1; return;
-    case kOneAhead: if (d < a - 1) d += 1; return;
-    case kEightBack: d = d > 7 ? d - 8 : 0; return;
-    case kEightAhead: d = d < a - 8 ? d + 8 : a - 1; return;
-    case kFirstDraw: d = 0; return;
-    case kLastDraw: d = a - 1; return;
+    case kOneBack:
+      if (d > 0) d -= 1;
+      return;
+    case kOneAhead:
+      if (d < a - 1) d += 1;
+      return;
+    case kEightBack:
+      d = d > 7 ? d - 8 : 0;
+      return;
+    case kEightAhead:
+      d = d < a - 8 ? d + 8 : a - 1;
+      return;
+    case kFirstDraw:
+      d = 0;
+      return;
+    case kLastDraw:
+      d = a - 1;
+      return;
   }
   if (id >= 301 && id <= 304) {
     const int k = StepOf(id);
@@ -51,10 +63,17 @@ void MoveEntrySelection(AppState& s, int id) {
     case kOneAhead:
       if (row < kRecentRows) row += 1;
       break;
-    case kEightBack: row = row > firstRow + 7 ? row - 8 : firstRow; break;
-    case kEightAhead: row = row < 202 ? row + 8 : kRecentRows; break;
-    case kLastDraw: row = kRingSlots; break;
-    default: return;  // screen 7 has no other navigation
+    case kEightBack:
+      row = row > firstRow + 7 ? row - 8 : firstRow;
+      break;
+    case kEightAhead:
+      row = row < 202 ? row + 8 : kRecentRows;
+      break;
+    case kLastDraw:
+      row = kRingSlots;
+      break;
+    default:
+      return;  // screen 7 has no other navigation
   }
   s.SelectedDraw = e - kRecentRows + row;
 }

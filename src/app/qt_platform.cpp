@@ -245,7 +245,8 @@ void QtPlatform::MenusChanged() {
   if (desktop_->Windows().empty()) return;
   AnalyzerWindow& top = desktop_->Topmost();
   for (QAction* action : frame_->menuBar()->findChildren<QAction*>())
-    if (action->data().isValid()) action->setEnabled(!desktop_->IsGreyed(top, action->data().toInt()));
+    if (action->data().isValid())
+      action->setEnabled(!desktop_->IsGreyed(top, action->data().toInt()));
 }
 
 void QtPlatform::Quit() {

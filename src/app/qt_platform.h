@@ -5,6 +5,7 @@
 // also be written to a drawing log.
 #pragma once
 
+#include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
 #include <fstream>
@@ -14,8 +15,6 @@
 
 #include "app/desktop.h"
 #include "app/platform.h"
-
-#include <QDialog>
 class QPushButton;
 
 namespace quintalis {

@@ -58,7 +58,9 @@ QAction* FindMenuAction(const QList<QAction*>& actions, int id) {
   return nullptr;
 }
 
-QAction* FindMenuAction(QMenuBar& bar, int id) { return FindMenuAction(bar.actions(), id); }
+QAction* FindMenuAction(QMenuBar& bar, int id) {
+  return FindMenuAction(bar.actions(), id);
+}
 
 // A left click as the mouse gives it: to the button under the point, else to the client.
 void ClickAt(QWidget& client, int x, int y) {
@@ -68,8 +70,8 @@ void ClickAt(QWidget& client, int x, int y) {
   QMouseEvent press(QEvent::MouseButtonPress, local, target->mapToGlobal(local), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(target, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, local, target->mapToGlobal(local),
-                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, target->mapToGlobal(local), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(target, &release);
 }
 
@@ -146,9 +148,9 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
     out_ << "ScreenState=" << s.ScreenState << "\nTestedNumber=" << s.TestedNumber
          << "\nWindowChoice=" << s.WindowChoice << "\nSelectedDraw=" << s.SelectedDraw
          << "\nRecentSlot=" << s.RecentSlot << "\nArchiveExtent=" << s.ArchiveExtent
-         << "\nEntryTotalDraws=" << s.EntryTotalDraws
-         << "\nTotalDraws=" << s.history.TotalDraws() << "\nClickX=" << s.ClickX
-         << "\nClickY=" << s.ClickY << "\nRandomSet=" << SetText(s.RandomSet)
+         << "\nEntryTotalDraws=" << s.EntryTotalDraws << "\nTotalDraws=" << s.history.TotalDraws()
+         << "\nClickX=" << s.ClickX << "\nClickY=" << s.ClickY
+         << "\nRandomSet=" << SetText(s.RandomSet)
          << "\nEntrySelection=" << SetText(s.EntrySelection)
          << "\nSelectedDateText=" << QuotedText(s.SelectedDateText)
          << "\nSelectedDateCountText=" << QuotedText(s.SelectedDateCountText) << "\n";
@@ -158,8 +160,8 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
       out_ << "window " << window->Code() << " " << QuotedText(window->Caption()) << " menu "
            << (window->Menu() ? window->Menu()->name : "-") << "\n";
       for (const PushButton& b : window->Buttons())
-        out_ << "button " << b.id << " " << b.x << " " << b.y << " " << b.width << " "
-             << b.height << " " << QuotedText(b.caption) << "\n";
+        out_ << "button " << b.id << " " << b.x << " " << b.y << " " << b.width << " " << b.height
+             << " " << QuotedText(b.caption) << "\n";
     }
   } else if (word == "menus") {
     if (!argCount(0)) return wrongArgs();

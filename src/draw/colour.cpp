@@ -6,20 +6,34 @@ namespace quintalis {
 
 Rgb RgbOf(Colour colour) {
   switch (colour) {
-    case Colour::LightGrey: return {192, 192, 192};
-    case Colour::Red: return {255, 0, 0};
-    case Colour::DarkRed: return {127, 0, 0};
-    case Colour::DarkGreen: return {0, 127, 0};
-    case Colour::Green: return {0, 255, 0};
-    case Colour::Cyan: return {0, 255, 255};
-    case Colour::Yellow: return {255, 255, 0};
-    case Colour::Navy: return {0, 0, 127};
-    case Colour::Purple: return {127, 0, 127};
-    case Colour::DarkGrey: return {127, 127, 127};
-    case Colour::Blue: return {0, 0, 255};
-    case Colour::Violet: return {127, 0, 255};
-    case Colour::Magenta: return {255, 0, 255};
-    case Colour::Black: return {0, 0, 0};
+    case Colour::LightGrey:
+      return {192, 192, 192};
+    case Colour::Red:
+      return {255, 0, 0};
+    case Colour::DarkRed:
+      return {127, 0, 0};
+    case Colour::DarkGreen:
+      return {0, 127, 0};
+    case Colour::Green:
+      return {0, 255, 0};
+    case Colour::Cyan:
+      return {0, 255, 255};
+    case Colour::Yellow:
+      return {255, 255, 0};
+    case Colour::Navy:
+      return {0, 0, 127};
+    case Colour::Purple:
+      return {127, 0, 127};
+    case Colour::DarkGrey:
+      return {127, 127, 127};
+    case Colour::Blue:
+      return {0, 0, 255};
+    case Colour::Violet:
+      return {127, 0, 255};
+    case Colour::Magenta:
+      return {255, 0, 255};
+    case Colour::Black:
+      return {0, 0, 0};
   }
   return {0, 0, 0};
 }

@@ -12,7 +12,9 @@ std::string PadLeft(std::string text, int width) {
 }
 }  // namespace
 
-std::string IntText(long long value, int width) { return PadLeft(std::to_string(value), width); }
+std::string IntText(long long value, int width) {
+  return PadLeft(std::to_string(value), width);
+}
 
 std::string FixedText(double value, int decimals, int width) {
   const double scale = std::pow(10.0, decimals);

@@ -11,7 +11,9 @@ std::string Join(std::initializer_list<std::string> parts) {
   }
   return line;
 }
-std::string N(int value) { return std::to_string(value); }
+std::string N(int value) {
+  return std::to_string(value);
+}
 }  // namespace
 
 std::string QuotedText(std::string_view text) {

@@ -15,8 +15,7 @@ void TeeSurface::DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int wi
   second_.DrawLine(x1, y1, x2, y2, style, width, colour);
 }
 
-void TeeSurface::DrawFilledBox(int left, int top, int right, int bottom, int width,
-                               Colour colour) {
+void TeeSurface::DrawFilledBox(int left, int top, int right, int bottom, int width, Colour colour) {
   first_.DrawFilledBox(left, top, right, bottom, width, colour);
   second_.DrawFilledBox(left, top, right, bottom, width, colour);
 }

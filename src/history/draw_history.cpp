@@ -13,7 +13,9 @@ bool IsValidDraw(const Draw& draw) {
 }
 
 namespace {
-int SlotOfIndex(int index) { return index % kRingSlots + 1; }
+int SlotOfIndex(int index) {
+  return index % kRingSlots + 1;
+}
 }  // namespace
 
 DrawHistory::DrawHistory(std::vector<Draw> archive) : archive_(std::move(archive)) {

@@ -47,7 +47,7 @@ class DrawHistory {
  private:
   std::vector<Draw> archive_;
   RingHead head_;
-  std::array<Draw, kRingSlots + 1> ring_{};           // slot 0 unused
+  std::array<Draw, kRingSlots + 1> ring_{};          // slot 0 unused
   std::array<Draw, kRecentRows + 1> recentTable_{};  // row 0 unused
   int totalDraws_ = 0;
 };

@@ -8,8 +8,8 @@ namespace quintalis {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kDayNames = {
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr std::array<std::string_view, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                       "Thursday", "Friday", "Saturday"};
 constexpr std::array<std::string_view, 13> kMonthNames = {
     "",     "January", "February",  "March",   "April",    "May",     "June",
     "July", "August",  "September", "October", "November", "December"};
@@ -48,8 +48,12 @@ ScheduledDay ScheduleOf(int s) {
 
 }  // namespace
 
-std::string_view DayName(int index) { return kDayNames.at(index); }
-std::string_view MonthName(int month) { return kMonthNames.at(month); }
+std::string_view DayName(int index) {
+  return kDayNames.at(index);
+}
+std::string_view MonthName(int month) {
+  return kMonthNames.at(month);
+}
 
 int MonthLength(int month, bool leapFebruary) {
   if (month == 2 && leapFebruary) return 29;
@@ -82,7 +86,9 @@ DrawDate DateOfDraw(int s) {
   return {kDayNames[sd.weekday], d, m, y};
 }
 
-std::string DayText(int day) { return (day < 10 ? " " : "") + std::to_string(day); }
+std::string DayText(int day) {
+  return (day < 10 ? " " : "") + std::to_string(day);
+}
 
 std::string SelectedDateText(const DrawDate& date) {
   return std::string(date.weekday) + " " + std::string(MonthName(date.month)) + " " +
@@ -92,7 +98,8 @@ std::string SelectedDateText(const DrawDate& date) {
 std::string SelectedDateCountText(const std::string& dateText, int selectedDraw) {
   std::string text = dateText;
   if (text.size() < 29) text.resize(29, ' ');
-  return text + " (" + std::to_string(selectedDraw + 1) + (selectedDraw == 0 ? " Draw)" : " Draws)");
+  return text + " (" + std::to_string(selectedDraw + 1) +
+         (selectedDraw == 0 ? " Draw)" : " Draws)");
 }
 
 std::string EndDateText(const DrawDate& date) {

@@ -15,8 +15,8 @@ struct DrawDate {
   int year = 0;
 };
 
-std::string_view DayName(int index);     // 0 Sunday .. 6 Saturday
-std::string_view MonthName(int month);   // 1..12
+std::string_view DayName(int index);    // 0 Sunday .. 6 Saturday
+std::string_view MonthName(int month);  // 1..12
 // Length of the month, February counted as 29 days when `leapFebruary` is set.
 int MonthLength(int month, bool leapFebruary);
 

@@ -6,18 +6,21 @@ namespace quintalis {
 
 namespace {
 
-MenuItem Item(int id, std::string text) { return {id, std::move(text), {}}; }
+MenuItem Item(int id, std::string text) {
+  return {id, std::move(text), {}};
+}
 MenuItem Popup(std::string text, std::vector<MenuItem> items) {
   return {0, std::move(text), std::move(items)};
 }
-MenuItem Help(int id, std::string text) { return Popup("Help", {Item(id, std::move(text))}); }
+MenuItem Help(int id, std::string text) {
+  return Popup("Help", {Item(id, std::move(text))});
+}
 
 // "   1    2 ..." five sub-pop-ups of seven numbers, item 600 + n.
 MenuItem NumberToTest() {
   static const char* const kTitles[5] = {
       "   1    2    3    4    5    6    7", "   8    9  10  11  12  13  14",
-      " 15  16  17  18  19  20  21",         " 22  23  24  25  26  27  28",
-      " 29  30  31  32  33  34  35"};
+      " 15  16  17  18  19  20  21", " 22  23  24  25  26  27  28", " 29  30  31  32  33  34  35"};
   std::vector<MenuItem> groups;
   for (int g = 0; g < 5; ++g) {
     std::vector<MenuItem> numbers;
@@ -60,13 +63,13 @@ std::vector<MenuResource> BuildMenus() {
   return {
       {"menum",
        {Popup("About", {Item(12, "About Quintalis")}),
-        Popup("Help",
-              {Item(109, "Frequency Analyzer Help"), Item(110, "Regression Analyzer Help"),
-               Item(111, "Conjunction Analyzer Help"), Item(112, "'OVERDUE' Chart Help"),
-               Item(113, "Frequency Chart Help"), Item(114, "'Patterns' Help"),
-               Item(117, "Skipping Habit Table Help"), Item(116, "Archives and Trend Graph Help"),
-               Item(115, "Enter New or Change Old Data Help"),
-               Item(118, "Random Generator Help")})},
+        Popup(
+            "Help",
+            {Item(109, "Frequency Analyzer Help"), Item(110, "Regression Analyzer Help"),
+             Item(111, "Conjunction Analyzer Help"), Item(112, "'OVERDUE' Chart Help"),
+             Item(113, "Frequency Chart Help"), Item(114, "'Patterns' Help"),
+             Item(117, "Skipping Habit Table Help"), Item(116, "Archives and Trend Graph Help"),
+             Item(115, "Enter New or Change Old Data Help"), Item(118, "Random Generator Help")})},
        Concat({12}, Range(109, 118))},
       {"menu1", {Help(109, "Frequency Analyzer Help")}, {}},
       {"menu2", {NumberToTest(), Help(110, "Regression Analyzer Help")}, {}},
@@ -78,10 +81,9 @@ std::vector<MenuResource> BuildMenus() {
       {"menu8", menu8, Concat({1161}, navigation)},
       {"menu9",
        {NumberToTest(),
-        Popup("Draws to Test",
-              {Item(101, "Past 208 Draws"), Item(102, "Past 104 Draws"),
-               Item(103, "Past   52 Draws"), Item(104, "Past   26 Draws"),
-               Item(105, "Past   13 Draws"), Item(106, "Since April 11, 1992")}),
+        Popup("Draws to Test", {Item(101, "Past 208 Draws"), Item(102, "Past 104 Draws"),
+                                Item(103, "Past   52 Draws"), Item(104, "Past   26 Draws"),
+                                Item(105, "Past   13 Draws"), Item(106, "Since April 11, 1992")}),
         Help(117, "Skipping Habit Table Help")},
        {}},
       {"menu0", {Help(118, "Random Number Generator Help")}, {}},

@@ -26,19 +26,32 @@ std::unique_ptr<AnalyzerWindow> Make(Desktop& desktop, AnalyzerWindow& parent,
 
 std::unique_ptr<AnalyzerWindow> CreateScreenWindow(int code, Desktop& d, AnalyzerWindow& p) {
   switch (code) {
-    case 1: return Make<FrequencyAnalyzerWindow>(d, p, "Frequency Analyzer");
-    case 2: return Make<RegressionAnalyzerWindow>(d, p, "Regression Analyzer");
-    case 3: return Make<ConjunctionAnalyzerWindow>(d, p, "Conjunction Analyzer");
-    case 4: return Make<OverdueChartWindow>(d, p, "'OVERDUE' Chart");
-    case 5: return Make<FrequencyChartDateWindow>(d, p, "Frequency Chart - Select Date");
-    case 6: return Make<PatternsWindow>(d, p, "Patterns");
-    case 7: return Make<EntryDateWindow>(d, p, "Enter New or Change Old Data - Select Date");
-    case 8: return Make<TrendGraphDateWindow>(d, p, "Archives - Trend Graph Select Date");
-    case 9: return Make<SkippingHabitWindow>(d, p, "Skipping Habit Table");
-    case 10: return Make<RandomGeneratorWindow>(d, p, "Random Numbers Generator");
-    case 11: return Make<FrequencyChartWindow>(d, p, "Frequency Chart");
-    case 12: return Make<TrendGraphWindow>(d, p, "Trend Graph");
-    case 13: return Make<EnterNewDataWindow>(d, p, "Enter New Data");
+    case 1:
+      return Make<FrequencyAnalyzerWindow>(d, p, "Frequency Analyzer");
+    case 2:
+      return Make<RegressionAnalyzerWindow>(d, p, "Regression Analyzer");
+    case 3:
+      return Make<ConjunctionAnalyzerWindow>(d, p, "Conjunction Analyzer");
+    case 4:
+      return Make<OverdueChartWindow>(d, p, "'OVERDUE' Chart");
+    case 5:
+      return Make<FrequencyChartDateWindow>(d, p, "Frequency Chart - Select Date");
+    case 6:
+      return Make<PatternsWindow>(d, p, "Patterns");
+    case 7:
+      return Make<EntryDateWindow>(d, p, "Enter New or Change Old Data - Select Date");
+    case 8:
+      return Make<TrendGraphDateWindow>(d, p, "Archives - Trend Graph Select Date");
+    case 9:
+      return Make<SkippingHabitWindow>(d, p, "Skipping Habit Table");
+    case 10:
+      return Make<RandomGeneratorWindow>(d, p, "Random Numbers Generator");
+    case 11:
+      return Make<FrequencyChartWindow>(d, p, "Frequency Chart");
+    case 12:
+      return Make<TrendGraphWindow>(d, p, "Trend Graph");
+    case 13:
+      return Make<EnterNewDataWindow>(d, p, "Enter New Data");
   }
   throw std::out_of_range("no screen with code " + std::to_string(code));
 }

@@ -4,7 +4,9 @@
 
 namespace quintalis {
 
-void DrawOuterBox(Surface& surface) { surface.DrawFilledBox(1, 1, 637, 439, 3, Colour::Red); }
+void DrawOuterBox(Surface& surface) {
+  surface.DrawFilledBox(1, 1, 637, 439, 3, Colour::Red);
+}
 
 void DrawOuterFrame(Surface& surface, Colour colour) {
   surface.DrawFrame(1, 1, 636, 438, 3, colour);

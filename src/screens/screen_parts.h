@@ -23,6 +23,8 @@ void DrawVerticalAxis(Surface& surface);
 void DrawVerticalNumberLabels(Surface& surface, const std::function<Colour(int)>& colourOf);
 
 // x of number n's bar in the bar charts.
-inline constexpr int BarX(int n) { return 16 * n + 49; }
+inline constexpr int BarX(int n) {
+  return 16 * n + 49;
+}
 
 }  // namespace quintalis

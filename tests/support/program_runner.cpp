@@ -14,7 +14,9 @@ namespace quintalis::testing {
 
 namespace fs = std::filesystem;
 
-std::string ProgramPath() { return QUINTALIS_PROGRAM; }
+std::string ProgramPath() {
+  return QUINTALIS_PROGRAM;
+}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

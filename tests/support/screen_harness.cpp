@@ -19,7 +19,9 @@ std::unique_ptr<Surface> RecordingPlatform::WindowSurface(AnalyzerWindow& window
   return std::make_unique<RecordingSurface>(log);
 }
 
-ScreenHarness::ScreenHarness() : state_(DrawHistory(BuiltinDraws())) { Start(); }
+ScreenHarness::ScreenHarness() : state_(DrawHistory(BuiltinDraws())) {
+  Start();
+}
 
 ScreenHarness::ScreenHarness(std::vector<Draw> archive) : state_(DrawHistory(std::move(archive))) {
   Start();
@@ -52,7 +54,8 @@ bool Has(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-std::vector<std::string> Starting(const std::vector<std::string>& lines, const std::string& prefix) {
+std::vector<std::string> Starting(const std::vector<std::string>& lines,
+                                  const std::string& prefix) {
   std::vector<std::string> found;
   for (const std::string& line : lines)
     if (line.rfind(prefix, 0) == 0) found.push_back(line);

@@ -26,7 +26,7 @@ class RecordingPlatform : public Platform {
   void MenusChanged() override {}
   void Quit() override { quit = true; }
 
-  DrawingLog log;                       // every drawing operation, with pass lines
+  DrawingLog log;                        // every drawing operation, with pass lines
   std::vector<std::string> invalidated;  // "CODE L T R B erase|keep"
   std::vector<std::string> dialogs;
   bool quit = false;
