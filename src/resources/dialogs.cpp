@@ -19,7 +19,8 @@ DialogControl Ok(int x, int y) {
   return {Kind::Button, 1, "OK", x, y, 40, 18};
 }
 
-// clang-format off: one line per dialog and per control reads like the resource itself.
+// One line per dialog and per control, as the resource reads.
+// clang-format off
 DialogResource About() {
   return {"About", "About ", 79, 14, 164, 145,
           {Centred(102, "Quintalis", 13, 15, 137, 9),
