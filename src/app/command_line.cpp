@@ -4,6 +4,18 @@
 
 namespace quintalis {
 
+namespace {
+// The zoom factor: a whole number 1..4.
+std::optional<std::string> ZoomValue(const char* text, int& zoom) {
+  const std::string_view value = text ? text : "";
+  if (value.size() == 1 && value[0] >= '1' && value[0] <= '4') {
+    zoom = value[0] - '0';
+    return std::nullopt;
+  }
+  return "--zoom needs a whole number from 1 to 4, not '" + std::string(value) + "'";
+}
+}  // namespace
+
 std::optional<std::string> ParseCommandLine(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -29,6 +41,8 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, Options& opti
       error = value(options.ops);
     else if (arg == "--history")
       error = value(options.historyPath);
+    else if (arg == "--zoom")
+      error = ZoomValue(i + 1 < argc ? argv[++i] : nullptr, options.zoom);
     else
       return "unknown option: " + std::string(arg);
     if (error) return error;
@@ -50,6 +64,7 @@ Options:
   --history FILE      keep the draw history in FILE instead of the user's store
                       (created at the first save when it does not exist yet)
   --builtin           start from the built-in draws only; nothing is saved
+  --zoom N            show every window N times its size (1 to 4), crisp pixels
   --dump-history      print the history that would be loaded as CSV
                       (index,date,n1,n2,n3,n4,n5) and exit
   --headless          run without a display; needs --script
@@ -58,8 +73,12 @@ Options:
   --version           print the version and exit
   -h, --help          print this help and exit
 
-Script lines: button ID, menu ID, click X Y, repaint, shot FILE, state,
+Script lines: button ID, menu ID, click X Y, key NAME, repaint, shot FILE, state,
 windows, menus, dialog, ok; '#' starts a comment.
+
+Keys in the windows: Escape leaves a screen; Left and Right move a date screen's
+selection by one draw, Page Up and Page Down by eight, Home and End to the first and
+the last draw; Up and Down change the tested number.
 Exit status: 0 on success, 2 for a bad option or script line, 1 for other errors.
 )";
 }

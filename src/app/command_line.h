@@ -15,6 +15,7 @@ struct Options {
   std::string script;       // with --headless: a file, or "-" for standard input
   std::string ops;          // drawing log file
   std::string historyPath;  // --history FILE: another store
+  int zoom = 0;             // --zoom N: every window N times its size (0: the desktop's scale)
 };
 
 // Parses argv; returns an error message for an unknown option or a missing value.

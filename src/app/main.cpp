@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     QuietPlatformWarnings();
   }
   DrawHistory history(LoadStartingDraws(store, std::cerr));
+  if (options.zoom > 0) qputenv("QT_SCALE_FACTOR", QByteArray::number(options.zoom));
   QApplication app(argc, argv);
   QApplication::setApplicationName("quintalis");
   AppState state(std::move(history));

@@ -3,13 +3,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QTimer>
 
 #include "app/client_widget.h"
 #include "app/dialog_view.h"
+#include "app/keyboard.h"
 #include "app/main_window.h"
 #include "draw/qt_surface.h"
 #include "draw/recording_surface.h"
@@ -138,6 +141,32 @@ bool QtPlatform::RecordOperations(const std::string& path) {
 void QtPlatform::Start() {
   desktop_->Open(MakeMainWindow(*desktop_));
   frame_->show();
+  // Before the buttons see them: a focused button would take the arrow keys for itself.
+  qApp->installEventFilter(this);
+}
+
+bool QtPlatform::PressKey(int key) {
+  if (desktop_->Windows().empty() || dialog_) return false;
+  ClientWidget* client = ClientOf(desktop_->Topmost());
+  if (!client) return false;
+  for (int id : ButtonsForKey(key)) {
+    if (QPushButton* button = client->Button(id)) {
+      button->click();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == frame_.get() &&
+      !QApplication::activePopupWidget() && !QApplication::activeModalWidget()) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
+      if (PressKey(key->key())) return true;
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 ClientWidget* QtPlatform::ClientOf(const AnalyzerWindow& window) const {

@@ -52,6 +52,11 @@ class QtPlatform : public QObject, public Platform {
 
   // Called by a client widget to paint its window into its image.
   void PaintWindow(AnalyzerWindow& window);
+  // A key as a shortcut for a button of the topmost window; false when it stands for none.
+  bool PressKey(int key);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void RebuildFrame();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/client_widget.h"
+#include "app/keyboard.h"
 #include "app/qt_platform.h"
 #include "draw/recording_surface.h"
 #include "resources/dialogs.h"
@@ -114,7 +115,7 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
   auto argCount = [&](size_t n) { return w.size() == n + 1; };
   auto wrongArgs = [&] { return "wrong arguments for '" + word + "'"; };
 
-  if (word == "button" || word == "menu" || word == "click" || word == "repaint") {
+  if (word == "button" || word == "menu" || word == "click" || word == "key" || word == "repaint") {
     if (dialogOpen) return "'" + word + "' while a dialog is open";
   }
   if (word == "button") {
@@ -133,6 +134,10 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
     int x, y;
     if (!argCount(2) || !ToInt(w[1], x) || !ToInt(w[2], y)) return wrongArgs();
     ClickAt(*client, x, y);
+  } else if (word == "key") {
+    const int key = argCount(1) ? KeyNamed(w[1]) : 0;
+    if (!key) return wrongArgs();
+    platform_.PressKey(key);  // a key the window has no button for does nothing
   } else if (word == "repaint") {
     if (!argCount(0)) return wrongArgs();
     platform_.Invalidate(top, kWholeClient, true);

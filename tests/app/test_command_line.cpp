@@ -37,6 +37,9 @@ TEST(CommandLine, OptionsAndTheirValues) {
   ASSERT_EQ(Parse({"--dump-history", "--history", "h.csv"}, d), std::nullopt);
   EXPECT_TRUE(d.dumpHistory);
   EXPECT_EQ(d.historyPath, "h.csv");
+  Options z;
+  ASSERT_EQ(Parse({"--zoom", "3"}, z), std::nullopt);
+  EXPECT_EQ(z.zoom, 3);
 }
 
 TEST(CommandLine, BadCombinationsAreRefusedWithAMessage) {
@@ -51,6 +54,10 @@ TEST(CommandLine, BadCombinationsAreRefusedWithAMessage) {
       {{"--script", "s.txt"}, "--headless"},
       {{"--headless"}, "--script"},
       {{"--builtin", "--history", "h.csv"}, "--history"},
+      {{"--zoom"}, "--zoom"},
+      {{"--zoom", "0"}, "1 to 4"},
+      {{"--zoom", "5"}, "1 to 4"},
+      {{"--zoom", "2x"}, "1 to 4"},
   };
   for (const auto& c : cases) {
     Options o;
@@ -77,10 +84,11 @@ TEST(CommandLine, HelpVersionAndUnknownOptionsFromTheProgram) {
 TEST(CommandLine, BadScriptLinesExitTwoNamingTheLine) {
   ProgramSandbox sandbox;
   const char* badLines[] = {
-      "bogus",       "button",      "button x",    "button 1000 1",
-      "button 4242", "menu 999",    "menu",        "click 1",
-      "click a b",   "repaint now", "state extra", "windows 1",
-      "dialog",      "ok",          "shot",        "shot /nonexistent-dir/x.png",
+      "bogus",       "button",      "button x",     "button 1000 1",
+      "button 4242", "menu 999",    "menu",         "click 1",
+      "click a b",   "repaint now", "state extra",  "windows 1",
+      "dialog",      "ok",          "shot",         "shot /nonexistent-dir/x.png",
+      "key",         "key Tab",     "key Escape 2",
   };
   for (const char* bad : badLines) {
     // Comments and blank lines count as lines; the bad one is line 4.

@@ -1,0 +1,82 @@
+// Keys as shortcuts for the topmost window's buttons: through the script runner's `key` word
+// and through a real key press that a focused button would otherwise keep for itself.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "app/client_widget.h"
+#include "app/qt_platform.h"
+#include "history/builtin_history.h"
+#include "support/program_runner.h"
+
+namespace quintalis {
+namespace {
+
+using testing::Lines;
+using testing::ProgramSandbox;
+
+std::string StateLine(const std::string& out, const std::string& name) {
+  std::string last;
+  for (const std::string& line : Lines(out))
+    if (line.rfind(name + "=", 0) == 0) last = line;
+  return last;
+}
+
+TEST(Keyboard, KeysPressTheButtonsTheyStandFor) {
+  const struct {
+    const char* script;
+    const char* expected;
+  } cases[] = {
+      {"button 1004\nkey Left\nkey PageUp\n", "SelectedDraw=445"},   // 454 - 1 - 8
+      {"button 1007\nkey Right\nkey PageDown\n", "SelectedDraw=9"},  // 0 + 1 + 8
+      {"button 1007\nkey End\nkey Home\n", "SelectedDraw=0"},
+      {"button 1006\nkey Right\nkey Right\n", "RecentSlot=209"},  // clamped at the next draw
+      {"button 1001\nkey Down\nkey Down\n", "TestedNumber=34"},   // 1 -> 35 -> 34
+      {"button 1008\nkey Up\n", "TestedNumber=2"},
+      {"button 1000\nkey Up\nkey Left\n", "TestedNumber=1"},  // no such buttons here
+      {"button 1003\nkey Escape\n", "ScreenState=0"},
+      {"button 1004\nbutton 1020\nkey Escape\n", "ScreenState=5"},  // a view's Exit
+      {"button 1006\nbutton 1020\nkey Escape\n", "ScreenState=7"},  // Exit without Saving
+      {"key Escape\n", "ScreenState=0"},                            // the main window stays
+  };
+  ProgramSandbox sandbox;
+  for (const auto& c : cases) {
+    const testing::ProgramResult r = sandbox.Run({"--builtin"}, std::string(c.script) + "state\n");
+    ASSERT_EQ(r.exitCode, 0) << c.script << r.err;
+    const std::string name = std::string(c.expected).substr(0, std::string(c.expected).find('='));
+    EXPECT_EQ(StateLine(r.out, name), c.expected) << c.script;
+  }
+}
+
+TEST(Keyboard, KeysWaitWhileADialogIsOpen) {
+  ProgramSandbox sandbox;
+  const testing::ProgramResult r =
+      sandbox.Run({"--builtin"}, "button 1000\nmenu 109\nkey Escape\n");
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("while a dialog is open"), std::string::npos) << r.err;
+}
+
+TEST(Keyboard, AnArrowKeyOnAFocusedButtonMovesTheSelection) {
+  int argc = 1;
+  char name[] = "test";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  AppState state{DrawHistory(BuiltinDraws())};
+  QtPlatform platform(state);
+  platform.Start();
+  platform.GetDesktop().PressButton(platform.GetDesktop().Topmost(), 1007);
+  ASSERT_EQ(state.ScreenState, 8);
+  QPushButton* button = platform.ClientOf(platform.GetDesktop().Topmost())->Button(1020);
+  ASSERT_NE(button, nullptr);
+  QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QApplication::sendEvent(button, &right);
+  EXPECT_EQ(state.SelectedDraw, 1);
+  QKeyEvent shiftRight(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier);
+  QApplication::sendEvent(button, &shiftRight);
+  EXPECT_EQ(state.SelectedDraw, 1);  // with a modifier the key is not a shortcut
+}
+
+}  // namespace
+}  // namespace quintalis
