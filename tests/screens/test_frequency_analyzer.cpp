@@ -7,26 +7,17 @@
 #include "history/builtin_history.h"
 #include "history/windows.h"
 #include "screens/frequency_analyzer.h"
+#include "support/fixture_draws.h"
 #include "support/program_runner.h"
 #include "support/screen_harness.h"
 
 namespace quintalis {
 namespace {
 
+using testing::EachNumberOnce;
 using testing::Has;
 using testing::ScreenHarness;
 using testing::Starting;
-
-// Seven draws holding each number 1..35 exactly once: every count in every window is 1.
-std::vector<Draw> EachNumberOnce() {
-  std::vector<Draw> draws;
-  for (int d = 0; d < 7; ++d) {
-    Draw draw;
-    for (int j = 0; j < 5; ++j) draw.numbers[j] = static_cast<Number>(5 * d + j + 1);
-    draws.push_back(draw);
-  }
-  return draws;
-}
 
 int IndexOf(const std::vector<std::string>& lines, const std::string& line) {
   return static_cast<int>(std::find(lines.begin(), lines.end(), line) - lines.begin());

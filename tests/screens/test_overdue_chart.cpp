@@ -7,12 +7,14 @@
 
 #include "history/builtin_history.h"
 #include "screens/overdue_chart.h"
+#include "support/fixture_draws.h"
 #include "support/program_runner.h"
 #include "support/screen_harness.h"
 
 namespace quintalis {
 namespace {
 
+using testing::EachNumberOnce;
 using testing::Has;
 using testing::ScreenHarness;
 using testing::Starting;
@@ -22,13 +24,6 @@ Draw MakeDraw(int a, int b, int c, int d, int e) {
   draw.numbers = {static_cast<Number>(a), static_cast<Number>(b), static_cast<Number>(c),
                   static_cast<Number>(d), static_cast<Number>(e)};
   return draw;
-}
-
-// Seven draws, all in the latest period, holding each number 1..35 exactly once.
-std::vector<Draw> EachNumberOnce() {
-  std::vector<Draw> draws;
-  for (int n = 1; n <= 35; n += 5) draws.push_back(MakeDraw(n, n + 1, n + 2, n + 3, n + 4));
-  return draws;
 }
 
 std::string BarLine(int n, int top) {
