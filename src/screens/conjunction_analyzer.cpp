@@ -15,7 +15,6 @@ constexpr int kFullBarHeight = 317;  // the tallest bar, max - min drawings
 constexpr int kTickLimit = 360;      // heights considered for labels
 constexpr int kLabelLimit = 340;     // labels only below this height
 constexpr int kZeroLevel = 355;      // y of the count min
-constexpr int kStubTop = 356;        // a bar of height 0 is drawn down to here
 constexpr int kTitleX = 230, kHeaderY = 5;
 constexpr int kLabelX = 8;
 constexpr int kLabelRise = 8;  // a value's text stands 8 pixels above its tick
@@ -58,12 +57,8 @@ void DrawAxisLabels(Surface& surface, const ConjunctionFigures& figures) {
 void DrawBars(Surface& surface, const ConjunctionFigures& figures, int testedNumber) {
   for (int i = kHighestNumber; i >= kLowestNumber; --i) {
     if (i == testedNumber) continue;
-    const int x = BarX(i);
-    int top = kZeroLevel - (figures.counts[i] - figures.min) * figures.scale;
-    if (top == kZeroLevel) top = kStubTop;
-    surface.DrawLine(x, kZeroLevel, x, top, PenStyle::Solid, 3, Colour::Navy);
-    if (figures.counts[i] != figures.min)
-      surface.DrawLine(kGuideStartX, top, x, top, PenStyle::Dot, 1, Colour::Magenta);
+    const int top = BarTopOf((figures.counts[i] - figures.min) * figures.scale);
+    DrawCountBar(surface, i, top, Colour::Navy, kGuideStartX, figures.counts[i] != figures.min);
   }
 }
 

@@ -14,7 +14,6 @@ namespace {
 constexpr int kFullBarHeight = 331;  // the tallest bar, max - min drawings
 constexpr int kTickLimit = 335;      // no tick at this height or above
 constexpr int kZeroLevel = 355;      // y of the count min
-constexpr int kStubTop = 356;        // a bar of height 0 is drawn down to here
 constexpr int kTitleX = 500, kTitleY = 5;
 constexpr int kLabelX = 8;
 constexpr int kLabelRise = 8;  // a value's text stands 8 pixels above its tick
@@ -44,12 +43,8 @@ void DrawTicks(Surface& surface, const FrequencyFigures& figures) {
 // Right to left, so that each bar lies over the guide lines of the bars to its right.
 void DrawBars(Surface& surface, const FrequencyFigures& figures) {
   for (int i = kHighestNumber; i >= kLowestNumber; --i) {
-    const int x = BarX(i);
-    int top = kZeroLevel - (figures.counts[i] - figures.min) * figures.scale;
-    if (top == kZeroLevel) top = kStubTop;
-    surface.DrawLine(x, kZeroLevel, x, top, PenStyle::Solid, 3, Colour::Purple);
-    if (figures.counts[i] != figures.min)
-      surface.DrawLine(kGuideStartX, top, x, top, PenStyle::Dot, 1, Colour::Magenta);
+    const int top = BarTopOf((figures.counts[i] - figures.min) * figures.scale);
+    DrawCountBar(surface, i, top, Colour::Purple, kGuideStartX, figures.counts[i] != figures.min);
   }
 }
 

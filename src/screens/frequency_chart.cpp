@@ -14,7 +14,6 @@ constexpr int kLabelDistance = 16;  // smallest distance between two axis labels
 constexpr int kTickAreaTop = 335;   // ticks end this many pixels above the base line
 constexpr int kTickLoopEnd = 350;
 constexpr int kBaseY = 355;
-constexpr int kStubBottom = 356;
 constexpr int kLabelX = 3, kLabelWidth = 4, kLabelRaise = 8;
 constexpr int kLongTickX = 35, kShortTickX = 37, kTickEndX = 39;
 constexpr int kGuideX = 41;
@@ -58,8 +57,7 @@ std::vector<AxisTick> AxisTicks(const ChartScale& scale) {
 }
 
 int BarTop(int count, const ChartScale& scale) {
-  const int height = static_cast<int>((count - scale.low) * scale.s);
-  return height == 0 ? kStubBottom : kBaseY - height;
+  return BarTopOf(static_cast<int>((count - scale.low) * scale.s));
 }
 
 FrequencyChartWindow::FrequencyChartWindow(Desktop& desktop, AnalyzerWindow& parent,
@@ -112,11 +110,8 @@ void FrequencyChartWindow::DrawAxisLabels(Surface& surface, const ChartScale& sc
 void FrequencyChartWindow::DrawBars(Surface& surface, const NumberCounts& count,
                                     const ChartScale& scale) {
   for (int n = kHighestNumber; n >= kLowestNumber; --n) {
-    const int x = BarX(n);
-    const int top = BarTop(count[n], scale);
-    surface.DrawLine(x, kBaseY, x, top, PenStyle::Solid, 3, Colour::Purple);
-    if (count[n] != scale.low)
-      surface.DrawLine(kGuideX, top, x, top, PenStyle::Dot, 1, Colour::Magenta);
+    DrawCountBar(surface, n, BarTop(count[n], scale), Colour::Purple, kGuideX,
+                 count[n] != scale.low);
   }
 }
 

@@ -29,4 +29,11 @@ void DrawVerticalNumberLabels(Surface& surface, const std::function<Colour(int)>
   }
 }
 
+void DrawCountBar(Surface& surface, int n, int top, Colour colour, int guideStartX,
+                  bool withGuide) {
+  const int x = BarX(n);
+  surface.DrawLine(x, kBarBaseY, x, top, PenStyle::Solid, 3, colour);
+  if (withGuide) surface.DrawLine(guideStartX, top, x, top, PenStyle::Dot, 1, Colour::Magenta);
+}
+
 }  // namespace quintalis

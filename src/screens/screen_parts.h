@@ -27,4 +27,15 @@ inline constexpr int BarX(int n) {
   return 16 * n + 49;
 }
 
+// The bars stand on y 355; a bar without height is a stub down to y 356.
+inline constexpr int kBarBaseY = 355;
+inline constexpr int kBarStubY = 356;
+inline constexpr int BarTopOf(int height) {
+  return height == 0 ? kBarStubY : kBarBaseY - height;
+}
+
+// A count chart's bar of number n, solid, width 3, from the base up to `top`; with
+// `withGuide`, a dotted magenta guide line from `guideStartX` to the bar's top.
+void DrawCountBar(Surface& surface, int n, int top, Colour colour, int guideStartX, bool withGuide);
+
 }  // namespace quintalis
