@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/analyzer_window.h"
+#include "shell/analyzer_window.h"
 #include "app/qt_platform.h"
 #include "draw/qt_surface.h"
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <map>
 
-#include "app/geometry.h"
+#include "shell/geometry.h"
 
 class QPushButton;
 

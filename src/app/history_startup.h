@@ -5,7 +5,7 @@
 
 #include <iosfwd>
 
-#include "app/app_state.h"
+#include "shell/app_state.h"
 #include "app/command_line.h"
 #include "history/store_session.h"
 

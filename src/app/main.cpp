@@ -10,7 +10,7 @@
 #include "app/qt_platform.h"
 #include "app/quiet_messages.h"
 #include "app/script_runner.h"
-#include "app/single_instance.h"
+#include "system/single_instance.h"
 
 using namespace quintalis;
 

@@ -13,7 +13,7 @@
 #include "app/client_widget.h"
 #include "app/dialog_view.h"
 #include "app/keyboard.h"
-#include "app/main_window.h"
+#include "shell/main_window.h"
 #include "draw/qt_surface.h"
 #include "draw/recording_surface.h"
 #include "resources/menus.h"

@@ -13,8 +13,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/desktop.h"
-#include "app/platform.h"
+#include "shell/desktop.h"
+#include "shell/platform.h"
 class QPushButton;
 
 namespace quintalis {

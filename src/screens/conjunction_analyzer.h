@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/analyzer_window.h"
+#include "shell/analyzer_window.h"
 #include "history/draw_history.h"
 
 namespace quintalis {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "app/command_table.h"
+#include "shell/command_table.h"
 #include "draw/number_text.h"
 #include "history/schedule.h"
 #include "screens/screen_parts.h"

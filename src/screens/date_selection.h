@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/analyzer_window.h"
+#include "shell/analyzer_window.h"
 #include "history/draw.h"
 #include "history/schedule.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/command_table.h"
+#include "shell/command_table.h"
 #include "draw/number_text.h"
 #include "screens/screen_parts.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/analyzer_window.h"
+#include "shell/analyzer_window.h"
 #include "history/draw.h"
 
 namespace quintalis {

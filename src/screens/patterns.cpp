@@ -1,6 +1,6 @@
 #include "screens/patterns.h"
 
-#include "app/command_table.h"
+#include "shell/command_table.h"
 #include "draw/number_text.h"
 #include "screens/screen_parts.h"
 

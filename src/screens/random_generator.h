@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/analyzer_window.h"
+#include "shell/analyzer_window.h"
 #include "draw/colour.h"
 
 namespace quintalis {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/analyzer_window.h"
+#include "shell/analyzer_window.h"
 #include "history/draw_history.h"
 
 namespace quintalis {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/command_table.h"
+#include "shell/command_table.h"
 #include "draw/number_text.h"
 #include "history/windows.h"
 #include "screens/screen_parts.h"

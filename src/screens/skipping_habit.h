@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "app/analyzer_window.h"
+#include "shell/analyzer_window.h"
 #include "history/draw_history.h"
 
 namespace quintalis {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/command_table.h"
+#include "shell/command_table.h"
 #include "resources/dialogs.h"
 #include "resources/menus.h"
 #include "support/program_runner.h"

@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "app/command_table.h"
+#include "shell/command_table.h"
 #include "draw/number_text.h"
 #include "screens/date_selection.h"
 #include "support/program_runner.h"

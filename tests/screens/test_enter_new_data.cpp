@@ -3,7 +3,7 @@
 // of the save, and headless runs through the date screen's buttons.
 #include <gtest/gtest.h>
 
-#include "app/command_table.h"
+#include "shell/command_table.h"
 #include "screens/enter_new_data.h"
 #include "support/program_runner.h"
 #include "support/screen_harness.h"

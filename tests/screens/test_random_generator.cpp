@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/random_set.h"
+#include "shell/random_set.h"
 #include "screens/random_generator.h"
 #include "support/program_runner.h"
 #include "support/screen_harness.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/main_window.h"
+#include "shell/main_window.h"
 #include "history/builtin_history.h"
 #include "screens/screen_factory.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/desktop.h"
-#include "app/platform.h"
+#include "shell/app_state.h"
+#include "shell/desktop.h"
+#include "shell/platform.h"
 #include "draw/recording_surface.h"
 
 namespace quintalis::testing {

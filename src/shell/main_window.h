@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/analyzer_window.h"
+#include "shell/analyzer_window.h"
 
 namespace quintalis {
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/analyzer_window.h"
-#include "app/app_state.h"
-#include "app/platform.h"
+#include "shell/analyzer_window.h"
+#include "shell/app_state.h"
+#include "shell/platform.h"
 
 namespace quintalis {
 

@@ -1,7 +1,7 @@
-#include "app/main_window.h"
+#include "shell/main_window.h"
 
-#include "app/desktop.h"
-#include "app/random_set.h"
+#include "shell/desktop.h"
+#include "shell/random_set.h"
 #include "resources/picture.h"
 
 namespace quintalis {

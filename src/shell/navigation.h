@@ -2,7 +2,7 @@
 // (buttons 1021..1026, Go Back 301..304, Go Forward 401..404). Pure state arithmetic.
 #pragma once
 
-#include "app/app_state.h"
+#include "shell/app_state.h"
 
 namespace quintalis {
 

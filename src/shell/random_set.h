@@ -2,7 +2,7 @@
 // from the time of day at every generation.
 #pragma once
 
-#include "app/app_state.h"
+#include "shell/app_state.h"
 
 namespace quintalis {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/geometry.h"
+#include "shell/geometry.h"
 #include "draw/surface.h"
 
 namespace quintalis {

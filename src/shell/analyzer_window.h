@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/geometry.h"
+#include "shell/app_state.h"
+#include "shell/geometry.h"
 #include "draw/surface.h"
 
 namespace quintalis {

@@ -1,11 +1,11 @@
-#include "app/command_table.h"
+#include "shell/command_table.h"
 
 #include <utility>
 
-#include "app/analyzer_window.h"
-#include "app/desktop.h"
-#include "app/navigation.h"
-#include "app/random_set.h"
+#include "shell/analyzer_window.h"
+#include "shell/desktop.h"
+#include "shell/navigation.h"
+#include "shell/random_set.h"
 
 namespace quintalis {
 

@@ -1,4 +1,4 @@
-#include "app/single_instance.h"
+#include "system/single_instance.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

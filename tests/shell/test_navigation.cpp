@@ -2,7 +2,7 @@
 // on the data-entry date screen (7), as a table of start, command and result.
 #include <gtest/gtest.h>
 
-#include "app/navigation.h"
+#include "shell/navigation.h"
 
 namespace quintalis {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/random_set.h"
+#include "shell/random_set.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "app/analyzer_window.h"
+#include "shell/analyzer_window.h"
 
-#include "app/command_table.h"
-#include "app/desktop.h"
+#include "shell/command_table.h"
+#include "shell/desktop.h"
 #include "resources/menus.h"
 
 namespace quintalis {
