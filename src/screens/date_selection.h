@@ -1,7 +1,7 @@
 // The three date selection screens (Frequency Chart, Enter New or Change Old Data, Archives
 // - Trend Graph): a calendar page showing the selected draw's date and numbers, moved by the
 // navigation commands, with the button that opens the screen's view. The navigation clamps
-// live in app/navigation; the views are screens of their own.
+// live in shell/navigation; the views are screens of their own.
 #pragma once
 
 #include <string>
