@@ -16,21 +16,21 @@ namespace quintalis {
 namespace {
 
 // The buttons that lead from the main window to screen `code`.
-std::vector<int> RoadTo(int code) {
+std::vector<int> RoadTo(Screen code) {
   switch (code) {
-    case 11:
-      return {1004, 1020};
-    case 12:
-      return {1007, 1020};
-    case 13:
-      return {1006, 1020};
+    case Screen::FrequencyChart:
+      return {cmFrequencyChart, cmOpenView};
+    case Screen::TrendGraph:
+      return {cmArchivesAndTrend, cmOpenView};
+    case Screen::EnterNewData:
+      return {cmEnterOrChangeData, cmOpenView};
     default:
-      return {999 + code};
+      return {MainMenuButtonOf(code)};
   }
 }
 
 void OpenScreen(testing::ScreenHarness& h, int code) {
-  for (int id : RoadTo(code)) h.Button(id);
+  for (int id : RoadTo(static_cast<Screen>(code))) h.Button(id);
 }
 
 void BM_PaintIntoLog(benchmark::State& state) {
@@ -57,8 +57,11 @@ void BM_PaintIntoPixels(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_PaintIntoLog)->DenseRange(1, 13);
-BENCHMARK(BM_PaintIntoPixels)->DenseRange(1, 13);
+// Every screen by its code, from the Frequency Analyzer to the Enter New Data view.
+constexpr int kFirstScreen = CodeOf(Screen::FrequencyAnalyzer);
+constexpr int kLastScreen = CodeOf(Screen::EnterNewData);
+BENCHMARK(BM_PaintIntoLog)->DenseRange(kFirstScreen, kLastScreen);
+BENCHMARK(BM_PaintIntoPixels)->DenseRange(kFirstScreen, kLastScreen);
 
 }  // namespace
 }  // namespace quintalis

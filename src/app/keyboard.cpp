@@ -2,6 +2,8 @@
 
 #include <Qt>
 
+#include "resources/command_ids.h"
+
 namespace quintalis {
 
 namespace {
@@ -13,15 +15,15 @@ struct KeyShortcut {
 
 const std::vector<KeyShortcut>& Shortcuts() {
   static const std::vector<KeyShortcut> shortcuts = {
-      {"Escape", Qt::Key_Escape, {1013, 1017}},  // Exit, Exit without Saving
-      {"Left", Qt::Key_Left, {1021}},            // 1 Draw Back
-      {"Right", Qt::Key_Right, {1022}},          // 1 Draw Ahead
-      {"PageUp", Qt::Key_PageUp, {1023}},        // 8 Draws Back
-      {"PageDown", Qt::Key_PageDown, {1024}},    // 8 Draws Ahead
-      {"Home", Qt::Key_Home, {1025}},            // First Entered Draw
-      {"End", Qt::Key_End, {1026}},              // Last Entered Draw
-      {"Up", Qt::Key_Up, {1016}},                // Number UP
-      {"Down", Qt::Key_Down, {1015}},            // Number DOWN / DN
+      {"Escape", Qt::Key_Escape, {cmExit, cmExitView}},
+      {"Left", Qt::Key_Left, {cmOneDrawBack}},
+      {"Right", Qt::Key_Right, {cmOneDrawAhead}},
+      {"PageUp", Qt::Key_PageUp, {cmEightDrawsBack}},
+      {"PageDown", Qt::Key_PageDown, {cmEightDrawsAhead}},
+      {"Home", Qt::Key_Home, {cmFirstEnteredDraw}},
+      {"End", Qt::Key_End, {cmLastEnteredDraw}},
+      {"Up", Qt::Key_Up, {cmNumberUp}},
+      {"Down", Qt::Key_Down, {cmNumberDown}},
   };
   return shortcuts;
 }

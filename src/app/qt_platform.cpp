@@ -220,7 +220,7 @@ void QtPlatform::PaintWindow(AnalyzerWindow& window) {
   if (!client || painting_) return;
   client->BeginPaint();
   PassSurface surface(*client, ops_.is_open() ? &ops_ : nullptr,
-                      "pass paint " + std::to_string(window.Code()));
+                      "pass paint " + std::to_string(CodeOf(window.Code())));
   painting_ = &window;
   paintSurface_ = &surface;
   window.Paint(surface);
@@ -235,7 +235,7 @@ std::unique_ptr<Surface> QtPlatform::WindowSurface(AnalyzerWindow& window, int c
   if (!client) return nullptr;
   return std::make_unique<PassSurface>(
       *client, ops_.is_open() ? &ops_ : nullptr,
-      "pass redraw " + std::to_string(commandId) + " " + std::to_string(window.Code()));
+      "pass redraw " + std::to_string(commandId) + " " + std::to_string(CodeOf(window.Code())));
 }
 
 void QtPlatform::RunDialog(std::string_view resourceName, AnalyzerWindow& parent) {

@@ -150,7 +150,7 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
   } else if (word == "state") {
     if (!argCount(0)) return wrongArgs();
     const AppState& s = desktop.State();
-    out_ << "ScreenState=" << s.ScreenState << "\nTestedNumber=" << s.TestedNumber
+    out_ << "ScreenState=" << CodeOf(s.ScreenState) << "\nTestedNumber=" << s.TestedNumber
          << "\nWindowChoice=" << s.WindowChoice << "\nSelectedDraw=" << s.SelectedDraw
          << "\nRecentSlot=" << s.RecentSlot << "\nArchiveExtent=" << s.ArchiveExtent
          << "\nEntryTotalDraws=" << s.EntryTotalDraws << "\nTotalDraws=" << s.history.TotalDraws()
@@ -162,7 +162,7 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
   } else if (word == "windows") {
     if (!argCount(0)) return wrongArgs();
     for (AnalyzerWindow* window : desktop.Windows()) {
-      out_ << "window " << window->Code() << " " << QuotedText(window->Caption()) << " menu "
+      out_ << "window " << CodeOf(window->Code()) << " " << QuotedText(window->Caption()) << " menu "
            << (window->Menu() ? window->Menu()->name : "-") << "\n";
       for (const PushButton& b : window->Buttons())
         out_ << "button " << b.id << " " << b.x << " " << b.y << " " << b.width << " " << b.height

@@ -13,6 +13,10 @@ inline constexpr int kLowestNumber = 1;
 inline constexpr int kHighestNumber = 35;
 inline constexpr int kNumbersPerDraw = 5;
 
+// One value per number 1..35, indexed by the number itself; entry 0 is unused.
+template <typename T>
+using PerNumber = std::array<T, kHighestNumber + 1>;
+
 struct Draw {
   std::array<Number, kNumbersPerDraw> numbers{};
 

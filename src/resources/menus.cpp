@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "resources/command_ids.h"
+
 namespace quintalis {
 
 namespace {
@@ -16,7 +18,7 @@ MenuItem Help(int id, std::string text) {
   return Popup("Help", {Item(id, std::move(text))});
 }
 
-// "   1    2 ..." five sub-pop-ups of seven numbers, item 600 + n.
+// "   1    2 ..." five sub-pop-ups of seven numbers, one item per number.
 MenuItem NumberToTest() {
   static const char* const kTitles[5] = {
       "   1    2    3    4    5    6    7", "   8    9  10  11  12  13  14",
@@ -26,7 +28,7 @@ MenuItem NumberToTest() {
     std::vector<MenuItem> numbers;
     for (int n = 7 * g + 1; n <= 7 * g + 7; ++n) {
       const std::string text = (n == 8 || n == 9) ? "  " + std::to_string(n) : std::to_string(n);
-      numbers.push_back(Item(600 + n, text));
+      numbers.push_back(Item(TestNumberCommand(n), text));
     }
     groups.push_back(Popup(kTitles[g], std::move(numbers)));
   }
@@ -37,8 +39,8 @@ std::vector<MenuItem> GoBackAndForward() {
   const char* const kTexts[4] = {"  100 Draws", "  200 Draws", "  500 Draws", "1000 Draws"};
   std::vector<MenuItem> back, forward;
   for (int k = 0; k < 4; ++k) {
-    back.push_back(Item(301 + k, kTexts[k]));
-    forward.push_back(Item(401 + k, kTexts[k]));
+    back.push_back(Item(cmGoBack100 + k, kTexts[k]));
+    forward.push_back(Item(cmGoForward100 + k, kTexts[k]));
   }
   return {Popup("Go Back", std::move(back)), Popup("Go Forward", std::move(forward))};
 }
@@ -55,41 +57,49 @@ std::vector<int> Concat(std::vector<int> a, const std::vector<int>& b) {
 }
 
 std::vector<MenuResource> BuildMenus() {
-  const std::vector<int> navigation = Concat(Range(301, 304), Range(401, 404));
+  const std::vector<int> navigation =
+      Concat(Range(cmGoBack100, cmGoBack1000), Range(cmGoForward100, cmGoForward1000));
   std::vector<MenuItem> menu5 = GoBackAndForward();
-  menu5.push_back(Help(1131, "Frequency Chart - Select Date Help"));
+  menu5.push_back(Help(cmFrequencyChartDateHelp, "Frequency Chart - Select Date Help"));
   std::vector<MenuItem> menu8 = GoBackAndForward();
-  menu8.push_back(Help(1161, "Archives and Trend Graph - Select Date Help"));
+  menu8.push_back(Help(cmTrendGraphDateHelp, "Archives and Trend Graph - Select Date Help"));
   return {
       {"menum",
-       {Popup("About", {Item(12, "About Quintalis")}),
-        Popup(
-            "Help",
-            {Item(109, "Frequency Analyzer Help"), Item(110, "Regression Analyzer Help"),
-             Item(111, "Conjunction Analyzer Help"), Item(112, "'OVERDUE' Chart Help"),
-             Item(113, "Frequency Chart Help"), Item(114, "'Patterns' Help"),
-             Item(117, "Skipping Habit Table Help"), Item(116, "Archives and Trend Graph Help"),
-             Item(115, "Enter New or Change Old Data Help"), Item(118, "Random Generator Help")})},
-       Concat({12}, Range(109, 118))},
-      {"menu1", {Help(109, "Frequency Analyzer Help")}, {}},
-      {"menu2", {NumberToTest(), Help(110, "Regression Analyzer Help")}, {}},
-      {"menu3", {Help(111, "Conjunction Analyzer Help")}, {}},
-      {"menu4", {Help(112, "'OVERDUE Chart Help")}, {}},
-      {"menu5", menu5, Concat({1131}, navigation)},
-      {"menu6", {Help(114, "Patterns Help")}, {}},
-      {"menu7", {Help(1151, "Entering New or Changing Old Data Help")}, {1151}},
-      {"menu8", menu8, Concat({1161}, navigation)},
+       {Popup("About", {Item(cmAbout, "About Quintalis")}),
+        Popup("Help", {Item(cmFrequencyAnalyzerHelp, "Frequency Analyzer Help"),
+                       Item(cmRegressionAnalyzerHelp, "Regression Analyzer Help"),
+                       Item(cmConjunctionAnalyzerHelp, "Conjunction Analyzer Help"),
+                       Item(cmOverdueChartHelp, "'OVERDUE' Chart Help"),
+                       Item(cmFrequencyChartHelp, "Frequency Chart Help"),
+                       Item(cmPatternsHelp, "'Patterns' Help"),
+                       Item(cmSkippingHabitHelp, "Skipping Habit Table Help"),
+                       Item(cmArchivesAndTrendHelp, "Archives and Trend Graph Help"),
+                       Item(cmEnterDataHelp, "Enter New or Change Old Data Help"),
+                       Item(cmRandomGeneratorHelp, "Random Generator Help")})},
+       Concat({cmAbout}, Range(cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp))},
+      {"menu1", {Help(cmFrequencyAnalyzerHelp, "Frequency Analyzer Help")}, {}},
+      {"menu2", {NumberToTest(), Help(cmRegressionAnalyzerHelp, "Regression Analyzer Help")}, {}},
+      {"menu3", {Help(cmConjunctionAnalyzerHelp, "Conjunction Analyzer Help")}, {}},
+      {"menu4", {Help(cmOverdueChartHelp, "'OVERDUE Chart Help")}, {}},
+      {"menu5", menu5, Concat({cmFrequencyChartDateHelp}, navigation)},
+      {"menu6", {Help(cmPatternsHelp, "Patterns Help")}, {}},
+      {"menu7",
+       {Help(cmEntryDateHelp, "Entering New or Changing Old Data Help")},
+       {cmEntryDateHelp}},
+      {"menu8", menu8, Concat({cmTrendGraphDateHelp}, navigation)},
       {"menu9",
        {NumberToTest(),
-        Popup("Draws to Test", {Item(101, "Past 208 Draws"), Item(102, "Past 104 Draws"),
-                                Item(103, "Past   52 Draws"), Item(104, "Past   26 Draws"),
-                                Item(105, "Past   13 Draws"), Item(106, "Since April 11, 1992")}),
-        Help(117, "Skipping Habit Table Help")},
+        Popup("Draws to Test",
+              {Item(cmPast208Draws, "Past 208 Draws"), Item(cmPast104Draws, "Past 104 Draws"),
+               Item(cmPast52Draws, "Past   52 Draws"), Item(cmPast26Draws, "Past   26 Draws"),
+               Item(cmPast13Draws, "Past   13 Draws"),
+               Item(cmSinceFirstDraw, "Since April 11, 1992")}),
+        Help(cmSkippingHabitHelp, "Skipping Habit Table Help")},
        {}},
-      {"menu0", {Help(118, "Random Number Generator Help")}, {}},
-      {"menu_1", {Help(1132, "Frequency Chart Help")}, {}},
-      {"menu_2", {NumberToTest(), Help(1162, "Trend Graph Help")}, {}},
-      {"menu_3", {Help(1152, "Enter New or Change Old Data Help")}, {}},
+      {"menu0", {Help(cmRandomGeneratorHelp, "Random Number Generator Help")}, {}},
+      {"menu_1", {Help(cmFrequencyChartViewHelp, "Frequency Chart Help")}, {}},
+      {"menu_2", {NumberToTest(), Help(cmTrendGraphHelp, "Trend Graph Help")}, {}},
+      {"menu_3", {Help(cmEnterNewDataHelp, "Enter New or Change Old Data Help")}, {}},
   };
 }
 

@@ -1,10 +1,8 @@
 #include "screens/conjunction_analyzer.h"
 
-#include <algorithm>
-
 #include "draw/number_text.h"
 #include "history/windows.h"
-#include "screens/count_scale.h"
+#include "screens/count_chart.h"
 #include "screens/screen_parts.h"
 
 namespace quintalis {
@@ -14,12 +12,13 @@ namespace {
 constexpr int kFullBarHeight = 317;  // the tallest bar, max - min drawings
 constexpr int kTickLimit = 360;      // heights considered for labels
 constexpr int kLabelLimit = 340;     // labels only below this height
-constexpr int kZeroLevel = 355;      // y of the count min
 constexpr int kTitleX = 230, kHeaderY = 5;
-constexpr int kLabelX = 8;
-constexpr int kLabelRise = 8;  // a value's text stands 8 pixels above its tick
-constexpr int kFootLabelY = 348;
-constexpr int kTickStartX = 36, kTickEndX = 40;
+constexpr CountAxisLayout kAxis = {.labelX = 8,
+                                   .labelWidth = 3,
+                                   .longTickX = 36,
+                                   .shortTickX = std::nullopt,  // only labelled values
+                                   .tickEndX = 40,
+                                   .footY = 348};
 constexpr int kGuideStartX = 44;
 
 // The click area: the columns of numbers 1..35 above the buttons, 16 pixels each.
@@ -39,17 +38,12 @@ void DrawHeader(Surface& surface, int testedNumber, int drawn) {
   surface.TextOut(590, kHeaderY, drawn == 1 ? "Time" : "Times");
 }
 
-// Only labelled values get a tick; the text colour is still purple from the header.
+// Only labelled values below the label limit get a tick; the text colour is still purple
+// from the header.
 void DrawAxisLabels(Surface& surface, const ConjunctionFigures& figures) {
-  for (std::size_t k = 1; k <= figures.tickHeights.size(); ++k) {
-    const int h = figures.tickHeights[k - 1];
-    const int value = figures.min + static_cast<int>(k);
-    if (value % figures.labelStep != 0 || h >= kLabelLimit) continue;
-    const int y = kZeroLevel - h;
-    surface.TextOut(kLabelX, y - kLabelRise, IntText(value, 3));
-    surface.DrawLine(kTickStartX, y, kTickEndX, y, PenStyle::Solid, 1, Colour::Purple);
-  }
-  surface.TextOut(kLabelX, kFootLabelY, IntText(figures.min, 3));
+  std::vector<AxisTick> ticks = TicksAt(figures.tickHeights, figures.min, figures.labelStep);
+  for (AxisTick& tick : ticks) tick.labelled = tick.labelled && tick.offset < kLabelLimit;
+  DrawCountAxis(surface, ticks, figures.min, kAxis);
 }
 
 // Right to left, so that each bar lies over the guide lines of the bars to its right;
@@ -69,18 +63,12 @@ ConjunctionFigures ComputeConjunctionFigures(const DrawHistory& history, int win
   ConjunctionFigures figures;
   for (int row = WindowStart[windowChoice]; row <= kRingSlots; ++row) {
     const Draw& draw = history.RecentRow(row);
-    if (!draw.Contains(testedNumber)) continue;
-    for (Number v : draw.numbers)
-      if (v >= kLowestNumber && v <= kHighestNumber) ++figures.counts[v];
+    if (draw.Contains(testedNumber)) CountNumbers(draw, figures.counts);
   }
   figures.drawn = figures.counts[testedNumber];
-  figures.max = 1;
-  figures.min = 32000;
-  for (int i = kLowestNumber; i <= kHighestNumber; ++i) {
-    if (i == testedNumber) continue;
-    figures.max = std::max(figures.max, figures.counts[i]);
-    figures.min = std::min(figures.min, figures.counts[i]);
-  }
+  const CountExtremes extremes = ExtremesOf(figures.counts, testedNumber);
+  figures.max = extremes.max;
+  figures.min = extremes.min;
   figures.scale = CountScale(figures.max, figures.min, kFullBarHeight);
   figures.labelStep = LabelStep(figures.scale);
   figures.tickHeights = TickHeights(figures.scale, kTickLimit);
@@ -96,12 +84,12 @@ ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(Desktop& desktop, AnalyzerW
                                                      std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
   State().ScreenState = kCode;
-  AddButton(717, "208 Draws", 7, 395, 104, 40);
-  AddButton(718, "104 Draws", 111, 395, 104, 40);
-  AddButton(719, "52 Draws", 215, 395, 104, 40);
-  AddButton(720, "26 Draws", 319, 395, 104, 40);
-  AddButton(721, "13 Draws", 423, 395, 104, 40);
-  AddButton(1013, "Exit", 527, 395, 105, 40);
+  AddButton(cm208Draws, "208 Draws", 7, 395, 104, 40);
+  AddButton(cm104Draws, "104 Draws", 111, 395, 104, 40);
+  AddButton(cm52Draws, "52 Draws", 215, 395, 104, 40);
+  AddButton(cm26Draws, "26 Draws", 319, 395, 104, 40);
+  AddButton(cm13Draws, "13 Draws", 423, 395, 104, 40);
+  AddButton(cmExit, "Exit", 527, 395, 105, 40);
   State().WindowChoice = 1;
   SetMenu("menu3");
 }

@@ -3,18 +3,18 @@
 // window (buttons, menu, paint, click) and the pure figures its paint charts.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "shell/analyzer_window.h"
 #include "history/draw_history.h"
+#include "screens/count_chart.h"
 
 namespace quintalis {
 
 struct ConjunctionFigures {
-  std::array<int, 36> counts{};  // drawings of 1..35 in the draws holding the tested number
+  NumberCounts counts{};         // drawings of 1..35 in the draws holding the tested number
   int drawn = 0;                 // the window's draws holding the tested number
   int max = 1;                   // extremes over the 34 other numbers; max never below 1
   int min = 0;
@@ -31,7 +31,7 @@ std::optional<int> ConjunctionNumberAt(int x, int y);
 
 class ConjunctionAnalyzerWindow : public AnalyzerWindow {
  public:
-  static constexpr int kCode = 3;
+  static constexpr Screen kCode = Screen::ConjunctionAnalyzer;
   ConjunctionAnalyzerWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
   void LeftButtonDown(int x, int y) override;

@@ -23,13 +23,13 @@ constexpr int NumberBoxLeft(int j) {
   return 55 * j + 290;
 }
 
-void DrawInstruction(Surface& surface, int screenState) {
+void DrawInstruction(Surface& surface, Screen screenState) {
   // The page is also repainted under its view, while ScreenState holds the view's code.
-  if (screenState == 5 || screenState == 11)
+  if (screenState == Screen::FrequencyChartDate || screenState == Screen::FrequencyChart)
     surface.TextOut(330, 276, "Select End-Date for the Chart using Calendar");
-  else if (screenState == 7 || screenState == 13)
+  else if (screenState == Screen::EntryDate || screenState == Screen::EnterNewData)
     surface.TextOut(350, 276, "Please use Calendar to Select the Date");
-  else if (screenState == 8 || screenState == 12)
+  else if (screenState == Screen::TrendGraphDate || screenState == Screen::TrendGraph)
     surface.TextOut(324, 276, "Select Start-Date for the Graph using Calendar");
 }
 
@@ -82,20 +82,20 @@ std::string CellText(const std::string& dayStrip, int row, int column, int first
 }  // namespace calendar
 
 DateSelectionWindow::DateSelectionWindow(Desktop& desktop, AnalyzerWindow& parent,
-                                         std::string caption, int code, const char* viewCaption)
+                                         std::string caption, Screen code, const char* viewCaption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), code) {
   State().ScreenState = code;
-  AddButton(1020, viewCaption, 318, 310, 310, 60);
-  AddButton(1013, "Exit", 318, 370, 310, 60);
-  AddButton(1021, "1 Draw Back", 10, 310, 150, 40);
-  AddButton(1023, "8 Draws Back", 10, 350, 150, 40);
-  if (code != 7) AddButton(1025, "First Entered Draw", 10, 390, 150, 40);
-  AddButton(1022, "1 Draw Ahead", 160, 310, 150, 40);
-  AddButton(1024, "8 Draws Ahead", 160, 350, 150, 40);
-  if (code != 7)
-    AddButton(1026, "Last Entered Draw", 160, 390, 150, 40);
+  AddButton(cmOpenView, viewCaption, 318, 310, 310, 60);
+  AddButton(cmExit, "Exit", 318, 370, 310, 60);
+  AddButton(cmOneDrawBack, "1 Draw Back", 10, 310, 150, 40);
+  AddButton(cmEightDrawsBack, "8 Draws Back", 10, 350, 150, 40);
+  if (code != Screen::EntryDate) AddButton(cmFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40);
+  AddButton(cmOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40);
+  AddButton(cmEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40);
+  if (code != Screen::EntryDate)
+    AddButton(cmLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40);
   else
-    AddButton(1026, "Last Entered Draw", 10, 390, 300, 40);
+    AddButton(cmLastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40);
 }
 
 // The archive screens follow the history as it grows: ArchiveExtent is taken from TotalDraws.
@@ -109,7 +109,7 @@ FrequencyChartDateWindow::FrequencyChartDateWindow(Desktop& desktop, AnalyzerWin
 
 EntryDateWindow::EntryDateWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption)
     : DateSelectionWindow(desktop, parent, std::move(caption), kCode, "Enter/Change Data") {
-  State().RecentSlot = 208;
+  State().RecentSlot = kRingSlots;  // the latest stored draw
   State().EntryTotalDraws = State().history.TotalDraws();
   State().SelectedDraw = State().history.TotalDraws() - 1;
   SetMenu("menu7");
@@ -194,7 +194,7 @@ void DateSelectionWindow::DrawMonth(Surface& surface, const DrawDate& date) {
 // row of the next draw shows zeros instead of reading past the archive.
 const Draw& DateSelectionWindow::SelectedNumbers() {
   const AppState& state = State();
-  if (state.ScreenState == 7 || state.ScreenState == 13)
+  if (state.ScreenState == Screen::EntryDate || state.ScreenState == Screen::EnterNewData)
     return state.history.RecentRow(state.RecentSlot);
   return state.history.ArchiveDraw(state.SelectedDraw);
 }

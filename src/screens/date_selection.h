@@ -30,7 +30,7 @@ class DateSelectionWindow : public AnalyzerWindow {
   void Paint(Surface& surface) override;  // DrawCalendarPage
 
  protected:
-  DateSelectionWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption, int code,
+  DateSelectionWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption, Screen code,
                       const char* viewCaption);
   bool OwnCommand(int id) override;
 
@@ -45,19 +45,19 @@ class DateSelectionWindow : public AnalyzerWindow {
 
 class FrequencyChartDateWindow : public DateSelectionWindow {
  public:
-  static constexpr int kCode = 5;
+  static constexpr Screen kCode = Screen::FrequencyChartDate;
   FrequencyChartDateWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
 };
 
 class EntryDateWindow : public DateSelectionWindow {
  public:
-  static constexpr int kCode = 7;
+  static constexpr Screen kCode = Screen::EntryDate;
   EntryDateWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
 };
 
 class TrendGraphDateWindow : public DateSelectionWindow {
  public:
-  static constexpr int kCode = 8;
+  static constexpr Screen kCode = Screen::TrendGraphDate;
   TrendGraphDateWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
 };
 

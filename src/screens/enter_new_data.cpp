@@ -18,7 +18,7 @@ constexpr int kNumberInsetX = 11, kNumberInsetY = 10;
 // Clicks strictly inside these bounds are applied.
 constexpr int kClickLeft = 73, kClickRight = 280, kClickTop = 142, kClickBottom = 411;
 // A click position no cell has: a repaint applies no click.
-constexpr std::int16_t kNoClick = 1000;
+constexpr std::int16_t kClickOutsideGrid = 1000;  // an x no grid column holds
 
 constexpr int kBoxPitch = 52, kBoxTop = 67, kBoxWidth = 38, kBoxBottom = 103;
 constexpr int kBoxTextInset = 6, kBoxTextY = 77;
@@ -74,8 +74,8 @@ EnterNewDataWindow::EnterNewDataWindow(Desktop& desktop, AnalyzerWindow& parent,
                                        std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
   State().ScreenState = kCode;
-  AddButton(kSaveButton, "Save New Data and Exit", 353, 140, 279, 80);
-  AddButton(1017, "Exit without Saving", 353, 356, 279, 80);
+  AddButton(cmSaveNewData, "Save New Data and Exit", 353, 140, 279, 80);
+  AddButton(cmExitView, "Exit without Saving", 353, 356, 279, 80);
   State().ClickX = 0;
   State().ClickY = 0;
   State().EntrySelection = State().history.RecentRow(State().RecentSlot).numbers;
@@ -93,7 +93,7 @@ void EnterNewDataWindow::DrawFixedParts(Surface& surface) {
   DrawOuterFrame(surface, Colour::Red);
   surface.SetTextColour(Colour::Navy);
   surface.DrawFilledBox(355, 244, 630, 332, 5, Colour::Red);
-  State().ClickX = kNoClick;
+  State().ClickX = kClickOutsideGrid;
   surface.TextOut(373, 260, "Use  Left Mouse Button  to  Select  or");
   surface.TextOut(373, 280, "Deselect  Numbers.    Unwanted  Old");
   surface.TextOut(373, 300, "Numbers Should be First Deselected.");
@@ -128,7 +128,7 @@ bool EnterNewDataWindow::OwnCommand(int id) {
     RedrawEntry();
     return true;
   }
-  if (id == kSaveButton) {
+  if (id == cmSaveNewData) {
     SaveAndLeave();
     return true;
   }

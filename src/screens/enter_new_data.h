@@ -25,8 +25,7 @@ std::string BoxText(int value);
 
 class EnterNewDataWindow : public AnalyzerWindow {
  public:
-  static constexpr int kCode = 13;
-  static constexpr int kSaveButton = 1000;
+  static constexpr Screen kCode = Screen::EnterNewData;
   EnterNewDataWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
   void LeftButtonDown(int x, int y) override;

@@ -3,17 +3,17 @@
 // its paint charts; the window keeps no data between paints.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "shell/analyzer_window.h"
 #include "history/draw_history.h"
+#include "screens/count_chart.h"
 
 namespace quintalis {
 
 struct FrequencyFigures {
-  std::array<int, 36> counts{};  // drawings of number 1..35 in the window; index 0 unused
+  NumberCounts counts{};         // drawings of number 1..35 in the window
   int max = 1;                   // never below 1
   int min = 0;
   int scale = 1;                 // pixels per drawing above min
@@ -26,7 +26,7 @@ FrequencyFigures ComputeFrequencyFigures(const DrawHistory& history, int windowC
 
 class FrequencyAnalyzerWindow : public AnalyzerWindow {
  public:
-  static constexpr int kCode = 1;
+  static constexpr Screen kCode = Screen::FrequencyAnalyzer;
   FrequencyAnalyzerWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
 };

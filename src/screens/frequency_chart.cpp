@@ -13,28 +13,27 @@ constexpr double kLowestScale = 0.1;
 constexpr int kLabelDistance = 16;  // smallest distance between two axis labels
 constexpr int kTickAreaTop = 335;   // ticks end this many pixels above the base line
 constexpr int kTickLoopEnd = 350;
-constexpr int kBaseY = 355;
-constexpr int kLabelX = 3, kLabelWidth = 4, kLabelRaise = 8;
-constexpr int kLongTickX = 35, kShortTickX = 37, kTickEndX = 39;
+constexpr CountAxisLayout kAxis = {.labelX = 3,
+                                   .labelWidth = 4,
+                                   .longTickX = 35,
+                                   .shortTickX = 37,
+                                   .tickEndX = 39,
+                                   .footY = kBarBaseY};
 constexpr int kGuideX = 41;
 }  // namespace
 
 NumberCounts CountDrawings(const std::vector<Draw>& archive, int lastIndex) {
   NumberCounts count{};
   const int end = std::min(lastIndex, static_cast<int>(archive.size()) - 1);
-  for (int i = 0; i <= end; ++i)
-    for (Number v : archive[i].numbers)
-      if (v >= kLowestNumber && v <= kHighestNumber) ++count[v];
+  for (int i = 0; i <= end; ++i) CountNumbers(archive[i], count);
   return count;
 }
 
 ChartScale ScaleOf(const NumberCounts& count) {
   ChartScale scale;
-  scale.low = count[kLowestNumber];
-  for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
-    scale.high = std::max(scale.high, count[n]);
-    scale.low = std::min(scale.low, count[n]);
-  }
+  const CountExtremes extremes = ExtremesOf(count);
+  scale.high = extremes.max;
+  scale.low = extremes.min;
   // With every count equal the spread would be 0: scale it as 1, all bars are stubs.
   const int spread = std::max(scale.high - scale.low, 1);
   scale.s = std::max(kFullRange / spread, kLowestScale);
@@ -64,7 +63,7 @@ FrequencyChartWindow::FrequencyChartWindow(Desktop& desktop, AnalyzerWindow& par
                                            std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
   State().ScreenState = kCode;
-  AddButton(1017, "Exit", 403, 396, 230, 40);
+  AddButton(cmExitView, "Exit", 403, 396, 230, 40);
 
   SetMenu("menu_1");
 }
@@ -94,16 +93,7 @@ void FrequencyChartWindow::DrawFixedTexts(Surface& surface) {
 }
 
 void FrequencyChartWindow::DrawAxisLabels(Surface& surface, const ChartScale& scale) {
-  for (const AxisTick& tick : AxisTicks(scale)) {
-    const int y = kBaseY - tick.offset;
-    if (tick.labelled) {
-      surface.TextOut(kLabelX, y - kLabelRaise, IntText(tick.value, kLabelWidth));
-      surface.DrawLine(kLongTickX, y, kTickEndX, y, PenStyle::Solid, 1, Colour::Purple);
-    } else {
-      surface.DrawLine(kShortTickX, y, kTickEndX, y, PenStyle::Solid, 1, Colour::Purple);
-    }
-  }
-  surface.TextOut(kLabelX, kBaseY, IntText(scale.low, kLabelWidth));
+  DrawCountAxis(surface, AxisTicks(scale), scale.low, kAxis);
 }
 
 // Right to left, so that each bar lies on top of the guide lines of the numbers to its right.

@@ -3,29 +3,20 @@
 // The window draws; the figures (counts, extremes, scale, axis ticks, bar tops) are pure.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "shell/analyzer_window.h"
 #include "history/draw.h"
+#include "screens/count_chart.h"
 
 namespace quintalis {
-
-// count[n] for n = 1..35; entry 0 is never counted.
-using NumberCounts = std::array<int, kHighestNumber + 1>;
 
 struct ChartScale {
   int high = 1;  // largest count, at least 1
   int low = 0;   // smallest count
   double s = 0;  // pixels per counted drawing, never below 0.1
   int step = 1;  // every step-th count value is labelled
-};
-
-struct AxisTick {
-  int offset;  // pixels above the base line
-  int value;   // the count it marks
-  bool labelled;
 };
 
 // Counts the numbers of archive draws 0..lastIndex.
@@ -39,7 +30,7 @@ int BarTop(int count, const ChartScale& scale);
 
 class FrequencyChartWindow : public AnalyzerWindow {
  public:
-  static constexpr int kCode = 11;
+  static constexpr Screen kCode = Screen::FrequencyChart;
   FrequencyChartWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
 

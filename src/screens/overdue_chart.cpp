@@ -6,6 +6,7 @@
 
 #include "draw/number_text.h"
 #include "history/windows.h"
+#include "screens/count_chart.h"
 #include "screens/screen_parts.h"
 
 namespace quintalis {
@@ -16,20 +17,20 @@ constexpr int kPeriods = 5;
 constexpr double kOffset = 1.0 / 195;  // added back per period and weight unit
 constexpr double kFullRange = 331;     // pixels for the whole spread of scores
 constexpr int kBarStep = 4;            // bar heights are multiples of 4 pixels
-constexpr int kZeroLevel = 355;
-constexpr int kStubTop = 356;
 constexpr int kRatingPitch = 33;  // pixels per rating unit on the axis
 constexpr int kTickStartX = 36, kTickEndX = 39;
 constexpr int kRatingX = 18, kRatingRise = 8;
 constexpr int kGuideStartX = 45;
 
-std::array<double, 36> WeightedScores(const DrawHistory& history) {
-  std::array<double, 36> scores{};
+// The highest shifted score starts below any score a history can give.
+constexpr double kScoreBelowAny = -200;
+
+PerNumber<double> WeightedScores(const DrawHistory& history) {
+  PerNumber<double> scores{};
   for (int k = 1; k <= kPeriods; ++k) {
-    std::array<int, 36> counts{};
+    NumberCounts counts{};
     for (int row = WindowStart[k]; row < WindowStart[k + 1]; ++row)
-      for (Number v : history.RecentRow(row).numbers)
-        if (v >= kLowestNumber && v <= kHighestNumber) ++counts[v];
+      CountNumbers(history.RecentRow(row), counts);
     for (int j = kLowestNumber; j <= kHighestNumber; ++j)
       scores[j] -= k * (static_cast<double>(counts[j]) / OverdueDivisor[k] - kOffset);
   }
@@ -51,7 +52,7 @@ int ScoreScale(double highest) {
 void DrawRatingAxis(Surface& surface) {
   surface.SetTextColour(Colour::Navy);
   for (int i = 0; i <= 10; ++i) {
-    const int y = kZeroLevel - kRatingPitch * i;
+    const int y = kBarBaseY - kRatingPitch * i;
     if (i > 0) surface.DrawLine(kTickStartX, y, kTickEndX, y, PenStyle::Solid, 1, Colour::Blue);
     surface.TextOut(kRatingX, y - kRatingRise, IntText(i, 2));
   }
@@ -60,11 +61,10 @@ void DrawRatingAxis(Surface& surface) {
 // Right to left, so that each bar lies over the guide lines of the bars to its right.
 void DrawBars(Surface& surface, const OverdueFigures& figures) {
   for (int j = kHighestNumber; j >= kLowestNumber; --j) {
-    int top = kZeroLevel - figures.barHeights[j];
-    if (top == kZeroLevel) top = kStubTop;
+    const int top = BarTopOf(figures.barHeights[j]);
     const int x = BarX(j);
-    surface.DrawLine(x, kZeroLevel, x, top, PenStyle::Solid, 3, Colour::DarkRed);
-    if (top < kZeroLevel)
+    surface.DrawLine(x, kBarBaseY, x, top, PenStyle::Solid, 3, Colour::DarkRed);
+    if (top < kBarBaseY)
       surface.DrawLine(kGuideStartX, top - 1, x, top - 1, PenStyle::Dot, 1, Colour::Magenta);
   }
 }
@@ -75,7 +75,7 @@ OverdueFigures ComputeOverdueFigures(const DrawHistory& history) {
   OverdueFigures figures;
   figures.scores = WeightedScores(history);
   double lowest = 0;
-  double highest = -200;
+  double highest = kScoreBelowAny;
   for (int j = kLowestNumber; j <= kHighestNumber; ++j) {
     lowest = std::min(lowest, figures.scores[j]);
     highest = std::max(highest, figures.scores[j]);
@@ -96,7 +96,7 @@ OverdueChartWindow::OverdueChartWindow(Desktop& desktop, AnalyzerWindow& parent,
                                        std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
   State().ScreenState = kCode;
-  AddButton(1013, "Exit", 7, 395, 625, 40);
+  AddButton(cmExit, "Exit", 7, 395, 625, 40);
   State().WindowChoice = 1;
   SetMenu("menu4");
 }

@@ -12,18 +12,18 @@
 namespace quintalis {
 
 struct OverdueFigures {
-  std::array<double, 36> scores{};   // shifted scores of 1..35, all >= 0; index 0 unused
+  PerNumber<double> scores{};        // shifted scores of 1..35, all >= 0
   double highest = 0;                // the largest shifted score (the lowest is 0)
   int scale = 1;                     // pixels per unit of score
   double factor = 0.25;              // scale * 0.25: bars grow in steps of 4 pixels
-  std::array<int, 36> barHeights{};  // 4 * Trunc(score * factor), at most 328
+  PerNumber<int> barHeights{};       // 4 * Trunc(score * factor), at most 328
 };
 
 OverdueFigures ComputeOverdueFigures(const DrawHistory& history);
 
 class OverdueChartWindow : public AnalyzerWindow {
  public:
-  static constexpr int kCode = 4;
+  static constexpr Screen kCode = Screen::OverdueChart;
   OverdueChartWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
 };

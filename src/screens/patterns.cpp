@@ -7,14 +7,13 @@
 namespace quintalis {
 
 namespace {
-constexpr int kRows = 208;
 // Click bands: nine pixels per number, starting three pixels above its marks.
 constexpr int kFirstClickY = 34, kLastClickY = 348, kBandHeight = 9;
 constexpr int kTickTop = 357, kTickBottom = 363;
 constexpr int kLabelY = 370;
 constexpr int kIndicatedLabelX = 480, kIndicatedNumberX = 604, kIndicatedY = 10;
 constexpr int kMarkWidth = 1, kMarkHeight = 6;
-constexpr int kNoClick = -1;
+constexpr int kNoPendingRowClick = -1;  // a ClickY outside every row
 }  // namespace
 
 int PatternsNumberAt(int y) {
@@ -30,8 +29,8 @@ std::string IndicatedNumberText(int number) {
 PatternsWindow::PatternsWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
   State().ScreenState = kCode;
-  AddButton(1013, "Exit", 7, 395, 625, 40);
-  State().ClickY = kNoClick;
+  AddButton(cmExit, "Exit", 7, 395, 625, 40);
+  State().ClickY = kNoPendingRowClick;
   State().WindowChoice = 1;
   SetMenu("menu6");
 }
@@ -55,7 +54,7 @@ bool PatternsWindow::OwnCommand(int id) {
 
 void PatternsWindow::DrawFixedParts(Surface& surface) {
   DrawOuterFrame(surface, Colour::Violet);
-  for (int n = 1; n <= kRows; ++n) {
+  for (int n = 1; n <= kRingSlots; ++n) {
     const int x = PatternsColumnX(n);
     surface.DrawLine(x, kTickTop, x, kTickBottom, PenStyle::Solid, 1, Colour::DarkRed);
   }
@@ -83,13 +82,13 @@ void PatternsWindow::ApplyPendingClick() {
   const int number = PatternsNumberAt(State().ClickY);
   if (number == 0) return;
   State().TestedNumber = number;
-  State().ClickY = kNoClick;
+  State().ClickY = kNoPendingRowClick;
 }
 
 // Every mark is redrawn, so the previous highlight disappears.
 void PatternsWindow::DrawMarks(Surface& surface) {
   const DrawHistory& history = State().history;
-  for (int n = 1; n <= kRows; ++n) {
+  for (int n = 1; n <= kRingSlots; ++n) {
     const int x = PatternsColumnX(n);
     for (Number v : history.RecentRow(n).numbers) {
       if (v == 0) continue;  // an empty row of a short history

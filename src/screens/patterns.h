@@ -24,7 +24,7 @@ std::string IndicatedNumberText(int number);
 
 class PatternsWindow : public AnalyzerWindow {
  public:
-  static constexpr int kCode = 6;
+  static constexpr Screen kCode = Screen::Patterns;
   PatternsWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
   void LeftButtonDown(int x, int y) override;

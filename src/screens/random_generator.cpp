@@ -83,8 +83,8 @@ RandomGeneratorWindow::RandomGeneratorWindow(Desktop& desktop, AnalyzerWindow& p
                                              std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
   State().ScreenState = kCode;
-  AddButton(1019, "Generate New Random Numbers", 7, 386, 410, 50);
-  AddButton(1013, "Exit", 417, 386, 215, 50);
+  AddButton(cmNewRandomNumbers, "Generate New Random Numbers", 7, 386, 410, 50);
+  AddButton(cmExit, "Exit", 417, 386, 215, 50);
   SetMenu("menu0");
 }
 

@@ -26,7 +26,7 @@ void SortRandomSet(NumberSet& set);
 
 class RandomGeneratorWindow : public AnalyzerWindow {
  public:
-  static constexpr int kCode = 10;
+  static constexpr Screen kCode = Screen::RandomGenerator;
   RandomGeneratorWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
 };

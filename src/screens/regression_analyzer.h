@@ -31,7 +31,7 @@ struct RegressionRow {
 };
 
 struct RegressionFigures {
-  std::array<bool, 209> hits{};         // rows 1..208 holding the tested number
+  std::array<bool, kRingSlots + 1> hits{};  // rows 1..208 holding the tested number
   std::array<RegressionRow, 6> rows{};  // windows 1..5; index 0 unused
 };
 
@@ -39,7 +39,7 @@ RegressionFigures ComputeRegressionFigures(const DrawHistory& history, int teste
 
 class RegressionAnalyzerWindow : public AnalyzerWindow {
  public:
-  static constexpr int kCode = 2;
+  static constexpr Screen kCode = Screen::RegressionAnalyzer;
   RegressionAnalyzerWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
 };

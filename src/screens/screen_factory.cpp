@@ -24,36 +24,38 @@ std::unique_ptr<AnalyzerWindow> Make(Desktop& desktop, AnalyzerWindow& parent,
 }
 }  // namespace
 
-std::unique_ptr<AnalyzerWindow> CreateScreenWindow(int code, Desktop& d, AnalyzerWindow& p) {
+std::unique_ptr<AnalyzerWindow> CreateScreenWindow(Screen code, Desktop& d, AnalyzerWindow& p) {
   switch (code) {
-    case 1:
+    case Screen::FrequencyAnalyzer:
       return Make<FrequencyAnalyzerWindow>(d, p, "Frequency Analyzer");
-    case 2:
+    case Screen::RegressionAnalyzer:
       return Make<RegressionAnalyzerWindow>(d, p, "Regression Analyzer");
-    case 3:
+    case Screen::ConjunctionAnalyzer:
       return Make<ConjunctionAnalyzerWindow>(d, p, "Conjunction Analyzer");
-    case 4:
+    case Screen::OverdueChart:
       return Make<OverdueChartWindow>(d, p, "'OVERDUE' Chart");
-    case 5:
+    case Screen::FrequencyChartDate:
       return Make<FrequencyChartDateWindow>(d, p, "Frequency Chart - Select Date");
-    case 6:
+    case Screen::Patterns:
       return Make<PatternsWindow>(d, p, "Patterns");
-    case 7:
+    case Screen::EntryDate:
       return Make<EntryDateWindow>(d, p, "Enter New or Change Old Data - Select Date");
-    case 8:
+    case Screen::TrendGraphDate:
       return Make<TrendGraphDateWindow>(d, p, "Archives - Trend Graph Select Date");
-    case 9:
+    case Screen::SkippingHabit:
       return Make<SkippingHabitWindow>(d, p, "Skipping Habit Table");
-    case 10:
+    case Screen::RandomGenerator:
       return Make<RandomGeneratorWindow>(d, p, "Random Numbers Generator");
-    case 11:
+    case Screen::FrequencyChart:
       return Make<FrequencyChartWindow>(d, p, "Frequency Chart");
-    case 12:
+    case Screen::TrendGraph:
       return Make<TrendGraphWindow>(d, p, "Trend Graph");
-    case 13:
+    case Screen::EnterNewData:
       return Make<EnterNewDataWindow>(d, p, "Enter New Data");
+    case Screen::MainMenu:
+      break;  // the main window is built once, by the shell
   }
-  throw std::out_of_range("no screen with code " + std::to_string(code));
+  throw std::out_of_range("no screen with code " + std::to_string(CodeOf(code)));
 }
 
 }  // namespace quintalis

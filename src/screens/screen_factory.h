@@ -1,4 +1,4 @@
-// Constructs the window of a screen by its code, with the caption the design gives it.
+// Constructs the window of a screen by its code, with the screen's caption.
 #pragma once
 
 #include <memory>
@@ -7,8 +7,8 @@
 
 namespace quintalis {
 
-// Code 1..13; throws std::out_of_range for any other code.
-std::unique_ptr<AnalyzerWindow> CreateScreenWindow(int code, Desktop& desktop,
+// Any screen but the main menu; throws std::out_of_range for the main menu.
+std::unique_ptr<AnalyzerWindow> CreateScreenWindow(Screen code, Desktop& desktop,
                                                    AnalyzerWindow& parent);
 
 }  // namespace quintalis

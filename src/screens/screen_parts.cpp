@@ -21,12 +21,29 @@ void DrawVerticalAxis(Surface& surface) {
 }
 
 void DrawVerticalNumberLabels(Surface& surface, const std::function<Colour(int)>& colourOf) {
-  for (int n = 1; n <= 35; ++n) {
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
     const std::string text = IntText(n, 2);
     surface.SetTextColour(colourOf(n));
     surface.TextOut(16 * n + 45, 363, text.substr(0, 1), 1);
     surface.TextOut(16 * n + 45, 376, text.substr(1, 1), 1);
   }
+}
+
+void DrawCountAxis(Surface& surface, const std::vector<AxisTick>& ticks, int least,
+                   const CountAxisLayout& layout) {
+  constexpr int kLabelRise = 8;  // a value's text stands 8 pixels above its tick
+  for (const AxisTick& tick : ticks) {
+    const int y = kBarBaseY - tick.offset;
+    if (tick.labelled) {
+      surface.TextOut(layout.labelX, y - kLabelRise, IntText(tick.value, layout.labelWidth));
+      surface.DrawLine(layout.longTickX, y, layout.tickEndX, y, PenStyle::Solid, 1,
+                       Colour::Purple);
+    } else if (layout.shortTickX) {
+      surface.DrawLine(*layout.shortTickX, y, layout.tickEndX, y, PenStyle::Solid, 1,
+                       Colour::Purple);
+    }
+  }
+  surface.TextOut(layout.labelX, layout.footY, IntText(least, layout.labelWidth));
 }
 
 void DrawCountBar(Surface& surface, int n, int top, Colour colour, int guideStartX,

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "draw/surface.h"
+#include "screens/count_chart.h"
 
 namespace quintalis {
 
@@ -33,6 +36,23 @@ inline constexpr int kBarStubY = 356;
 inline constexpr int BarTopOf(int height) {
   return height == 0 ? kBarStubY : kBarBaseY - height;
 }
+
+// Where a count chart writes its axis: values right-aligned in `labelWidth` characters at x
+// `labelX`, 8 pixels above their ticks; labelled ticks from `longTickX`, the others from
+// `shortTickX` (none: only labelled values get a tick); the least count at y `footY`.
+struct CountAxisLayout {
+  int labelX;
+  int labelWidth;
+  int longTickX;
+  std::optional<int> shortTickX;
+  int tickEndX;
+  int footY;
+};
+
+// The ticks above the base line y 355 and their labels, in the current text colour, then the
+// least count at the foot.
+void DrawCountAxis(Surface& surface, const std::vector<AxisTick>& ticks, int least,
+                   const CountAxisLayout& layout);
 
 // A count chart's bar of number n, solid, width 3, from the base up to `top`; with
 // `withGuide`, a dotted magenta guide line from `guideStartX` to the bar's top.

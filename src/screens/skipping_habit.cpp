@@ -78,9 +78,9 @@ SkippingHabitWindow::SkippingHabitWindow(Desktop& desktop, AnalyzerWindow& paren
                                          std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
   State().ScreenState = kCode;
-  AddButton(1015, "Number DN", 7, 395, 208, 40);
-  AddButton(1016, "Number UP", 215, 395, 208, 40);
-  AddButton(1013, "Exit", 423, 395, 209, 40);
+  AddButton(cmNumberDown, "Number DN", 7, 395, 208, 40);
+  AddButton(cmNumberUp, "Number UP", 215, 395, 208, 40);
+  AddButton(cmExit, "Exit", 423, 395, 209, 40);
   State().WindowChoice = 1;
   SetMenu("menu9");
 }

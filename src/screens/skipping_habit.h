@@ -25,7 +25,7 @@ std::string SkippingCaption(int windowChoice);
 
 class SkippingHabitWindow : public AnalyzerWindow {
  public:
-  static constexpr int kCode = 9;
+  static constexpr Screen kCode = Screen::SkippingHabit;
   SkippingHabitWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
 

@@ -45,9 +45,9 @@ std::vector<TrendPoint> TrendPoints(const std::vector<Draw>& archive, int startD
 TrendGraphWindow::TrendGraphWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
   State().ScreenState = kCode;
-  AddButton(1015, "Number DN", 7, 395, 208, 40);
-  AddButton(1016, "Number UP", 215, 395, 208, 40);
-  AddButton(1017, "Exit", 423, 395, 209, 40);
+  AddButton(cmNumberDown, "Number DN", 7, 395, 208, 40);
+  AddButton(cmNumberUp, "Number UP", 215, 395, 208, 40);
+  AddButton(cmExitView, "Exit", 423, 395, 209, 40);
 
   SetMenu("menu_2");
 }

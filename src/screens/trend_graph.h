@@ -29,7 +29,7 @@ std::vector<TrendPoint> TrendPoints(const std::vector<Draw>& archive, int startD
 
 class TrendGraphWindow : public AnalyzerWindow {
  public:
-  static constexpr int kCode = 12;
+  static constexpr Screen kCode = Screen::TrendGraph;
   TrendGraphWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
 

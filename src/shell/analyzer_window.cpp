@@ -6,15 +6,8 @@
 
 namespace quintalis {
 
-namespace {
-// The main window's dark green panel and the picture inside it.
-constexpr int kPanelLeft = 224, kPanelTop = 30, kPanelRight = 416, kPanelBottom = 211;
-constexpr int kPanelCorner = 20;
-constexpr int kPictureX = 237, kPictureY = 42;
-}  // namespace
-
 AnalyzerWindow::AnalyzerWindow(Desktop& desktop, AnalyzerWindow* parent, std::string caption,
-                               int code)
+                               Screen code)
     : desktop_(desktop), parent_(parent), caption_(std::move(caption)), code_(code) {}
 
 AnalyzerWindow::~AnalyzerWindow() = default;
@@ -23,11 +16,7 @@ AppState& AnalyzerWindow::State() {
   return desktop_.State();
 }
 
-void AnalyzerWindow::Paint(Surface& surface) {
-  surface.DrawRoundRect(kPanelLeft, kPanelTop, kPanelRight, kPanelBottom, kPanelCorner,
-                        kPanelCorner, Colour::DarkGreen, Colour::DarkGreen);
-  if (picture_) surface.BlitBitmap(kPictureX, kPictureY, *picture_);
-}
+void AnalyzerWindow::Paint(Surface&) {}
 
 void AnalyzerWindow::LeftButtonDown(int, int) {}
 

@@ -1,7 +1,7 @@
 // The base of every window of the program: construction attributes (caption, parent, menu,
-// push buttons), the paint of the main window, and the shared command table through which
-// every button and menu command runs. Screen types derive from it and add their paint,
-// a left-click response or a command of their own. It knows nothing of Qt.
+// push buttons, the main window's picture) and the shared command table through which every
+// button and menu command runs. Window types derive from it and add their paint, a
+// left-click response or a command of their own. It knows nothing of Qt.
 #pragma once
 
 #include <memory>
@@ -25,20 +25,20 @@ struct PushButton {
 
 class AnalyzerWindow {
  public:
-  // `code` is the ScreenState code of the window: 0 for the main window.
-  AnalyzerWindow(Desktop& desktop, AnalyzerWindow* parent, std::string caption, int code);
+  // `code` is the ScreenState code of the window.
+  AnalyzerWindow(Desktop& desktop, AnalyzerWindow* parent, std::string caption, Screen code);
   virtual ~AnalyzerWindow();
   AnalyzerWindow(const AnalyzerWindow&) = delete;
   AnalyzerWindow& operator=(const AnalyzerWindow&) = delete;
 
   const std::string& Caption() const { return caption_; }
   AnalyzerWindow* Parent() const { return parent_; }
-  int Code() const { return code_; }
+  Screen Code() const { return code_; }
   const std::vector<PushButton>& Buttons() const { return buttons_; }
   const MenuResource* Menu() const { return menu_; }
   const Bitmap* Picture() const { return picture_.get(); }
 
-  // Paints the client area; the main window's paint draws the panel and the picture.
+  // Paints the client area; a window type that draws nothing leaves the background.
   virtual void Paint(Surface& surface);
   // Left mouse button pressed at a client point.
   virtual void LeftButtonDown(int x, int y);
@@ -71,7 +71,7 @@ class AnalyzerWindow {
   Desktop& desktop_;
   AnalyzerWindow* parent_;
   std::string caption_;
-  int code_;
+  Screen code_;
   std::vector<PushButton> buttons_;
   const MenuResource* menu_ = nullptr;
   std::unique_ptr<Bitmap> picture_;

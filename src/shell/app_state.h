@@ -8,6 +8,7 @@
 #include <string>
 
 #include "history/draw_history.h"
+#include "resources/command_ids.h"
 
 namespace quintalis {
 
@@ -18,7 +19,7 @@ struct AppState {
 
   DrawHistory history;
 
-  int ScreenState = 0;   // code of the open screen, 0 = main menu only
+  Screen ScreenState = Screen::MainMenu;  // the open screen
   int TestedNumber = 0;  // 1..35 once the main window is built
   int WindowChoice = 0;  // 1..5 recent windows, 6 = all draws
   int SelectedDraw = 0;  // archive index chosen on a date screen

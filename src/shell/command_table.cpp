@@ -1,5 +1,6 @@
 #include "shell/command_table.h"
 
+#include <optional>
 #include <utility>
 
 #include "shell/analyzer_window.h"
@@ -11,27 +12,25 @@ namespace quintalis {
 
 namespace {
 
-constexpr int kFirstViewCode = 11;
-
-// 1000..1009: the main menu's buttons open screens 1..10 while no screen is open.
+// The main menu's buttons open screens 1..10 while no screen is open.
 void OpenMainMenuScreen(AnalyzerWindow& w, int id) {
-  if (w.State().ScreenState != 0) return;
-  w.GetDesktop().OpenScreen(id - 999, w);
+  if (w.State().ScreenState != Screen::MainMenu) return;
+  w.GetDesktop().OpenScreen(ScreenOpenedBy(id), w);
 }
 
 void ExitProgram(AnalyzerWindow& w, int) {
-  if (w.State().ScreenState != 0) return;
+  if (w.State().ScreenState != Screen::MainMenu) return;
   w.GetDesktop().GetPlatform().Quit();
 }
 
 void ShowDialog(AnalyzerWindow& w, int id) {
-  const std::string_view name = id == 12 ? std::string_view("About") : HelpDialogOf(id);
+  const std::string_view name = id == cmAbout ? std::string_view("About") : HelpDialogOf(id);
   if (!name.empty()) w.GetDesktop().GetPlatform().RunDialog(name, w);
 }
 
 // After a number or draws-to-test menu item.
 void NumberRedraw(AnalyzerWindow& w) {
-  if (w.State().ScreenState == 9)
+  if (w.State().ScreenState == Screen::SkippingHabit)
     w.SendCommand(cmRedrawSkipping);
   else
     w.InvalidateDrawingArea();
@@ -39,39 +38,39 @@ void NumberRedraw(AnalyzerWindow& w) {
 
 // After Number DOWN and Number UP.
 void UpDownRedraw(AnalyzerWindow& w) {
-  const int screen = w.State().ScreenState;
-  if (screen == 6)
+  const Screen screen = w.State().ScreenState;
+  if (screen == Screen::Patterns)
     w.SendCommand(cmRedrawPatterns);
-  else if (screen == 9)
+  else if (screen == Screen::SkippingHabit)
     w.SendCommand(cmRedrawSkipping);
   else
     w.InvalidateDrawingArea();
 }
 
 void ChooseNumber(AnalyzerWindow& w, int id) {
-  w.State().TestedNumber = id - 600;
+  w.State().TestedNumber = id - cmTestNumber1 + 1;
   NumberRedraw(w);
 }
 
 void ChooseDrawsToTest(AnalyzerWindow& w, int id) {
-  w.State().WindowChoice = id - 100;
+  w.State().WindowChoice = id - cmPast208Draws + 1;
   NumberRedraw(w);
 }
 
 void ChooseWindowButton(AnalyzerWindow& w, int id) {
-  w.State().WindowChoice = id - 716;
+  w.State().WindowChoice = id - cm208Draws + 1;
   w.InvalidateDrawingArea();
 }
 
 void NumberDown(AnalyzerWindow& w, int) {
   int& n = w.State().TestedNumber;
-  n = n <= 1 ? 35 : n - 1;
+  n = n <= kLowestNumber ? kHighestNumber : n - 1;
   UpDownRedraw(w);
 }
 
 void NumberUp(AnalyzerWindow& w, int) {
   int& n = w.State().TestedNumber;
-  n = n >= 35 ? 1 : n + 1;
+  n = n >= kHighestNumber ? kLowestNumber : n + 1;
   UpDownRedraw(w);
 }
 
@@ -81,8 +80,8 @@ void NewRandomNumbers(AnalyzerWindow& w, int) {
 }
 
 void LeaveMainMenuScreen(AnalyzerWindow& w, int) {
-  if (w.State().ScreenState >= kFirstViewCode) return;
-  w.State().ScreenState = 0;
+  if (IsViewScreen(w.State().ScreenState)) return;
+  w.State().ScreenState = Screen::MainMenu;
   w.CloseWindow();
 }
 
@@ -90,36 +89,52 @@ void LeaveViewScreen(AnalyzerWindow& w, int) {
   RunLeaveViewScreen(w);
 }
 
-// 1020 on a date screen opens its view: 5 -> 11, 7 -> 13, 8 -> 12.
+// The view that a date screen's "View" button opens.
+std::optional<Screen> ViewOf(Screen dateScreen) {
+  switch (dateScreen) {
+    case Screen::FrequencyChartDate:
+      return Screen::FrequencyChart;
+    case Screen::EntryDate:
+      return Screen::EnterNewData;
+    case Screen::TrendGraphDate:
+      return Screen::TrendGraph;
+    default:
+      return std::nullopt;
+  }
+}
+
 void OpenView(AnalyzerWindow& w, int) {
-  const int screen = w.State().ScreenState;
-  const int view = screen == 5 ? 11 : screen == 7 ? 13 : screen == 8 ? 12 : 0;
-  if (view != 0) w.GetDesktop().OpenScreen(view, w);
+  if (const std::optional<Screen> view = ViewOf(w.State().ScreenState))
+    w.GetDesktop().OpenScreen(*view, w);
 }
 
 void Navigate(AnalyzerWindow& w, int id) {
-  if (w.State().ScreenState >= kFirstViewCode) return;
+  if (IsViewScreen(w.State().ScreenState)) return;
   ApplyNavigation(w.State(), id);
   w.SendCommand(cmRedrawDate);
 }
 
 const std::pair<int, std::string_view> kHelpDialogs[] = {
-    {109, "DIALOG_1"},   {110, "DIALOG_2"},   {111, "DIALOG_3"},   {112, "DIALOG_4"},
-    {113, "DIALOG_5"},   {1131, "DIALOG_5a"}, {1132, "DIALOG_5b"}, {114, "DIALOG_6"},
-    {115, "DIALOG_7"},   {1151, "DIALOG_7a"}, {1152, "DIALOG_7b"}, {116, "DIALOG_8"},
-    {1161, "DIALOG_8a"}, {1162, "DIALOG_8b"}, {117, "DIALOG_9"},   {118, "DIALOG_0"},
+    {cmFrequencyAnalyzerHelp, "DIALOG_1"},   {cmRegressionAnalyzerHelp, "DIALOG_2"},
+    {cmConjunctionAnalyzerHelp, "DIALOG_3"}, {cmOverdueChartHelp, "DIALOG_4"},
+    {cmFrequencyChartHelp, "DIALOG_5"},      {cmFrequencyChartDateHelp, "DIALOG_5a"},
+    {cmFrequencyChartViewHelp, "DIALOG_5b"}, {cmPatternsHelp, "DIALOG_6"},
+    {cmEnterDataHelp, "DIALOG_7"},           {cmEntryDateHelp, "DIALOG_7a"},
+    {cmEnterNewDataHelp, "DIALOG_7b"},       {cmArchivesAndTrendHelp, "DIALOG_8"},
+    {cmTrendGraphDateHelp, "DIALOG_8a"},     {cmTrendGraphHelp, "DIALOG_8b"},
+    {cmSkippingHabitHelp, "DIALOG_9"},       {cmRandomGeneratorHelp, "DIALOG_0"},
 };
 
 }  // namespace
 
 void RunLeaveViewScreen(AnalyzerWindow& w) {
-  int& screen = w.State().ScreenState;
-  if (screen == 11)
-    screen = 5;
-  else if (screen == 12)
-    screen = 8;
-  else if (screen == 13)
-    screen = 7;
+  Screen& screen = w.State().ScreenState;
+  if (screen == Screen::FrequencyChart)
+    screen = Screen::FrequencyChartDate;
+  else if (screen == Screen::TrendGraph)
+    screen = Screen::TrendGraphDate;
+  else if (screen == Screen::EnterNewData)
+    screen = Screen::EntryDate;
   w.CloseWindow();
 }
 
@@ -131,25 +146,25 @@ std::string_view HelpDialogOf(int id) {
 
 const std::vector<CommandEntry>& SharedCommandTable() {
   static const std::vector<CommandEntry> table = {
-      {1000, 1009, OpenMainMenuScreen},
-      {1010, 1010, ExitProgram},
-      {12, 12, ShowDialog},
-      {109, 118, ShowDialog},
-      {1131, 1132, ShowDialog},
-      {1151, 1152, ShowDialog},
-      {1161, 1162, ShowDialog},
-      {601, 635, ChooseNumber},
-      {101, 106, ChooseDrawsToTest},
-      {717, 721, ChooseWindowButton},
-      {1015, 1015, NumberDown},
-      {1016, 1016, NumberUp},
-      {1019, 1019, NewRandomNumbers},
-      {1013, 1013, LeaveMainMenuScreen},
-      {1017, 1017, LeaveViewScreen},
-      {1020, 1020, OpenView},
-      {1021, 1026, Navigate},
-      {301, 304, Navigate},
-      {401, 404, Navigate},
+      {cmFrequencyAnalyses, cmRandomGenerator, OpenMainMenuScreen},
+      {cmExitProgram, cmExitProgram, ExitProgram},
+      {cmAbout, cmAbout, ShowDialog},
+      {cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp, ShowDialog},
+      {cmFrequencyChartDateHelp, cmFrequencyChartViewHelp, ShowDialog},
+      {cmEntryDateHelp, cmEnterNewDataHelp, ShowDialog},
+      {cmTrendGraphDateHelp, cmTrendGraphHelp, ShowDialog},
+      {cmTestNumber1, cmTestNumber35, ChooseNumber},
+      {cmPast208Draws, cmSinceFirstDraw, ChooseDrawsToTest},
+      {cm208Draws, cm13Draws, ChooseWindowButton},
+      {cmNumberDown, cmNumberDown, NumberDown},
+      {cmNumberUp, cmNumberUp, NumberUp},
+      {cmNewRandomNumbers, cmNewRandomNumbers, NewRandomNumbers},
+      {cmExit, cmExit, LeaveMainMenuScreen},
+      {cmExitView, cmExitView, LeaveViewScreen},
+      {cmOpenView, cmOpenView, OpenView},
+      {cmOneDrawBack, cmLastEnteredDraw, Navigate},
+      {cmGoBack100, cmGoBack1000, Navigate},
+      {cmGoForward100, cmGoForward1000, Navigate},
   };
   return table;
 }

@@ -6,15 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "resources/command_ids.h"
+
 namespace quintalis {
 
 class AnalyzerWindow;
-
-// Command ids that no button or menu carries: the changing part of one screen's drawing.
-inline constexpr int cmRedrawDate = 11115;
-inline constexpr int cmRedrawPatterns = 11116;
-inline constexpr int cmRedrawSkipping = 11117;
-inline constexpr int cmRedrawEntry = 11118;
 
 struct CommandEntry {
   int first;

@@ -72,7 +72,7 @@ AnalyzerWindow& Desktop::Open(std::unique_ptr<AnalyzerWindow> window) {
   return opened;
 }
 
-void Desktop::OpenScreen(int code, AnalyzerWindow& parent) {
+void Desktop::OpenScreen(Screen code, AnalyzerWindow& parent) {
   Open(factory_(code, *this, parent));
 }
 

@@ -13,8 +13,8 @@
 
 namespace quintalis {
 
-// Constructs the window of screen `code` (1..13) with `parent`; the constructor sets ScreenState.
-using ScreenFactory = std::function<std::unique_ptr<AnalyzerWindow>(int code, Desktop& desktop,
+// Constructs the window of screen `code` with `parent`; the constructor sets ScreenState.
+using ScreenFactory = std::function<std::unique_ptr<AnalyzerWindow>(Screen code, Desktop& desktop,
                                                                     AnalyzerWindow& parent)>;
 
 class Desktop {
@@ -39,7 +39,7 @@ class Desktop {
   void SendCommand(int id);
   // Opens a window above the others; the first window opened is the main window.
   AnalyzerWindow& Open(std::unique_ptr<AnalyzerWindow> window);
-  void OpenScreen(int code, AnalyzerWindow& parent);
+  void OpenScreen(Screen code, AnalyzerWindow& parent);
   // Closes the window; it is destroyed once the current command has finished.
   void Close(AnalyzerWindow& window);
 

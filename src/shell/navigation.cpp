@@ -8,12 +8,19 @@ namespace quintalis {
 
 namespace {
 
-constexpr int kOneBack = 1021, kOneAhead = 1022, kEightBack = 1023, kEightAhead = 1024;
-constexpr int kFirstDraw = 1025, kLastDraw = 1026;
+constexpr int kPageStep = 8;  // "8 Draws Back" and "8 Draws Ahead"
 
+bool IsGoBack(int id) {
+  return id >= cmGoBack100 && id <= cmGoBack1000;
+}
+bool IsGoForward(int id) {
+  return id >= cmGoForward100 && id <= cmGoForward1000;
+}
+
+// How far a "Go Back" or "Go Forward" item moves: 100, 200, 500 or 1000 draws.
 int StepOf(int id) {
   static const int kSteps[4] = {100, 200, 500, 1000};
-  return kSteps[(id % 100) - 1];
+  return kSteps[IsGoBack(id) ? id - cmGoBack100 : id - cmGoForward100];
 }
 
 // Screens 5 and 8: the selection stays within 0 .. ArchiveExtent - 1.
@@ -21,29 +28,29 @@ void MoveArchiveSelection(AppState& s, int id) {
   const int a = s.ArchiveExtent;
   int& d = s.SelectedDraw;
   switch (id) {
-    case kOneBack:
+    case cmOneDrawBack:
       if (d > 0) d -= 1;
       return;
-    case kOneAhead:
+    case cmOneDrawAhead:
       if (d < a - 1) d += 1;
       return;
-    case kEightBack:
-      d = d > 7 ? d - 8 : 0;
+    case cmEightDrawsBack:
+      d = d > kPageStep - 1 ? d - kPageStep : 0;
       return;
-    case kEightAhead:
-      d = d < a - 8 ? d + 8 : a - 1;
+    case cmEightDrawsAhead:
+      d = d < a - kPageStep ? d + kPageStep : a - 1;
       return;
-    case kFirstDraw:
+    case cmFirstEnteredDraw:
       d = 0;
       return;
-    case kLastDraw:
+    case cmLastEnteredDraw:
       d = a - 1;
       return;
   }
-  if (id >= 301 && id <= 304) {
+  if (IsGoBack(id)) {
     const int k = StepOf(id);
     d = d >= k ? d - k : 0;
-  } else if (id >= 401 && id <= 404) {
+  } else if (IsGoForward(id)) {
     const int k = StepOf(id);
     d = d < a - k ? d + k : a - 1;
   }
@@ -57,19 +64,19 @@ void MoveEntrySelection(AppState& s, int id) {
   const int firstRow = std::max(1, kRecentRows - e);
   int& row = s.RecentSlot;
   switch (id) {
-    case kOneBack:
+    case cmOneDrawBack:
       if (row > firstRow) row -= 1;
       break;
-    case kOneAhead:
+    case cmOneDrawAhead:
       if (row < kRecentRows) row += 1;
       break;
-    case kEightBack:
-      row = row > firstRow + 7 ? row - 8 : firstRow;
+    case cmEightDrawsBack:
+      row = row > firstRow + kPageStep - 1 ? row - kPageStep : firstRow;
       break;
-    case kEightAhead:
-      row = row < 202 ? row + 8 : kRecentRows;
+    case cmEightDrawsAhead:
+      row = row < kRecentRows - kPageStep + 1 ? row + kPageStep : kRecentRows;
       break;
-    case kLastDraw:
+    case cmLastEnteredDraw:
       row = kRingSlots;
       break;
     default:
@@ -81,14 +88,14 @@ void MoveEntrySelection(AppState& s, int id) {
 }  // namespace
 
 bool IsNavigationCommand(int id) {
-  return (id >= kOneBack && id <= kLastDraw) || (id >= 301 && id <= 304) ||
-         (id >= 401 && id <= 404);
+  return (id >= cmOneDrawBack && id <= cmLastEnteredDraw) || IsGoBack(id) || IsGoForward(id);
 }
 
 void ApplyNavigation(AppState& state, int id) {
-  if (state.ScreenState == 7)
+  if (state.ScreenState == Screen::EntryDate)
     MoveEntrySelection(state, id);
-  else if (state.ScreenState == 5 || state.ScreenState == 8)
+  else if (state.ScreenState == Screen::FrequencyChartDate ||
+           state.ScreenState == Screen::TrendGraphDate)
     MoveArchiveSelection(state, id);
 }
 

@@ -67,7 +67,7 @@ TEST(Keyboard, AnArrowKeyOnAFocusedButtonMovesTheSelection) {
   QtPlatform platform(state);
   platform.Start();
   platform.GetDesktop().PressButton(platform.GetDesktop().Topmost(), 1007);
-  ASSERT_EQ(state.ScreenState, 8);
+  ASSERT_EQ(state.ScreenState, Screen::TrendGraphDate);
   QPushButton* button = platform.ClientOf(platform.GetDesktop().Topmost())->Button(1020);
   ASSERT_NE(button, nullptr);
   QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);

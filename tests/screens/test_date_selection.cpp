@@ -37,7 +37,7 @@ std::string NumberText(int j, const std::string& text) {
 // Opens the date screen of `code` (5, 7 or 8) from the main menu.
 void OpenDateScreen(ScreenHarness& h, int code) {
   h.Button(code == 5 ? 1004 : code == 7 ? 1006 : 1007);
-  ASSERT_EQ(h.State().ScreenState, code);
+  ASSERT_EQ(CodeOf(h.State().ScreenState), code);
 }
 
 TEST(CalendarFigures, FirstOfMonthColumnIsTheTrueWeekdayFromMarch1900ToDecember2199) {
@@ -305,7 +305,7 @@ TEST(DateSelectionRedraw, PageRepaintedUnderItsView) {
   OpenDateScreen(h, 7);
   h.Button(1022);
   h.Button(1020);
-  ASSERT_EQ(h.State().ScreenState, 13);
+  ASSERT_EQ(h.State().ScreenState, Screen::EnterNewData);
   DrawingLog pass;
   RecordingSurface surface(pass);
   h.GetDesktop().Windows()[1]->Paint(surface);

@@ -90,7 +90,7 @@ TEST(EntrySelectionUpdate, DeselectSelectSortAndRefuse) {
 TEST(EntryPaint, LatestDrawFixedPartsThenTheSelection) {
   ScreenHarness h;
   OpenEntry(h, false);
-  ASSERT_EQ(h.State().ScreenState, 13);
+  ASSERT_EQ(h.State().ScreenState, Screen::EnterNewData);
   const auto lines = h.Paint();
   EXPECT_EQ(h.State().ClickX, 1000);
   ASSERT_EQ(lines.size(), 12u + 70u + 11u);
@@ -148,7 +148,7 @@ TEST(EntryPaint, NextDrawIsEmptyAndCannotBeSaved) {
   EXPECT_FALSE(h.State().EntryValid);
 
   h.Button(1000);
-  EXPECT_EQ(h.State().ScreenState, 13);
+  EXPECT_EQ(h.State().ScreenState, Screen::EnterNewData);
   EXPECT_EQ(h.State().history.TotalDraws(), 455);
 }
 
@@ -214,8 +214,8 @@ TEST(EntrySave, ChangedOldDrawKeepsTotalDraws) {
   EXPECT_EQ(stored, 1);
   EXPECT_EQ(history.TotalDraws(), 455);
   EXPECT_EQ(history.RecentRow(208), (Draw{{8, 9, 15, 23, 25}}));
-  EXPECT_EQ(h.State().ScreenState, 7);
-  EXPECT_EQ(h.Top().Code(), 7);
+  EXPECT_EQ(h.State().ScreenState, Screen::EntryDate);
+  EXPECT_EQ(h.Top().Code(), Screen::EntryDate);
   EXPECT_EQ(h.State().RecentSlot, 208);
   EXPECT_EQ(h.State().SelectedDraw, 454);
 }
@@ -235,7 +235,7 @@ TEST(EntrySave, NextDrawBecomesTheLatestRow) {
   EXPECT_EQ(s.history.ArchiveDraw(455), saved);
   EXPECT_EQ(s.history.RecentRow(208), saved);
   EXPECT_EQ(s.history.RecentRow(209), Draw{});
-  EXPECT_EQ(s.ScreenState, 7);
+  EXPECT_EQ(s.ScreenState, Screen::EntryDate);
   EXPECT_EQ(s.EntryTotalDraws, 456);
   EXPECT_EQ(s.RecentSlot, 208);
   EXPECT_EQ(s.SelectedDraw, 455);
@@ -256,7 +256,7 @@ TEST(EntrySave, GuardsAgainstSavingWhatIsNotThere) {
   h.Button(1022);
   h.Button(1020);
   h.Button(1000);  // before any paint of the new entry screen
-  EXPECT_EQ(h.State().ScreenState, 13);
+  EXPECT_EQ(h.State().ScreenState, Screen::EnterNewData);
   EXPECT_EQ(h.State().history.TotalDraws(), 455);
 
   // A short history has rows before its first draw: nothing there to change.
@@ -268,7 +268,7 @@ TEST(EntrySave, GuardsAgainstSavingWhatIsNotThere) {
   for (int n : {6, 7, 8, 9, 10}) ClickNumber(shortHistory, n);
   ASSERT_TRUE(shortHistory.State().EntryValid);
   shortHistory.Button(1000);
-  EXPECT_EQ(shortHistory.State().ScreenState, 13);
+  EXPECT_EQ(shortHistory.State().ScreenState, Screen::EnterNewData);
   EXPECT_EQ(shortHistory.State().history.ArchiveDraw(0), (Draw{{1, 2, 3, 4, 5}}));
 }
 

@@ -85,7 +85,7 @@ TEST(FrequencyChartFigures, ScaleFloorAndEqualCounts) {
 TEST(FrequencyChartPaint, FirstDrawOnlyFiveBarsOneTick) {
   ScreenHarness h;
   const auto lines = PaintChart(h, true);
-  ASSERT_EQ(h.State().ScreenState, 11);
+  ASSERT_EQ(h.State().ScreenState, Screen::FrequencyChart);
   ASSERT_GE(lines.size(), 78u);
   EXPECT_EQ(lines[0], "box 1 1 637 439 3 FF0000");
   EXPECT_EQ(lines[1], "line 38 357 630 357 solid 3 007F00");

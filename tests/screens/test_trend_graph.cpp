@@ -79,7 +79,7 @@ TEST(TrendPoints, DrawCountAndItsText) {
 TEST(TrendGraphPaint, FromTheFirstDrawInItsOrder) {
   ScreenHarness h;
   const auto lines = PaintGraph(h, 4);
-  ASSERT_EQ(h.State().ScreenState, 12);
+  ASSERT_EQ(h.State().ScreenState, Screen::TrendGraph);
   ASSERT_GE(lines.size(), 48u);
   const std::vector<std::string> head(lines.begin(), lines.begin() + 11);
   const std::vector<std::string> expected = {

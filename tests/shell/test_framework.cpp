@@ -74,7 +74,7 @@ TEST(ScreenTransitions, EveryMainMenuScreenOpensAndExits) {
     SCOPED_TRACE(c.caption);
     h.State().WindowChoice = 4;
     Press(h, c.button);
-    EXPECT_EQ(h.State().ScreenState, c.code);
+    EXPECT_EQ(h.State().ScreenState, static_cast<Screen>(c.code));
     ASSERT_EQ(h.GetDesktop().Windows().size(), 2u);
     EXPECT_EQ(h.Top().Caption(), c.caption);
     EXPECT_EQ(h.Top().Parent(), &MainWindow(h));
@@ -84,7 +84,7 @@ TEST(ScreenTransitions, EveryMainMenuScreenOpensAndExits) {
     EXPECT_EQ(h.GetDesktop().GreyedItems(MainWindow(h)), kMainMenuGreyed);
     EXPECT_TRUE(h.GetDesktop().GreyedItems(h.Top()).empty());
     Press(h, 1013);
-    EXPECT_EQ(h.State().ScreenState, 0);
+    EXPECT_EQ(h.State().ScreenState, Screen::MainMenu);
     EXPECT_EQ(h.GetDesktop().Windows().size(), 1u);
     EXPECT_TRUE(h.GetDesktop().GreyedItems(MainWindow(h)).empty());
   }
@@ -112,7 +112,7 @@ TEST(ScreenTransitions, EachDateScreenOpensItsViewAndGetsItBack) {
     const int selected = h.State().SelectedDraw;
     AnalyzerWindow& dateScreen = h.Top();
     Press(h, 1020);
-    EXPECT_EQ(h.State().ScreenState, c.viewCode);
+    EXPECT_EQ(h.State().ScreenState, static_cast<Screen>(c.viewCode));
     ASSERT_EQ(h.GetDesktop().Windows().size(), 3u);
     EXPECT_EQ(h.Top().Caption(), c.viewCaption);
     EXPECT_EQ(h.Top().Parent(), &dateScreen);
@@ -120,14 +120,14 @@ TEST(ScreenTransitions, EachDateScreenOpensItsViewAndGetsItBack) {
     EXPECT_EQ(h.GetDesktop().GreyedItems(dateScreen), c.greyedOnDateScreen);
     EXPECT_EQ(h.GetDesktop().GreyedItems(MainWindow(h)), kMainMenuGreyed);
     Press(h, 1017);
-    EXPECT_EQ(h.State().ScreenState, c.dateCode);
+    EXPECT_EQ(h.State().ScreenState, static_cast<Screen>(c.dateCode));
     EXPECT_EQ(&h.Top(), &dateScreen);
     EXPECT_TRUE(h.GetDesktop().GreyedItems(dateScreen).empty());
     EXPECT_EQ(h.State().SelectedDraw, selected);
     Press(h, 1022);  // the date screen works again
     EXPECT_NE(h.State().SelectedDraw, selected);
     Press(h, 1013);
-    EXPECT_EQ(h.State().ScreenState, 0);
+    EXPECT_EQ(h.State().ScreenState, Screen::MainMenu);
     EXPECT_TRUE(h.GetDesktop().GreyedItems(MainWindow(h)).empty());
   }
 }
@@ -148,7 +148,7 @@ TEST(ScreenGuards, TheDateScreenIsFrozenWhileItsViewIsOpen) {
       SCOPED_TRACE(id);
       h.GetDesktop().PressButton(dateScreen, id);  // as if its button could be reached
       h.GetDesktop().SendCommand(id);              // and as a command without a control
-      EXPECT_EQ(h.State().ScreenState, c.viewCode);
+      EXPECT_EQ(h.State().ScreenState, static_cast<Screen>(c.viewCode));
       EXPECT_EQ(h.State().SelectedDraw, before.SelectedDraw);
       EXPECT_EQ(h.State().RecentSlot, before.RecentSlot);
       EXPECT_EQ(h.GetDesktop().Windows().size(), 3u);
@@ -178,7 +178,7 @@ TEST(ScreenGuards, MainMenuButtonsDoNothingWhileAScreenIsOpen) {
   for (int id : Range(1000, 1010)) {
     SCOPED_TRACE(id);
     h.GetDesktop().PressButton(MainWindow(h), id);
-    EXPECT_EQ(h.State().ScreenState, 11);
+    EXPECT_EQ(h.State().ScreenState, Screen::FrequencyChart);
     EXPECT_EQ(h.GetDesktop().Windows().size(), 3u);
   }
   EXPECT_FALSE(h.Platform().quit);

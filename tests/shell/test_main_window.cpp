@@ -115,19 +115,19 @@ TEST(MainWindow, ScreenButtonsAndExitProgramDoNothingWhileAScreenIsOpen) {
   ScreenHarness h;
   AnalyzerWindow& main = *h.GetDesktop().MainWindow();
   h.Button(1000);
-  ASSERT_EQ(h.State().ScreenState, 1);
+  ASSERT_EQ(h.State().ScreenState, Screen::FrequencyAnalyzer);
   std::vector<int> expectedGrey = {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
   EXPECT_EQ(h.GetDesktop().GreyedItems(main), expectedGrey);
   for (int id : {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010}) {
     h.GetDesktop().PressButton(main, id);
-    EXPECT_EQ(h.State().ScreenState, 1) << id;
+    EXPECT_EQ(h.State().ScreenState, Screen::FrequencyAnalyzer) << id;
     EXPECT_EQ(h.GetDesktop().Windows().size(), 2u) << id;
     EXPECT_FALSE(h.Platform().quit) << id;
   }
   h.GetDesktop().ChooseMenuItem(main, 12);  // greyed: no About box
   EXPECT_TRUE(h.Platform().dialogs.empty());
   h.Button(1013);  // the screen's Exit
-  EXPECT_EQ(h.State().ScreenState, 0);
+  EXPECT_EQ(h.State().ScreenState, Screen::MainMenu);
   EXPECT_TRUE(h.GetDesktop().GreyedItems(main).empty());
   h.GetDesktop().PressButton(main, 1010);
   EXPECT_TRUE(h.Platform().quit);
@@ -152,7 +152,7 @@ TEST(MainWindow, EachMainButtonOpensItsScreen) {
   for (const auto& s : screens) {
     ScreenHarness h;
     h.Button(s.button);
-    EXPECT_EQ(h.State().ScreenState, s.code) << s.button;
+    EXPECT_EQ(CodeOf(h.State().ScreenState), s.code) << s.button;
     EXPECT_EQ(h.Top().Caption(), s.caption) << s.button;
   }
 }

@@ -10,7 +10,7 @@ namespace {
 constexpr int kArchiveExtent = 455;
 constexpr int kEntryTotal = 455;
 
-AppState ArchiveScreen(int screen, int selected) {
+AppState ArchiveScreen(Screen screen, int selected) {
   AppState state{DrawHistory({Draw{{1, 2, 3, 4, 5}}})};
   state.ScreenState = screen;
   state.ArchiveExtent = kArchiveExtent;
@@ -20,7 +20,7 @@ AppState ArchiveScreen(int screen, int selected) {
 
 AppState EntryScreen(int row) {
   AppState state{DrawHistory({Draw{{1, 2, 3, 4, 5}}})};
-  state.ScreenState = 7;
+  state.ScreenState = Screen::EntryDate;
   state.EntryTotalDraws = kEntryTotal;
   state.RecentSlot = row;
   state.SelectedDraw = kEntryTotal - 209 + row;
@@ -48,10 +48,10 @@ TEST(ArchiveNavigation, ClampsWithinTheArchive) {
   };
   // clang-format on
 
-  for (int screen : {5, 8}) {
+  for (Screen screen : {Screen::FrequencyChartDate, Screen::TrendGraphDate}) {
     for (const ArchiveCase& c : cases) {
       SCOPED_TRACE(::testing::Message()
-                   << "screen " << screen << " from " << c.start << " command " << c.command);
+                   << "screen " << CodeOf(screen) << " from " << c.start << " command " << c.command);
       AppState state = ArchiveScreen(screen, c.start);
       ApplyNavigation(state, c.command);
       EXPECT_EQ(state.SelectedDraw, c.result);
@@ -121,8 +121,9 @@ TEST(EntryNavigation, CommandsTheScreenDoesNotCarryChangeNothing) {
 }
 
 TEST(Navigation, OtherScreensAreLeftAlone) {
-  for (int screen : {0, 1, 6, 11, 12, 13}) {
-    SCOPED_TRACE(screen);
+  for (Screen screen : {Screen::MainMenu, Screen::FrequencyAnalyzer, Screen::Patterns,
+                        Screen::FrequencyChart, Screen::TrendGraph, Screen::EnterNewData}) {
+    SCOPED_TRACE(CodeOf(screen));
     AppState state = ArchiveScreen(screen, 100);
     state.RecentSlot = 100;
     ApplyNavigation(state, 1022);

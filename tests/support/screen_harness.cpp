@@ -9,13 +9,13 @@
 namespace quintalis::testing {
 
 void RecordingPlatform::Invalidate(AnalyzerWindow& window, Rect a, bool erase) {
-  invalidated.push_back(std::to_string(window.Code()) + " " + std::to_string(a.left) + " " +
+  invalidated.push_back(std::to_string(CodeOf(window.Code())) + " " + std::to_string(a.left) + " " +
                         std::to_string(a.top) + " " + std::to_string(a.right) + " " +
                         std::to_string(a.bottom) + (erase ? " erase" : " keep"));
 }
 
 std::unique_ptr<Surface> RecordingPlatform::WindowSurface(AnalyzerWindow& window, int commandId) {
-  log.Add("pass redraw " + std::to_string(commandId) + " " + std::to_string(window.Code()));
+  log.Add("pass redraw " + std::to_string(commandId) + " " + std::to_string(CodeOf(window.Code())));
   return std::make_unique<RecordingSurface>(log);
 }
 

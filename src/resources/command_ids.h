@@ -1,0 +1,132 @@
+// Every command id and screen code of the program, by name: push buttons, menu items, the
+// internal redraw commands and the ScreenState codes. The values are fixed, because scripts
+// (`button ID`, `menu ID`) and the drawing log ("pass redraw 11116 6") carry them; what each
+// command does is decided by the shared command table (shell/command_table.h), not here.
+#pragma once
+
+namespace quintalis {
+
+// The code of each window; ScreenState holds the code of the topmost one. Codes 1..10 open
+// from the main menu, the views 11..13 from a date screen, on top of it.
+enum class Screen : int {
+  MainMenu = 0,
+  FrequencyAnalyzer = 1,
+  RegressionAnalyzer = 2,
+  ConjunctionAnalyzer = 3,
+  OverdueChart = 4,
+  FrequencyChartDate = 5,
+  Patterns = 6,
+  EntryDate = 7,
+  TrendGraphDate = 8,
+  SkippingHabit = 9,
+  RandomGenerator = 10,
+  FrequencyChart = 11,
+  TrendGraph = 12,
+  EnterNewData = 13,
+};
+
+constexpr int CodeOf(Screen screen) {
+  return static_cast<int>(screen);
+}
+// The views lie on a date screen; while one is open the date screen's commands do nothing.
+constexpr bool IsViewScreen(Screen screen) {
+  return screen == Screen::FrequencyChart || screen == Screen::TrendGraph ||
+         screen == Screen::EnterNewData;
+}
+
+// The main window's buttons: 1000..1009 open screens 1..10, 1010 ends the program.
+inline constexpr int cmFrequencyAnalyses = 1000;
+inline constexpr int cmRegressionAnalyses = 1001;
+inline constexpr int cmConjunctionAnalyses = 1002;
+inline constexpr int cmOverdueChart = 1003;
+inline constexpr int cmFrequencyChart = 1004;
+inline constexpr int cmPatterns = 1005;
+inline constexpr int cmEnterOrChangeData = 1006;
+inline constexpr int cmArchivesAndTrend = 1007;
+inline constexpr int cmSkippingHabitTable = 1008;
+inline constexpr int cmRandomGenerator = 1009;
+inline constexpr int cmExitProgram = 1010;
+// The Enter New Data screen gives id 1000 a meaning of its own, "Save New Data and Exit": the
+// screen's own entry is looked up before the shared table, where 1000 opens a screen.
+inline constexpr int cmSaveNewData = 1000;
+
+// Screen 1..10 opened by a main-menu button, and the button that opens it.
+constexpr Screen ScreenOpenedBy(int mainMenuButton) {
+  return static_cast<Screen>(mainMenuButton - cmFrequencyAnalyses + 1);
+}
+constexpr int MainMenuButtonOf(Screen screen) {
+  return CodeOf(screen) - 1 + cmFrequencyAnalyses;
+}
+
+// Buttons of the screens.
+inline constexpr int cmExit = 1013;      // "Exit" of screens 1..10
+inline constexpr int cmNumberDown = 1015;
+inline constexpr int cmNumberUp = 1016;
+inline constexpr int cmExitView = 1017;  // "Exit" of 11 and 12, "Exit without Saving" of 13
+inline constexpr int cmNewRandomNumbers = 1019;
+inline constexpr int cmOpenView = 1020;  // "View Chart", "Enter/Change Data", "View Graph"
+// The recent windows, 208 to 13 draws (WindowChoice 1..5).
+inline constexpr int cm208Draws = 717;
+inline constexpr int cm104Draws = 718;
+inline constexpr int cm52Draws = 719;
+inline constexpr int cm26Draws = 720;
+inline constexpr int cm13Draws = 721;
+// Date navigation buttons.
+inline constexpr int cmOneDrawBack = 1021;
+inline constexpr int cmOneDrawAhead = 1022;
+inline constexpr int cmEightDrawsBack = 1023;
+inline constexpr int cmEightDrawsAhead = 1024;
+inline constexpr int cmFirstEnteredDraw = 1025;
+inline constexpr int cmLastEnteredDraw = 1026;
+
+// Menu items.
+inline constexpr int cmAbout = 12;
+inline constexpr int cmFrequencyAnalyzerHelp = 109;
+inline constexpr int cmRegressionAnalyzerHelp = 110;
+inline constexpr int cmConjunctionAnalyzerHelp = 111;
+inline constexpr int cmOverdueChartHelp = 112;
+inline constexpr int cmFrequencyChartHelp = 113;
+inline constexpr int cmPatternsHelp = 114;
+inline constexpr int cmEnterDataHelp = 115;
+inline constexpr int cmArchivesAndTrendHelp = 116;
+inline constexpr int cmSkippingHabitHelp = 117;
+inline constexpr int cmRandomGeneratorHelp = 118;
+inline constexpr int cmFrequencyChartDateHelp = 1131;
+inline constexpr int cmFrequencyChartViewHelp = 1132;
+inline constexpr int cmEntryDateHelp = 1151;
+inline constexpr int cmEnterNewDataHelp = 1152;
+inline constexpr int cmTrendGraphDateHelp = 1161;
+inline constexpr int cmTrendGraphHelp = 1162;
+// "Number to Test": item 600 + n tests number n.
+inline constexpr int cmTestNumber1 = 601;
+inline constexpr int cmTestNumber35 = 635;
+constexpr int TestNumberCommand(int number) {
+  return cmTestNumber1 - 1 + number;
+}
+// "Draws to Test": WindowChoice 1..6.
+inline constexpr int cmPast208Draws = 101;
+inline constexpr int cmPast104Draws = 102;
+inline constexpr int cmPast52Draws = 103;
+inline constexpr int cmPast26Draws = 104;
+inline constexpr int cmPast13Draws = 105;
+inline constexpr int cmSinceFirstDraw = 106;
+// "Go Back" and "Go Forward" by 100, 200, 500 and 1000 draws.
+inline constexpr int cmGoBack100 = 301;
+inline constexpr int cmGoBack200 = 302;
+inline constexpr int cmGoBack500 = 303;
+inline constexpr int cmGoBack1000 = 304;
+inline constexpr int cmGoForward100 = 401;
+inline constexpr int cmGoForward200 = 402;
+inline constexpr int cmGoForward500 = 403;
+inline constexpr int cmGoForward1000 = 404;
+
+// Commands that no button or menu carries: the changing part of one screen's drawing.
+inline constexpr int cmRedrawDate = 11115;
+inline constexpr int cmRedrawPatterns = 11116;
+inline constexpr int cmRedrawSkipping = 11117;
+inline constexpr int cmRedrawEntry = 11118;
+
+// Commands beyond these take ids from 4000 up.
+inline constexpr int kFirstAddedCommand = 4000;
+
+}  // namespace quintalis
