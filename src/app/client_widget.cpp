@@ -4,16 +4,15 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "shell/analyzer_window.h"
 #include "app/qt_platform.h"
 #include "draw/qt_surface.h"
 
 namespace quintalis {
 
-ClientWidget::ClientWidget(QtPlatform& platform, AnalyzerWindow& window, QWidget* parent)
+ClientWidget::ClientWidget(QtPlatform& platform, const AnalyzerWindow& window, QWidget* parent)
     : QWidget(parent),
       platform_(platform),
-      window_(window),
+      handle_(window.Handle()),
       image_(kClientWidth, kClientHeight, QImage::Format_RGB32) {
   setFixedSize(kClientWidth, kClientHeight);
   image_.fill(ToQColor(Colour::LightGrey));
@@ -24,7 +23,7 @@ ClientWidget::ClientWidget(QtPlatform& platform, AnalyzerWindow& window, QWidget
     button->setFocusPolicy(Qt::TabFocus);
     const int id = b.id;
     connect(button, &QPushButton::clicked, this,
-            [this, id] { platform_.GetDesktop().PressButton(window_, id); });
+            [this, id] { platform_.GetDesktop().PressButton(handle_, id); });
     buttons_[id] = button;
   }
 }
@@ -47,7 +46,7 @@ void ClientWidget::BeginPaint() {
 }
 
 void ClientWidget::paintEvent(QPaintEvent*) {
-  if (pending_ && isVisible()) platform_.PaintWindow(window_);
+  if (pending_ && isVisible()) platform_.PaintWindow(handle_);
   QPainter painter(this);
   // On a scaled (high-density) screen every pixel of the drawing stays a crisp block.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -57,7 +56,7 @@ void ClientWidget::paintEvent(QPaintEvent*) {
 void ClientWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const QPoint p = event->position().toPoint();
-  platform_.GetDesktop().LeftButtonDown(window_, p.x(), p.y());
+  platform_.GetDesktop().LeftButtonDown(handle_, p.x(), p.y());
 }
 
 }  // namespace quintalis

@@ -1,25 +1,27 @@
 // The client area of one window on screen: a persistent 640 by 440 image that the window's
 // paint and immediate redraws draw into, the window's push buttons, and its left clicks.
+// It names its window by handle only: it may outlive the window by an event or two, and
+// input for a window that has gone is then dropped by the desktop.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 #include <map>
 
+#include "shell/analyzer_window.h"
 #include "shell/geometry.h"
 
 class QPushButton;
 
 namespace quintalis {
 
-class AnalyzerWindow;
 class QtPlatform;
 
 class ClientWidget : public QWidget {
  public:
-  ClientWidget(QtPlatform& platform, AnalyzerWindow& window, QWidget* parent);
+  ClientWidget(QtPlatform& platform, const AnalyzerWindow& window, QWidget* parent);
 
-  AnalyzerWindow& Window() { return window_; }
+  WindowHandle Handle() const { return handle_; }
   QImage& Image() { return image_; }
   QPushButton* Button(int id) const;
 
@@ -34,7 +36,7 @@ class ClientWidget : public QWidget {
 
  private:
   QtPlatform& platform_;
-  AnalyzerWindow& window_;
+  WindowHandle handle_;
   QImage image_;
   std::map<int, QPushButton*> buttons_;
   bool pending_ = false;

@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("quintalis");
   AppState state(std::move(history));
   QtPlatform platform(state);
+  platform.ShowFailuresInWindow(!options.headless);
   if (!options.ops.empty() && !platform.RecordOperations(options.ops)) {
     std::cerr << "quintalis: cannot write " << options.ops << "\n";
     return 1;

@@ -8,7 +8,9 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QTimer>
+#include <iostream>
 
 #include "app/client_widget.h"
 #include "app/dialog_view.h"
@@ -94,7 +96,9 @@ class PassSurface : public ForwardingSurface {
   std::ofstream* ops_;
 };
 
-void AddMenuItems(QMenu& menu, const MenuItem& popup, Desktop& desktop, AnalyzerWindow& window) {
+// The menu's actions name their window by handle: a menu waiting for its deletion after its
+// window closed chooses nothing.
+void AddMenuItems(QMenu& menu, const MenuItem& popup, Desktop& desktop, WindowHandle window) {
   for (const MenuItem& item : popup.items) {
     if (!item.items.empty()) {
       AddMenuItems(*menu.addMenu(QString::fromStdString(item.text)), item, desktop, window);
@@ -104,16 +108,17 @@ void AddMenuItems(QMenu& menu, const MenuItem& popup, Desktop& desktop, Analyzer
     action->setData(item.id);
     const int id = item.id;
     QObject::connect(action, &QAction::triggered, &menu,
-                     [&desktop, &window, id] { desktop.ChooseMenuItem(window, id); });
+                     [&desktop, window, id] { desktop.ChooseMenuItem(window, id); });
   }
 }
 
 }  // namespace
 
-QtPlatform::QtPlatform(AppState& state)
+QtPlatform::QtPlatform(AppState& state, ScreenFactory factory)
     : state_(state),
       frame_(std::make_unique<QMainWindow>()),
-      desktop_(std::make_unique<Desktop>(state, *this, CreateScreenWindow)) {
+      desktop_(std::make_unique<Desktop>(state, *this,
+                                         factory ? std::move(factory) : CreateScreenWindow)) {
   frame_->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   frame_->setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(ProgramIcon()))));
@@ -170,13 +175,17 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
 }
 
 ClientWidget* QtPlatform::ClientOf(const AnalyzerWindow& window) const {
-  auto it = clients_.find(&window);
+  return ClientOf(window.Handle());
+}
+
+ClientWidget* QtPlatform::ClientOf(WindowHandle window) const {
+  auto it = clients_.find(window);
   return it == clients_.end() ? nullptr : it->second;
 }
 
 void QtPlatform::WindowOpened(AnalyzerWindow& window) {
   auto* client = new ClientWidget(*this, window, frame_->centralWidget());
-  clients_[&window] = client;
+  clients_[window.Handle()] = client;
   client->MarkForPaint(kWholeClient, true);
   RebuildFrame();
   SchedulePaint();
@@ -187,7 +196,7 @@ void QtPlatform::WindowClosed(AnalyzerWindow& window) {
     client->hide();
     client->deleteLater();
   }
-  clients_.erase(&window);
+  clients_.erase(window.Handle());
   // The window underneath is uncovered: it is erased and repaints.
   if (!desktop_->Windows().empty()) Invalidate(desktop_->Topmost(), kWholeClient, true);
   RebuildFrame();
@@ -212,25 +221,24 @@ void QtPlatform::FlushPaints() {
   // Only the topmost window is visible; covered windows paint when they are uncovered.
   AnalyzerWindow& top = desktop_->Topmost();
   ClientWidget* client = ClientOf(top);
-  if (client && client->PaintPending()) PaintWindow(top);
+  if (client && client->PaintPending()) PaintWindow(top.Handle());
 }
 
-void QtPlatform::PaintWindow(AnalyzerWindow& window) {
-  ClientWidget* client = ClientOf(window);
-  if (!client || painting_) return;
+void QtPlatform::PaintWindow(WindowHandle handle) {
+  AnalyzerWindow* window = desktop_ ? desktop_->Find(handle) : nullptr;
+  ClientWidget* client = ClientOf(handle);
+  if (!window || !client || painting_) return;
   client->BeginPaint();
-  PassSurface surface(*client, ops_.is_open() ? &ops_ : nullptr,
-                      "pass paint " + std::to_string(CodeOf(window.Code())));
-  painting_ = &window;
-  paintSurface_ = &surface;
-  window.Paint(surface);
-  painting_ = nullptr;
-  paintSurface_ = nullptr;
+  painting_ = true;
+  desktop_->Dispatch([&] {
+    PassSurface surface(*client, ops_.is_open() ? &ops_ : nullptr,
+                        "pass paint " + std::to_string(CodeOf(window->Code())));
+    window->Paint(surface);
+  });
+  painting_ = false;
 }
 
 std::unique_ptr<Surface> QtPlatform::WindowSurface(AnalyzerWindow& window, int commandId) {
-  // A redraw that a paint performs as its last step draws within that paint's pass.
-  if (painting_ == &window) return std::make_unique<ForwardingSurface>(*paintSurface_);
   ClientWidget* client = ClientOf(window);
   if (!client) return nullptr;
   return std::make_unique<PassSurface>(
@@ -253,7 +261,7 @@ void QtPlatform::RunDialog(std::string_view resourceName, AnalyzerWindow& parent
 void QtPlatform::RebuildFrame() {
   if (desktop_->Windows().empty()) return;
   AnalyzerWindow& top = desktop_->Topmost();
-  for (auto& [window, client] : clients_) client->setVisible(window == &top);
+  for (auto& [window, client] : clients_) client->setVisible(window == top.Handle());
   if (ClientWidget* client = ClientOf(top)) client->raise();
   frame_->setWindowTitle(QString::fromStdString(top.Caption()));
   QMenuBar* bar = frame_->menuBar();
@@ -264,7 +272,7 @@ void QtPlatform::RebuildFrame() {
     for (size_t i = 0; i < menu->popups.size(); ++i) {
       if (i + 1 == menu->popups.size()) bar->addSeparator();  // Help goes to the right end
       QMenu* popup = bar->addMenu(QString::fromStdString(menu->popups[i].text));
-      AddMenuItems(*popup, menu->popups[i], *desktop_, top);
+      AddMenuItems(*popup, menu->popups[i], *desktop_, top.Handle());
     }
   }
   MenusChanged();
@@ -276,6 +284,19 @@ void QtPlatform::MenusChanged() {
   for (QAction* action : frame_->menuBar()->findChildren<QAction*>())
     if (action->data().isValid())
       action->setEnabled(!desktop_->IsGreyed(top, action->data().toInt()));
+}
+
+// The program goes on: the store is written only by whole-file replacement, so a failed
+// command never leaves it half-written.
+void QtPlatform::CommandFailed(const std::string& what) {
+  failed_ = true;
+  const std::string text = "the last command could not be finished: " + what;
+  std::cerr << "quintalis: " << text << std::endl;
+  if (!showFailures_) return;
+  const QString message = QString::fromStdString("The last command could not be finished (" + what + ").");
+  QTimer::singleShot(0, frame_.get(), [this, message] {
+    QMessageBox::warning(frame_.get(), "Quintalis", message);
+  });
 }
 
 void QtPlatform::Quit() {

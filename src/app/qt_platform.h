@@ -24,7 +24,8 @@ class ClientWidget;
 class QtPlatform : public QObject, public Platform {
   Q_OBJECT
  public:
-  explicit QtPlatform(AppState& state);
+  // `factory` builds the screens; tests may give windows of their own.
+  explicit QtPlatform(AppState& state, ScreenFactory factory = nullptr);
   ~QtPlatform() override;
 
   Desktop& GetDesktop() { return *desktop_; }
@@ -37,9 +38,14 @@ class QtPlatform : public QObject, public Platform {
   // Runs every pending paint now.
   void FlushPaints();
   ClientWidget* ClientOf(const AnalyzerWindow& window) const;
+  ClientWidget* ClientOf(WindowHandle window) const;
   QDialog* OpenDialog() const { return dialog_; }
   const std::string& OpenDialogName() const { return dialogName_; }
   bool QuitRequested() const { return quitRequested_; }
+  // A command or paint failed; it was reported on standard error (and in a message box
+  // once the window is shown to a user, see ShowFailuresInWindow).
+  bool CommandFailedOnce() const { return failed_; }
+  void ShowFailuresInWindow(bool show) { showFailures_ = show; }
 
   // Platform
   void WindowOpened(AnalyzerWindow& window) override;
@@ -49,9 +55,10 @@ class QtPlatform : public QObject, public Platform {
   void RunDialog(std::string_view resourceName, AnalyzerWindow& parent) override;
   void MenusChanged() override;
   void Quit() override;
+  void CommandFailed(const std::string& what) override;
 
-  // Called by a client widget to paint its window into its image.
-  void PaintWindow(AnalyzerWindow& window);
+  // Called by a client widget to paint its window into its image; nothing once it closed.
+  void PaintWindow(WindowHandle window);
   // A key as a shortcut for a button of the topmost window; false when it stands for none.
   bool PressKey(int key);
 
@@ -66,14 +73,15 @@ class QtPlatform : public QObject, public Platform {
   AppState& state_;
   std::unique_ptr<QMainWindow> frame_;
   std::unique_ptr<Desktop> desktop_;
-  std::map<const AnalyzerWindow*, ClientWidget*> clients_;
+  std::map<WindowHandle, ClientWidget*> clients_;
   std::ofstream ops_;
   bool paintScheduled_ = false;
-  AnalyzerWindow* painting_ = nullptr;  // the window whose paint is running
-  Surface* paintSurface_ = nullptr;
+  bool painting_ = false;  // a paint is running: a second one must wait for the next turn
   QPointer<QDialog> dialog_;
   std::string dialogName_;
   bool quitRequested_ = false;
+  bool failed_ = false;
+  bool showFailures_ = false;
 };
 
 }  // namespace quintalis

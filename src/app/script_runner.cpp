@@ -98,6 +98,10 @@ int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
       return 2;
     }
     Settle();
+    if (platform_.CommandFailedOnce()) {
+      err_ << scriptName << ":" << number << ": the command failed; the script stops\n";
+      return 1;
+    }
   }
   out_.flush();
   return 0;

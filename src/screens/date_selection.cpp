@@ -131,10 +131,11 @@ bool DateSelectionWindow::OwnCommand(int id) {
 
 void DateSelectionWindow::Paint(Surface& surface) {
   DrawCalendarPage(surface);
+  DrawChangingPart(surface);
 }
 
 // The fixed part of the page: frames, headings, the grid with its weekday row and the number
-// boxes; the date, the month and the numbers follow through cmRedrawDate.
+// boxes.
 void DateSelectionWindow::DrawCalendarPage(Surface& surface) {
   DrawOuterFrame(surface, Colour::Red);
   surface.DrawFrame(5, 5, 313, 434, kFrameWidth, Colour::Magenta);
@@ -146,16 +147,19 @@ void DateSelectionWindow::DrawCalendarPage(Surface& surface) {
   surface.SetTextColour(Colour::Yellow);
   for (int i = 0; i < 7; ++i)
     surface.TextOut(kColumnWidth * i + 27, kHeadingY, DayName(i).substr(0, 3), 3);
-  RedrawDate();
 }
 
 void DateSelectionWindow::RedrawDate() {
   const std::unique_ptr<Surface> surface = ObtainSurface(cmRedrawDate);
-  if (!surface) return;
+  if (surface) DrawChangingPart(*surface);
+}
+
+// The selected draw: its date, its month with the day framed, its numbers.
+void DateSelectionWindow::DrawChangingPart(Surface& surface) {
   const DrawDate date = DateOfDraw(State().SelectedDraw);
-  DrawDateTexts(*surface, date);
-  DrawMonth(*surface, date);
-  DrawSelectedNumbers(*surface);
+  DrawDateTexts(surface, date);
+  DrawMonth(surface, date);
+  DrawSelectedNumbers(surface);
 }
 
 // The selected date, centred over the date half, and the shared texts the views print.

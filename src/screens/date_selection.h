@@ -24,10 +24,11 @@ std::string DayStrip(int monthLength);
 std::string CellText(const std::string& dayStrip, int row, int column, int firstColumn);
 }  // namespace calendar
 
-// The shared page of the three date screens; cmRedrawDate draws its changing part.
+// The shared page of the three date screens: the paint draws the fixed page and then its
+// changing part (date, month, numbers); cmRedrawDate draws the changing part alone.
 class DateSelectionWindow : public AnalyzerWindow {
  public:
-  void Paint(Surface& surface) override;  // DrawCalendarPage
+  void Paint(Surface& surface) override;
 
  protected:
   DateSelectionWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption, Screen code,
@@ -37,6 +38,7 @@ class DateSelectionWindow : public AnalyzerWindow {
  private:
   void DrawCalendarPage(Surface& surface);
   void RedrawDate();  // cmRedrawDate, on a surface of its own
+  void DrawChangingPart(Surface& surface);
   void DrawDateTexts(Surface& surface, const DrawDate& date);
   void DrawMonth(Surface& surface, const DrawDate& date);
   void DrawSelectedNumbers(Surface& surface);

@@ -86,7 +86,7 @@ EnterNewDataWindow::EnterNewDataWindow(Desktop& desktop, AnalyzerWindow& parent,
 
 void EnterNewDataWindow::Paint(Surface& surface) {
   DrawFixedParts(surface);
-  RedrawEntry();
+  UpdateEntry(&surface);
 }
 
 void EnterNewDataWindow::DrawFixedParts(Surface& surface) {
@@ -136,7 +136,11 @@ bool EnterNewDataWindow::OwnCommand(int id) {
 }
 
 void EnterNewDataWindow::RedrawEntry() {
-  std::unique_ptr<Surface> surface = ObtainSurface(cmRedrawEntry);
+  const std::unique_ptr<Surface> surface = ObtainSurface(cmRedrawEntry);
+  UpdateEntry(surface.get());
+}
+
+void EnterNewDataWindow::UpdateEntry(Surface* surface) {
   const int n = GridNumberAt(State().ClickX, State().ClickY);
   if (n != 0 && ApplyGridClick(State().EntrySelection, n) && surface)
     DrawHighlight(*surface, n, Colour::LightGrey);

@@ -36,8 +36,10 @@ class EnterNewDataWindow : public AnalyzerWindow {
  private:
   void DrawFixedParts(Surface& surface);
   static void DrawNumberGrid(Surface& surface);
-  // Applies the pending click and redraws the boxes, highlights and message.
-  void RedrawEntry();
+  void RedrawEntry();  // cmRedrawEntry, on a surface of its own
+  // Applies the pending click and draws the boxes, highlights and message on `surface`
+  // (none: the selection is still updated).
+  void UpdateEntry(Surface* surface);
   void DrawSelection(Surface& surface);
   void SaveAndLeave();
 };

@@ -37,7 +37,8 @@ PatternsWindow::PatternsWindow(Desktop& desktop, AnalyzerWindow& parent, std::st
 
 void PatternsWindow::Paint(Surface& surface) {
   DrawFixedParts(surface);
-  RedrawPatterns();
+  ApplyPendingClick();
+  DrawChangingPart(surface);
 }
 
 void PatternsWindow::LeftButtonDown(int x, int y) {
@@ -70,10 +71,13 @@ void PatternsWindow::DrawFixedParts(Surface& surface) {
 void PatternsWindow::RedrawPatterns() {
   const std::unique_ptr<Surface> surface = ObtainSurface(cmRedrawPatterns);
   ApplyPendingClick();
-  if (!surface) return;
-  surface->SetTextColour(Colour::Yellow);
-  surface->TextOut(kIndicatedNumberX, kIndicatedY, IndicatedNumberText(State().TestedNumber));
-  DrawMarks(*surface);
+  if (surface) DrawChangingPart(*surface);
+}
+
+void PatternsWindow::DrawChangingPart(Surface& surface) {
+  surface.SetTextColour(Colour::Yellow);
+  surface.TextOut(kIndicatedNumberX, kIndicatedY, IndicatedNumberText(State().TestedNumber));
+  DrawMarks(surface);
 }
 
 // Only a click inside the rows picks a number; one above or below them is never applied,

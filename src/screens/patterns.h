@@ -1,6 +1,7 @@
 // The last 208 draws as marks per number, the indicated number in yellow; a click picks it.
-// The paint draws the fixed parts (frame, draw ticks, labels); cmRedrawPatterns draws the
-// marks and the indicated number, on a click without repainting the fixed parts.
+// The paint draws the fixed parts (frame, draw ticks, labels) and then the changing part,
+// the marks and the indicated number; cmRedrawPatterns draws the changing part alone, on a
+// click without repainting the fixed parts.
 #pragma once
 
 #include <string>
@@ -36,6 +37,7 @@ class PatternsWindow : public AnalyzerWindow {
   void DrawFixedParts(Surface& surface);
   void RedrawPatterns();  // cmRedrawPatterns, on a surface of its own
   void ApplyPendingClick();
+  void DrawChangingPart(Surface& surface);
   void DrawMarks(Surface& surface);
 };
 

@@ -87,7 +87,7 @@ SkippingHabitWindow::SkippingHabitWindow(Desktop& desktop, AnalyzerWindow& paren
 
 void SkippingHabitWindow::Paint(Surface& surface) {
   DrawFixedFrame(surface);
-  RedrawSkipping();
+  DrawChangingPart(surface);
 }
 
 bool SkippingHabitWindow::OwnCommand(int id) {
@@ -119,12 +119,15 @@ void SkippingHabitWindow::DrawFixedFrame(Surface& surface) {
 
 void SkippingHabitWindow::RedrawSkipping() {
   const std::unique_ptr<Surface> surface = ObtainSurface(cmRedrawSkipping);
-  if (!surface) return;
+  if (surface) DrawChangingPart(*surface);
+}
+
+void SkippingHabitWindow::DrawChangingPart(Surface& surface) {
   const GapCounts counts = CountGaps(State().history, State().TestedNumber, State().WindowChoice);
-  surface->SetTextColour(Colour::Yellow);
-  surface->TextOut(kTestedNumberX, kTopLineY, IntText(State().TestedNumber, 2) + "  ");
-  DrawCounts(*surface, counts);
-  DrawCaption(*surface);
+  surface.SetTextColour(Colour::Yellow);
+  surface.TextOut(kTestedNumberX, kTopLineY, IntText(State().TestedNumber, 2) + "  ");
+  DrawCounts(surface, counts);
+  DrawCaption(surface);
 }
 
 // Each cell is erased before its count is written; a zero count leaves it empty.

@@ -1,6 +1,7 @@
 // The gaps between drawings of the tested number, as a 10 by 10 table (tens by units of the
-// gap length). The paint draws the fixed frame; cmRedrawSkipping counts the gaps over the
-// whole archive and rewrites the cells, the tested number and the caption.
+// gap length). The paint draws the fixed frame and then the changing part: the gaps counted
+// over the chosen draws, the cells, the tested number and the caption; cmRedrawSkipping
+// redraws the changing part alone.
 #pragma once
 
 #include <array>
@@ -35,6 +36,7 @@ class SkippingHabitWindow : public AnalyzerWindow {
  private:
   void DrawFixedFrame(Surface& surface);
   void RedrawSkipping();  // cmRedrawSkipping, on a surface of its own
+  void DrawChangingPart(Surface& surface);
   void DrawCounts(Surface& surface, const GapCounts& counts);
   void DrawCaption(Surface& surface);
 };

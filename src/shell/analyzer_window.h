@@ -4,6 +4,7 @@
 // left-click response or a command of their own. It knows nothing of Qt.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@ namespace quintalis {
 
 class Desktop;
 struct MenuResource;
+
+// How the platform names a window: a number the desktop gives it when it opens and never
+// gives again, so that a widget or menu that outlives its window finds nothing.
+using WindowHandle = std::uint64_t;
 
 struct PushButton {
   int id;
@@ -34,6 +39,7 @@ class AnalyzerWindow {
   const std::string& Caption() const { return caption_; }
   AnalyzerWindow* Parent() const { return parent_; }
   Screen Code() const { return code_; }
+  WindowHandle Handle() const { return handle_; }  // 0 until the desktop opens the window
   const std::vector<PushButton>& Buttons() const { return buttons_; }
   const MenuResource* Menu() const { return menu_; }
   const Bitmap* Picture() const { return picture_.get(); }
@@ -72,6 +78,8 @@ class AnalyzerWindow {
   AnalyzerWindow* parent_;
   std::string caption_;
   Screen code_;
+  WindowHandle handle_ = 0;
+  friend class Desktop;  // gives the handle
   std::vector<PushButton> buttons_;
   const MenuResource* menu_ = nullptr;
   std::unique_ptr<Bitmap> picture_;

@@ -1,6 +1,7 @@
 #include "shell/desktop.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "resources/menus.h"
 
@@ -14,57 +15,72 @@ Desktop::~Desktop() {
   while (!owned_.empty()) owned_.pop_back();
 }
 
-namespace {
-// Counts the commands in progress, so that a window closed by its own handler lives on
-// until the outermost handler has returned.
-class Nesting {
- public:
-  explicit Nesting(int& depth) : depth_(depth) { ++depth_; }
-  ~Nesting() { --depth_; }
+AnalyzerWindow* Desktop::Find(WindowHandle handle) const {
+  for (AnalyzerWindow* window : order_)
+    if (window->Handle() == handle) return window;
+  return nullptr;
+}
 
- private:
-  int& depth_;
-};
-}  // namespace
+void Desktop::Dispatch(const std::function<void()>& work) {
+  if (depth_ > 0) {  // a command inside a command: the outermost one answers for both
+    ++depth_;
+    work();
+    --depth_;
+    return;
+  }
+  ++depth_;
+  try {
+    work();
+  } catch (const std::exception& error) {
+    depth_ = 0;
+    platform_.CommandFailed(error.what());
+  } catch (...) {
+    depth_ = 0;
+    platform_.CommandFailed("an unknown error");
+  }
+  depth_ = 0;
+  DestroyClosed();
+}
+
+void Desktop::PressButton(WindowHandle handle, int id) {
+  if (AnalyzerWindow* window = Find(handle)) PressButton(*window, id);
+}
+
+void Desktop::ChooseMenuItem(WindowHandle handle, int id) {
+  if (AnalyzerWindow* window = Find(handle)) ChooseMenuItem(*window, id);
+}
+
+void Desktop::LeftButtonDown(WindowHandle handle, int x, int y) {
+  if (AnalyzerWindow* window = Find(handle)) LeftButtonDown(*window, x, y);
+}
 
 void Desktop::PressButton(AnalyzerWindow& window, int id) {
-  {
-    Nesting nesting(depth_);
-    window.HandleCommand(id);
-  }
-  DestroyClosed();
+  Dispatch([&] { window.HandleCommand(id); });
 }
 
 void Desktop::ChooseMenuItem(AnalyzerWindow& window, int id) {
   if (IsGreyed(window, id)) return;
-  {
-    Nesting nesting(depth_);
+  Dispatch([&] {
     for (AnalyzerWindow* w = &window; w; w = w->Parent())
       if (w->HandleCommand(id)) break;
-  }
-  DestroyClosed();
+  });
 }
 
 void Desktop::LeftButtonDown(AnalyzerWindow& window, int x, int y) {
-  {
-    Nesting nesting(depth_);
-    window.LeftButtonDown(x, y);
-  }
-  DestroyClosed();
+  Dispatch([&] { window.LeftButtonDown(x, y); });
 }
 
 void Desktop::SendCommand(int id) {
   if (order_.empty()) return;
-  {
-    Nesting nesting(depth_);
+  Dispatch([&] {
     for (AnalyzerWindow* w = &Topmost(); w; w = w->Parent())
       if (w->HandleCommand(id)) break;
-  }
-  DestroyClosed();
+  });
 }
 
 AnalyzerWindow& Desktop::Open(std::unique_ptr<AnalyzerWindow> window) {
   AnalyzerWindow& opened = *window;
+  opened.handle_ = ++lastHandle_;
   owned_.push_back(std::move(window));
   order_.push_back(&opened);
   platform_.WindowOpened(opened);

@@ -30,13 +30,23 @@ class Desktop {
   AnalyzerWindow& Topmost() const { return *order_.back(); }
   AnalyzerWindow* MainWindow() const { return order_.empty() ? nullptr : order_.front(); }
 
-  // Input, as the platform delivers it.
+  // The open window with that handle, or nullptr once it has closed.
+  AnalyzerWindow* Find(WindowHandle handle) const;
+  // Input, as the platform delivers it. By handle, input for a window that has closed in
+  // the meantime is ignored.
+  void PressButton(WindowHandle window, int id);
+  void ChooseMenuItem(WindowHandle window, int id);  // ignored when the item is grey
+  void LeftButtonDown(WindowHandle window, int x, int y);
   void PressButton(AnalyzerWindow& window, int id);
-  void ChooseMenuItem(AnalyzerWindow& window, int id);  // ignored when the item is grey
+  void ChooseMenuItem(AnalyzerWindow& window, int id);
   void LeftButtonDown(AnalyzerWindow& window, int x, int y);
 
   // Delivers a command without a control: topmost window first, then up its parents.
   void SendCommand(int id);
+  // Runs input work (a command, a click, a paint). A window closed meanwhile is destroyed
+  // once the outermost work has finished. An exception that the work does not handle ends
+  // at the outermost work and goes to the platform as a failure; the program goes on.
+  void Dispatch(const std::function<void()>& work);
   // Opens a window above the others; the first window opened is the main window.
   AnalyzerWindow& Open(std::unique_ptr<AnalyzerWindow> window);
   void OpenScreen(Screen code, AnalyzerWindow& parent);
@@ -59,6 +69,7 @@ class Desktop {
   std::vector<AnalyzerWindow*> order_;
   std::vector<std::unique_ptr<AnalyzerWindow>> closed_;
   int depth_ = 0;  // nesting of commands being handled
+  WindowHandle lastHandle_ = 0;
 };
 
 }  // namespace quintalis

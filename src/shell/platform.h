@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "shell/geometry.h"
@@ -31,6 +32,9 @@ class Platform {
   virtual void MenusChanged() = 0;
   // The main window is closed: the program ends.
   virtual void Quit() = 0;
+  // A command or paint failed with an error nothing handled (`what` says which); the
+  // state is as the failing step left it.
+  virtual void CommandFailed(const std::string& what) = 0;
 };
 
 }  // namespace quintalis

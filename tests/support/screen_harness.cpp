@@ -37,11 +37,7 @@ std::vector<std::string> ScreenHarness::Paint() {
   DrawingLog pass;
   RecordingSurface surface(pass);
   Top().Paint(surface);
-  // Redraws that the paint performs as its last step land in the platform's log.
-  std::vector<std::string> lines = pass.Lines();
-  for (const std::string& line : TakeLog())
-    if (line.rfind("pass ", 0) != 0) lines.push_back(line);
-  return lines;
+  return pass.Lines();
 }
 
 std::vector<std::string> ScreenHarness::TakeLog() {

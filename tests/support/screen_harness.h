@@ -25,10 +25,12 @@ class RecordingPlatform : public Platform {
   }
   void MenusChanged() override {}
   void Quit() override { quit = true; }
+  void CommandFailed(const std::string& what) override { failures.push_back(what); }
 
   DrawingLog log;                        // every drawing operation, with pass lines
   std::vector<std::string> invalidated;  // "CODE L T R B erase|keep"
   std::vector<std::string> dialogs;
+  std::vector<std::string> failures;  // what each command that threw said
   bool quit = false;
 };
 
