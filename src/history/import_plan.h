@@ -1,0 +1,47 @@
+// What an import of a file of draws would do to the held history, decided before anything
+// changes: draws to add, draws already stored and equal, draws that differ from the stored
+// ones, the file's errors and a hole between the history and the new draws. The import is
+// all or nothing; this file only plans, reports in words and applies a sound plan.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "history/import_reader.h"
+
+namespace quintalis {
+
+struct DifferingDraw {
+  ImportedDraw imported;
+  Draw stored;
+};
+
+struct ImportPlan {
+  std::string fileName;
+  int drawsInFile = 0;
+  std::vector<ImportedDraw> added;       // in index order, continuing the history
+  int equal = 0;                         // draws already stored with the same numbers
+  std::vector<DifferingDraw> differing;  // in index order
+  std::vector<StoreProblem> errors;
+  std::optional<std::string> gap;  // the draws missing between the history and the new ones
+  bool replaceDiffering = false;   // the user's explicit choice to replace differing draws
+
+  // No error, no hole, and differing draws only with the choice to replace them.
+  bool CanImport() const;
+  // True when a sound import changes the history at all.
+  bool ChangesHistory() const;
+};
+
+ImportPlan PlanImport(const std::vector<Draw>& stored, const ImportFile& file,
+                      bool replaceDiffering);
+// The history after a plan that CanImport: differing draws replaced (when chosen), new ones
+// appended.
+std::vector<Draw> ApplyImport(std::vector<Draw> stored, const ImportPlan& plan);
+
+// What the import would do, a line for each kind of draw, then the verdict; ends with '\n'.
+std::string ImportReportText(const ImportPlan& plan);
+// The errors, "FILE:LINE: what" a line (at most `limit`, then how many more).
+std::string ImportErrorText(const ImportPlan& plan, size_t limit = 100);
+
+}  // namespace quintalis
