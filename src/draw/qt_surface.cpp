@@ -48,11 +48,6 @@ namespace {
 constexpr int kGlyphDrop = 1;
 constexpr int kInkOverhang = 1;
 
-// The pitch with the letter spacing applied (a single character's advance leaves it out).
-int CellWidth(const QFontMetrics& metrics) {
-  return metrics.horizontalAdvance(QStringLiteral("0000000000")) / 10;
-}
-
 QPen MakePen(PenStyle style, int width, Colour colour) {
   QPen pen(ToQColor(colour));
   pen.setWidth(width);
@@ -68,6 +63,16 @@ QRect Outline(int left, int top, int right, int bottom) {
   return QRect(left, top, right - 1 - left, bottom - 1 - top);
 }
 }  // namespace
+
+TextCells TextCellsOf(const QFont& font) {
+  const QFontMetrics metrics(font);
+  // Glyphs sit one pixel lower than the font's own cell, so that digits fill rows 3..11 of
+  // the cell as in the layouts' erase boxes; the opaque cell grows by that pixel. At the
+  // 6-pixel pitch a wide last glyph reaches one column past its cell: the background does too.
+  // The pitch is measured over ten digits: a single character's advance leaves the spacing out.
+  return {metrics.horizontalAdvance(QStringLiteral("0000000000")) / 10,
+          metrics.height() + kGlyphDrop, metrics.ascent() + kGlyphDrop, kInkOverhang};
+}
 
 void QtSurface::DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width, Colour colour) {
   painter_.setPen(MakePen(style, width, colour));
@@ -102,17 +107,13 @@ void QtSurface::BlitBitmap(int x, int y, const Bitmap& bitmap) {
 
 void QtSurface::DrawText(int x, int y, Colour colour, std::string_view chars) {
   if (chars.empty()) return;
-  const QFontMetrics metrics(font_);
   const QString text = QString::fromUtf8(chars.data(), static_cast<int>(chars.size()));
-  const int cell = CellWidth(metrics);
-  // Glyphs sit one pixel lower than the font's own cell, so that digits fill rows 3..11 of
-  // the cell as in the layouts' erase boxes; the opaque cell grows by that pixel. At the
-  // 6-pixel pitch a wide last glyph reaches one column past its cell: the background does too.
-  painter_.fillRect(x, y, cell * text.size() + kInkOverhang, metrics.height() + kGlyphDrop,
+  const TextCells cells = TextCellsOf(font_);
+  painter_.fillRect(x, y, cells.width * text.size() + cells.inkOverhang, cells.height,
                     ToQColor(Colour::LightGrey));
   painter_.setFont(font_);
   painter_.setPen(ToQColor(colour));
-  painter_.drawText(x, y + metrics.ascent() + kGlyphDrop, text);
+  painter_.drawText(x, y + cells.baseline, text);
 }
 
 }  // namespace quintalis

@@ -33,6 +33,17 @@ class QtSurface : public Surface {
   QFont font_;
 };
 
+// The text cell of a font as every surface lays it out: the pitch with the letter spacing
+// applied, the opaque cell's height, the baseline below the cell's top (glyphs one pixel
+// below the font's own top), and the column a wide last glyph reaches past its cell.
+struct TextCells {
+  int width;
+  int height;
+  int baseline;
+  int inkOverhang;
+};
+TextCells TextCellsOf(const QFont& font);
+
 QColor ToQColor(Colour colour);
 QImage ToQImage(const Bitmap& bitmap);
 
