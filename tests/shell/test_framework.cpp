@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 
 #include "resources/menus.h"
 #include "support/program_runner.h"
@@ -249,6 +250,38 @@ const std::string kGoBack =
     "Go Back[301   100 Draws|302   200 Draws|303   500 Draws|304 1000 Draws]";
 const std::string kGoForward =
     "Go Forward[401   100 Draws|402   200 Draws|403   500 Draws|404 1000 Draws]";
+
+// A window whose button and click throw, as a failed `.at()` or a missing resource would.
+class ThrowingWindow : public AnalyzerWindow {
+ public:
+  ThrowingWindow(Desktop& desktop, AnalyzerWindow* parent)
+      : AnalyzerWindow(desktop, parent, "Throwing", Screen::Patterns) {
+    AddButton(kThrowButton, "Throw", 10, 10, 50, 20);
+  }
+  void LeftButtonDown(int, int) override { throw std::runtime_error("a click went wrong"); }
+  static constexpr int kThrowButton = kFirstAddedCommand + 999;  // an id no real window uses
+
+ protected:
+  bool OwnCommand(int id) override {
+    if (id != kThrowButton) return false;
+    State().TestedNumber = 7;
+    throw std::out_of_range("no such row");
+  }
+};
+
+TEST(CommandFailures, AThrowingCommandIsReportedAndTheDesktopGoesOn) {
+  ScreenHarness h;
+  AnalyzerWindow& main = MainWindow(h);
+  h.GetDesktop().Open(std::make_unique<ThrowingWindow>(h.GetDesktop(), &main));
+  h.Button(ThrowingWindow::kThrowButton);
+  h.Click(5, 5);
+  EXPECT_EQ(h.Platform().failures, (std::vector<std::string>{"no such row", "a click went wrong"}));
+  // The desktop is still whole: the window can be closed and the main menu works.
+  h.GetDesktop().Dispatch([&] { h.Top().CloseWindow(); });
+  ASSERT_EQ(h.GetDesktop().Windows().size(), 1u);
+  h.Button(1009);
+  EXPECT_EQ(h.Top().Caption(), "Random Numbers Generator");
+}
 
 TEST(Menus, EveryMenuWithItsExactTexts) {
   const std::pair<const char*, std::vector<std::string>> expected[] = {
