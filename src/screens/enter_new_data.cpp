@@ -17,8 +17,6 @@ constexpr int kHighlightInsetX = 6, kHighlightInsetY = 5, kHighlightSize = 26;
 constexpr int kNumberInsetX = 11, kNumberInsetY = 10;
 // Clicks strictly inside these bounds are applied.
 constexpr int kClickLeft = 73, kClickRight = 280, kClickTop = 142, kClickBottom = 411;
-// A click position no cell has: a repaint applies no click.
-constexpr std::int16_t kClickOutsideGrid = 1000;  // an x no grid column holds
 
 constexpr int kBoxPitch = 52, kBoxTop = 67, kBoxWidth = 38, kBoxBottom = 103;
 constexpr int kBoxTextInset = 6, kBoxTextY = 77;

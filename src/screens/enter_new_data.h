@@ -3,6 +3,7 @@
 // The window draws and saves; the click mapping and the selection update are pure.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "shell/analyzer_window.h"
@@ -14,6 +15,9 @@ namespace quintalis {
 int GridNumberAt(int x, int y);
 // Clicks within this area are applied; others change nothing.
 bool InClickArea(int x, int y);
+// The ClickX stored once a click is applied: an x no grid column holds, so a repaint
+// applies no click.
+inline constexpr std::int16_t kClickOutsideGrid = 1000;
 
 // Deselects `n` if it is selected, else puts it into the first empty box (if there is one);
 // then sorts the boxes, empty ones (0) first. Returns true when `n` was deselected.

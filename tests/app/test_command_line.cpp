@@ -11,11 +11,14 @@
 
 #include "app/command_line.h"
 #include "app/quiet_messages.h"
+#include "resources/command_ids.h"
 #include "support/program_runner.h"
+#include "support/script_lines.h"
 
 namespace quintalis {
 namespace {
 
+using testing::Press;
 using testing::ProgramResult;
 using testing::ProgramSandbox;
 
@@ -92,8 +95,9 @@ TEST(CommandLine, BadScriptLinesExitTwoNamingTheLine) {
   };
   for (const char* bad : badLines) {
     // Comments and blank lines count as lines; the bad one is line 4.
-    const ProgramResult r = sandbox.Run(
-        {}, "# a comment\n\nstate # trailing comment\n" + std::string(bad) + "\nbutton 1000\n");
+    const ProgramResult r =
+        sandbox.Run({}, "# a comment\n\nstate # trailing comment\n" + std::string(bad) + "\n" +
+                            Press(cmFrequencyAnalyses));
     EXPECT_EQ(r.exitCode, 2) << bad;
     EXPECT_NE(r.err.find(".script:4: "), std::string::npos) << bad << ": " << r.err;
   }

@@ -6,15 +6,19 @@
 #include <algorithm>
 #include <set>
 
-#include "shell/command_table.h"
+#include "resources/command_ids.h"
 #include "resources/dialogs.h"
 #include "resources/menus.h"
+#include "shell/command_table.h"
 #include "support/program_runner.h"
+#include "support/script_lines.h"
 
 namespace quintalis {
 namespace {
 
+using testing::Choose;
 using testing::Lines;
+using testing::Press;
 using testing::ProgramSandbox;
 
 struct Place {
@@ -39,9 +43,9 @@ struct ExpectedDialog {
 
 // clang-format off
 const std::vector<ExpectedDialog> kHelpDialogs = {
-    {109, "DIALOG_1", "Frequency Analyses Help", {74, 14, 164, 43}, {62, 24},
+    {cmFrequencyAnalyzerHelp, "DIALOG_1", "Frequency Analyses Help", {74, 14, 164, 43}, {62, 24},
       {{"Analyze how many Times Numbers were drawn during Indicated Number of Draws.", 6, 6, 157, 18}}},
-    {110, "DIALOG_2", "Regression Analyses Help", {22, 14, 274, 151}, {117, 132},
+    {cmRegressionAnalyzerHelp, "DIALOG_2", "Regression Analyses Help", {22, 14, 274, 151}, {117, 132},
       {{"Analyze Frequency and Regression of Drawings for Indicated Number of Draws.", 6, 3, 264, 9},
        {"Colored Text show Regression Factor, Correlation Coefficient, and Frequency (Expected Frequency in Brackets) of Drawing for Indicated Number.", 6, 16, 254, 18},
        {"Each Color is attributed to a Particular Number of Tested Draws.", 6, 35, 213, 9},
@@ -49,58 +53,58 @@ const std::vector<ExpectedDialog> kHelpDialogs = {
        {"Correlation Coefficient indicates how Closely the Line of Regression is Related to Actual Increasing or Decreasing of Drawing Frequency. In Brackets Correlation Coefficient shown in Percents. The Best Possible Correlation = 1 or -1 (100 %).", 6, 64, 265, 27},
        {"Graphic Representation of Regression for Particular Set of Drawings is shown on Graph as a Colored Line. Vertical Lines show Actual Drawings.", 6, 92, 244, 18},
        {"To select Number for Testing use: Up/Dn Buttons, or choose a Number from Pop-Up 'Number to Test' Menu.", 6, 113, 250, 18}}},
-    {111, "DIALOG_3", "Conjunction Analyses Help", {68, 14, 182, 69}, {71, 47},
+    {cmConjunctionAnalyzerHelp, "DIALOG_3", "Conjunction Analyses Help", {68, 14, 182, 69}, {71, 47},
       {{"Analyze how many Times Numbers were drawn with Particular Number during Indicated Number of Draws.", 6, 3, 177, 18},
        {"Select Number to test by Clicking the Left Mouse Button over the Number or Vertical Line on Graph for that Number.", 6, 25, 164, 24}}},
-    {112, "DIALOG_4", "'OVERDUE' Chart Analyses Help", {67, 14, 186, 86}, {73, 67},
+    {cmOverdueChartHelp, "DIALOG_4", "'OVERDUE' Chart Analyses Help", {67, 14, 186, 86}, {73, 67},
       {{"Analyze which Numbers are 'OVERDUE' for Drawing and Should be drawn in Near Future, if there is a Tendency for the Frequencies to become 'Equal'.", 6, 3, 172, 26},
        {"Numbers are rated from 0 to 10, 0 meaning very 'HOT' Number, drawn very Often Recently, and 10 meaning very 'COLD' Number, 'OVERDUE' for Drawing(?).", 6, 35, 180, 28}}},
-    {113, "DIALOG_5", "Frequency Chart Help", {67, 14, 187, 52}, {73, 34},
+    {cmFrequencyChartHelp, "DIALOG_5", "Frequency Chart Help", {67, 14, 187, 52}, {73, 34},
       {{"Analyze Number of Times Numbers were drawn from Saturday April 11, 1992 to Selected Date.", 6, 3, 175, 18},
        {"First select End-Date for the Chart, then View the Chart.", 6, 24, 185, 9}}},
-    {1131, "DIALOG_5a", "Frequency Chart - Select Date Help", {65, 14, 191, 149}, {75, 131},
+    {cmFrequencyChartDateHelp, "DIALOG_5a", "Frequency Chart - Select Date Help", {65, 14, 191, 149}, {75, 131},
       {{"Analyze Number of Times Numbers were drawn from Saturday April 11, 1992 to Selected Date.", 6, 3, 172, 18},
        {"First select End-Date for the Chart.", 6, 23, 118, 9},
        {"To select Date:", 6, 35, 53, 9},
        {"Use 'Go Back' or/and 'Go Forward' Pop-Up Menus. Choose: go 100, 200, 500, or 1000 Draws Back or Forward, or/and", 12, 47, 169, 27},
        {"Click Left Mouse Button over Buttons Indicating to go: 1 Draw Back, 8 Draws Back, 1 Draw Ahead,8 Draws Ahead, to First Entered Draw (Saturday April 11, 1992), or to Last Entered Draw.", 12, 73, 178, 36},
        {"When Date is selected click on 'View Chart' Button to View the Chart.", 6, 115, 169, 18}}},
-    {1132, "DIALOG_5b", "Frequency Chart Help", {67, 14, 181, 42}, {70, 23},
+    {cmFrequencyChartViewHelp, "DIALOG_5b", "Frequency Chart Help", {67, 14, 181, 42}, {70, 23},
       {{"Analyze Number of Times Numbers were drawn from Saturday April 11, 1992 to Selected Date.", 6, 3, 172, 18}}},
-    {114, "DIALOG_6", "'PATTERNS' Analyses Help", {63, 14, 197, 86}, {78, 67},
+    {cmPatternsHelp, "DIALOG_6", "'PATTERNS' Analyses Help", {63, 14, 197, 86}, {78, 67},
       {{"Analyze 'Patterns' composed from Past 208 Draws.", 6, 3, 173, 9},
        {"Each Small Vertical Magenta Line represents one Draw of a Number. Numbers are each in One Row of Magenta Lines. Indicated Number is Highlighted with Yellow Color.", 6, 17, 189, 27},
        {"To change Indicated Number click the Left Mouse Button over the Row or Draw of Interest.", 6, 49, 184, 18}}},
-    {115, "DIALOG_7", "Enter New or Change Old Data Help", {95, 14, 132, 74}, {46, 54},
+    {cmEnterDataHelp, "DIALOG_7", "Enter New or Change Old Data Help", {95, 14, 132, 74}, {46, 54},
       {{"Entering Numbers of New Draw or Changing Number(s) of Old Data.", 6, 3, 116, 18},
        {"First Select Date for Input, then Enter New or Change Old Number(s), and Finally Save the Input.", 6, 25, 123, 27}}},
-    {1151, "DIALOG_7a", "Enter New or Change Old Data - Select Date Help", {57, 14, 207, 112}, {83, 92},
+    {cmEntryDateHelp, "DIALOG_7a", "Enter New or Change Old Data - Select Date Help", {57, 14, 207, 112}, {83, 92},
       {{"Enter New or Change Old Number(s) (up to 208 Draws Back).", 6, 3, 198, 9},
        {"First select Date for Changes.", 6, 16, 102, 9},
        {"To select Date:", 17, 29, 58, 9},
        {"Click Left Mouse Button over Buttons Indicating to go: 1 Draw Back, 8 Draws Back, 1 Draw Ahead, 8 Draws Ahead, or to Last Entered Draw.", 17, 42, 177, 27},
        {"When Date is selected click on 'Enter/Change Data' Button to do the Input.", 6, 74, 192, 18}}},
-    {1152, "DIALOG_7b", "Enter New or Change Old Data Help", {19, 14, 280, 121}, {120, 103},
+    {cmEnterNewDataHelp, "DIALOG_7b", "Enter New or Change Old Data Help", {19, 14, 280, 121}, {120, 103},
       {{"Enter New or Change Old Numbers for Selected Date.", 6, 3, 181, 9},
        {"New Numbers: to enter Number click Left Mouse Button over the Number. Selected Number will be inside Red Rectangle.", 6, 17, 250, 18},
        {"Old Numbers: to change Number First deselect Unwanted Number by clicking Left Mouse Button over the Number. Red Rectangle should disappear. Select New Number by Clicking Left Mouse Button over Desired Number.", 6, 38, 262, 27},
        {"Selected Number will be Inside a Red Rectangle.", 6, 62, 260, 9},
        {"When done, and Input is Valid, Message: 'Data is VALID and CAN be Saved' appears. Now, save New Input by Clicking 'Save New Data and Exit' (top) Button. To abandon Entering just Click 'Exit without Saving' Button.", 6, 74, 265, 27}}},
-    {116, "DIALOG_8", "Archives and Trend Graph Help", {86, 14, 149, 63}, {54, 42},
+    {cmArchivesAndTrendHelp, "DIALOG_8", "Archives and Trend Graph Help", {86, 14, 149, 63}, {54, 42},
       {{"Analyze Frequency Trend Graph of Number Drawing from Selected Date.", 6, 3, 143, 18},
        {"First select Start-Date for Graph, then View the Graph.", 6, 24, 140, 18}}},
-    {1161, "DIALOG_8a", "Archives and Trend Graph - Select Date Help", {65, 14, 190, 151}, {75, 130},
+    {cmTrendGraphDateHelp, "DIALOG_8a", "Archives and Trend Graph - Select Date Help", {65, 14, 190, 151}, {75, 130},
       {{"Analyze Frequency Trend of Numbers Drawing from Selected Date.", 6, 3, 170, 18},
        {"First select Start-Date for the Graph.", 6, 27, 122, 9},
        {"To select Date:", 6, 39, 57, 9},
        {"Use 'Go Back' or/and 'Go Forward' Pop-Up Menus. Choose: go 100, 200, 500, or 1000 Draws Back or Forward, or/and", 10, 49, 165, 27},
        {"Click Left Mouse Button over Buttons Indicating to go: 1 Draw Back, 8 Draws Back, 1 Draw Ahead, 8 Draws Ahead, to First Entered Draw (Saturday April 11, 1992), or to the Last Entered Draw.", 10, 74, 176, 36},
        {"When Date is Selected click on 'View Graph' Button to View the Graph.", 6, 112, 167, 18}}},
-    {1162, "DIALOG_8b", "Trend Graph Help", {76, 14, 169, 102}, {64, 83},
+    {cmTrendGraphHelp, "DIALOG_8b", "Trend Graph Help", {76, 14, 169, 102}, {64, 83},
       {{"Graph shows Frequency Trend of Number Drawing between two Indicated Dates.", 6, 3, 141, 17},
        {"When Red Line goes Up, it means the Frequency of Drawing a Particular Number was Increasing, when it goes Down, Frequency was Decreasing.", 6, 25, 164, 27},
        {"To select Number for Testing use: Up/Dn Buttons, or choose a Number from Pop-Up 'Number to Test' Menu.", 6, 55, 128, 27}}},
-    {117, "DIALOG_9", "Skipping Habit Table Help", {54, 14, 217, 117}, {88, 96},
+    {cmSkippingHabitHelp, "DIALOG_9", "Skipping Habit Table Help", {54, 14, 217, 117}, {88, 96},
       {{"Analyze Skipping Habit of Drawing of Particular Number during Indicated Number of Draws.", 6, 4, 205, 18},
        {"Select Number of Draws from 'Draws to Test' Pop-Up Menu.", 6, 27, 195, 9},
        {"Possible Selections:", 6, 40, 71, 9},
@@ -111,7 +115,7 @@ const std::vector<ExpectedDialog> kHelpDialogs = {
        {"5. Past 13 Draws", 152, 52, 60, 9},
        {"6. Since Saturday April 11, 1992", 15, 64, 122, 9},
        {"To select Number for Testing use: Up/Dn Buttons, or choose a Number from Pop-Up 'Number to Test' Menu.", 6, 77, 200, 18}}},
-    {118, "DIALOG_0", "Random Number Generator Help", {79, 14, 163, 61}, {61, 38},
+    {cmRandomGeneratorHelp, "DIALOG_0", "Random Number Generator Help", {79, 14, 163, 61}, {61, 38},
       {{"Generate a Set of 5 Random Numbers.", 6, 3, 129, 9},
        {"To generate New Set of Random Numbers click on 'Generate New Random Numbers' Button.", 6, 16, 155, 18}}},
 };
@@ -138,24 +142,24 @@ struct MenuRoute {
 
 const MenuRoute kRoutes[] = {
     {"menum", {}, {}},
-    {"menu1", {1000}, {1013}},
-    {"menu2", {1001}, {1013}},
-    {"menu3", {1002}, {1013}},
-    {"menu4", {1003}, {1013}},
-    {"menu5", {1004}, {1013}},
-    {"menu6", {1005}, {1013}},
-    {"menu7", {1006}, {1013}},
-    {"menu8", {1007}, {1013}},
-    {"menu9", {1008}, {1013}},
-    {"menu0", {1009}, {1013}},
-    {"menu_1", {1004, 1020}, {1017, 1013}},
-    {"menu_2", {1007, 1020}, {1017, 1013}},
-    {"menu_3", {1006, 1020}, {1017, 1013}},
+    {"menu1", {cmFrequencyAnalyses}, {cmExit}},
+    {"menu2", {cmRegressionAnalyses}, {cmExit}},
+    {"menu3", {cmConjunctionAnalyses}, {cmExit}},
+    {"menu4", {cmOverdueChart}, {cmExit}},
+    {"menu5", {cmFrequencyChart}, {cmExit}},
+    {"menu6", {cmPatterns}, {cmExit}},
+    {"menu7", {cmEnterOrChangeData}, {cmExit}},
+    {"menu8", {cmArchivesAndTrend}, {cmExit}},
+    {"menu9", {cmSkippingHabitTable}, {cmExit}},
+    {"menu0", {cmRandomGenerator}, {cmExit}},
+    {"menu_1", {cmFrequencyChart, cmOpenView}, {cmExitView, cmExit}},
+    {"menu_2", {cmArchivesAndTrend, cmOpenView}, {cmExitView, cmExit}},
+    {"menu_3", {cmEnterOrChangeData, cmOpenView}, {cmExitView, cmExit}},
 };
 
 std::string Buttons(const std::vector<int>& ids) {
   std::string script;
-  for (int id : ids) script += "button " + std::to_string(id) + "\n";
+  for (int id : ids) script += Press(id);
   return script;
 }
 
@@ -170,7 +174,7 @@ TEST(HelpDialogs, EveryHelpItemOfEveryMenuOpensItsDialog) {
     std::string script = Buttons(route.open);
     std::vector<std::string> expected;
     for (const MenuItem& item : help.items) {
-      script += "menu " + std::to_string(item.id) + "\ndialog\nok\n";
+      script += Choose(item.id) + "dialog\nok\n";
       const std::vector<std::string> lines = DialogOutput(HelpDialog(item.id));
       expected.insert(expected.end(), lines.begin(), lines.end());
       reached.insert(HelpDialog(item.id).name);
@@ -189,7 +193,10 @@ TEST(HelpDialogs, EveryHelpItemOfEveryMenuOpensItsDialog) {
 TEST(HelpDialogs, TheMainMenuCarriesTheTenScreensHelp) {
   std::vector<int> ids;
   for (const MenuItem& item : FindMenu("menum").popups.back().items) ids.push_back(item.id);
-  EXPECT_EQ(ids, (std::vector<int>{109, 110, 111, 112, 113, 114, 117, 116, 115, 118}));
+  EXPECT_EQ(ids, (std::vector<int>{
+                     cmFrequencyAnalyzerHelp, cmRegressionAnalyzerHelp, cmConjunctionAnalyzerHelp,
+                     cmOverdueChartHelp, cmFrequencyChartHelp, cmPatternsHelp, cmSkippingHabitHelp,
+                     cmArchivesAndTrendHelp, cmEnterDataHelp, cmRandomGeneratorHelp}));
 }
 
 TEST(DialogResources, LayoutInDialogUnits) {
@@ -256,21 +263,24 @@ TEST(DialogResources, TheAboutBox) {
 
 TEST(AboutDialog, OpensFromTheMainMenuOnly) {
   ProgramSandbox sandbox;
-  const testing::ProgramResult r = sandbox.Run({}, "menu 12\ndialog\nok\nbutton 1000\nmenu 12\n");
+  const testing::ProgramResult r = sandbox.Run(
+      {}, Choose(cmAbout) + "dialog\nok\n" + Press(cmFrequencyAnalyses) + Choose(cmAbout));
   EXPECT_EQ(r.exitCode, 2) << "a screen's menu bar has no About item";
   EXPECT_EQ(Lines(r.out), (std::vector<std::string>{
                               "dialog About \"About \"", "text \"Quintalis\"",
                               "text \"Version 1.0.0\"", "text \"for MS-Windows 3.0 and Up\"",
                               "text \"Copyright 2026\"", "text \"the Quintalis developers\""}));
-  EXPECT_NE(r.err.find("no menu item 12 on the topmost window"), std::string::npos) << r.err;
+  const std::string missing = "no menu item " + std::to_string(cmAbout) + " on the topmost window";
+  EXPECT_NE(r.err.find(missing), std::string::npos) << r.err;
 }
 
 TEST(DialogModality, InputWhileADialogIsOpenIsAScriptError) {
   ProgramSandbox sandbox;
-  for (const char* input : {"button 1021", "menu 301", "click 50 50", "repaint"}) {
+  for (const std::string& input : {Press(cmOneDrawBack), Choose(cmGoBack100),
+                                   std::string("click 50 50\n"), std::string("repaint\n")}) {
     SCOPED_TRACE(input);
-    const testing::ProgramResult r =
-        sandbox.Run({}, std::string("button 1004\nmenu 1131\n") + input + "\nstate\n");
+    const testing::ProgramResult r = sandbox.Run(
+        {}, Press(cmFrequencyChart) + Choose(cmFrequencyChartDateHelp) + input + "state\n");
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("while a dialog is open"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "") << "the script stops at the refused line";
@@ -280,21 +290,24 @@ TEST(DialogModality, InputWhileADialogIsOpenIsAScriptError) {
 TEST(DialogModality, OkClosesAndTheScreenUnderneathStaysAsItWas) {
   ProgramSandbox sandbox;
   const testing::ProgramResult r = sandbox.Run(
-      {}, "button 1004\nbutton 1021\nstate\nmenu 1131\ndialog\nok\nstate\nwindows\nbutton 1021\n",
+      {},
+      Press(cmFrequencyChart) + Press(cmOneDrawBack) + "state\n" +
+          Choose(cmFrequencyChartDateHelp) + "dialog\nok\nstate\nwindows\n" + Press(cmOneDrawBack),
       true);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const std::vector<std::string> out = Lines(r.out);
-  const auto stateEnd = std::find(out.begin(), out.end(), DialogOutput(HelpDialog(1131))[0]);
+  const auto stateEnd =
+      std::find(out.begin(), out.end(), DialogOutput(HelpDialog(cmFrequencyChartDateHelp))[0]);
   ASSERT_NE(stateEnd, out.end());
   const std::vector<std::string> before(out.begin(), stateEnd);
-  const auto afterBegin = stateEnd + DialogOutput(HelpDialog(1131)).size();
+  const auto afterBegin = stateEnd + DialogOutput(HelpDialog(cmFrequencyChartDateHelp)).size();
   const std::vector<std::string> after(afterBegin, afterBegin + before.size());
   EXPECT_EQ(before, after);
   // One paint of the date screen and one redraw per navigation: the dialog caused none.
   int paints = 0, redraws = 0;
   for (const std::string& line : r.ops) {
-    paints += line == "pass paint 5";
-    redraws += line == "pass redraw 11115 5";
+    paints += line == testing::PaintPass(Screen::FrequencyChartDate);
+    redraws += line == testing::RedrawPass(cmRedrawDate, Screen::FrequencyChartDate);
   }
   EXPECT_EQ(paints, 1);
   EXPECT_EQ(redraws, 2);

@@ -9,12 +9,17 @@
 #include "app/client_widget.h"
 #include "app/qt_platform.h"
 #include "history/builtin_history.h"
+#include "resources/command_ids.h"
 #include "support/program_runner.h"
+#include "support/screen_printer.h"
+#include "support/script_lines.h"
 
 namespace quintalis {
 namespace {
 
+using testing::Choose;
 using testing::Lines;
+using testing::Press;
 using testing::ProgramSandbox;
 
 std::string StateLine(const std::string& out, const std::string& name) {
@@ -26,24 +31,26 @@ std::string StateLine(const std::string& out, const std::string& name) {
 
 TEST(Keyboard, KeysPressTheButtonsTheyStandFor) {
   const struct {
-    const char* script;
+    std::string script;
     const char* expected;
   } cases[] = {
-      {"button 1004\nkey Left\nkey PageUp\n", "SelectedDraw=445"},   // 454 - 1 - 8
-      {"button 1007\nkey Right\nkey PageDown\n", "SelectedDraw=9"},  // 0 + 1 + 8
-      {"button 1007\nkey End\nkey Home\n", "SelectedDraw=0"},
-      {"button 1006\nkey Right\nkey Right\n", "RecentSlot=209"},  // clamped at the next draw
-      {"button 1001\nkey Down\nkey Down\n", "TestedNumber=34"},   // 1 -> 35 -> 34
-      {"button 1008\nkey Up\n", "TestedNumber=2"},
-      {"button 1000\nkey Up\nkey Left\n", "TestedNumber=1"},  // no such buttons here
-      {"button 1003\nkey Escape\n", "ScreenState=0"},
-      {"button 1004\nbutton 1020\nkey Escape\n", "ScreenState=5"},  // a view's Exit
-      {"button 1006\nbutton 1020\nkey Escape\n", "ScreenState=7"},  // Exit without Saving
-      {"key Escape\n", "ScreenState=0"},                            // the main window stays
+      {Press(cmFrequencyChart) + "key Left\nkey PageUp\n", "SelectedDraw=445"},     // 454 - 1 - 8
+      {Press(cmArchivesAndTrend) + "key Right\nkey PageDown\n", "SelectedDraw=9"},  // 0 + 1 + 8
+      {Press(cmArchivesAndTrend) + "key End\nkey Home\n", "SelectedDraw=0"},
+      // clamped at the next draw
+      {Press(cmEnterOrChangeData) + "key Right\nkey Right\n", "RecentSlot=209"},
+      {Press(cmRegressionAnalyses) + "key Down\nkey Down\n", "TestedNumber=34"},  // 1 -> 35 -> 34
+      {Press(cmSkippingHabitTable) + "key Up\n", "TestedNumber=2"},
+      {Press(cmFrequencyAnalyses) + "key Up\nkey Left\n", "TestedNumber=1"},  // no such buttons
+      {Press(cmOverdueChart) + "key Escape\n", "ScreenState=0"},
+      // a view's Exit, then Exit without Saving
+      {Press(cmFrequencyChart) + Press(cmOpenView) + "key Escape\n", "ScreenState=5"},
+      {Press(cmEnterOrChangeData) + Press(cmOpenView) + "key Escape\n", "ScreenState=7"},
+      {"key Escape\n", "ScreenState=0"},  // the main window stays
   };
   ProgramSandbox sandbox;
   for (const auto& c : cases) {
-    const testing::ProgramResult r = sandbox.Run({"--builtin"}, std::string(c.script) + "state\n");
+    const testing::ProgramResult r = sandbox.Run({"--builtin"}, c.script + "state\n");
     ASSERT_EQ(r.exitCode, 0) << c.script << r.err;
     const std::string name = std::string(c.expected).substr(0, std::string(c.expected).find('='));
     EXPECT_EQ(StateLine(r.out, name), c.expected) << c.script;
@@ -52,8 +59,8 @@ TEST(Keyboard, KeysPressTheButtonsTheyStandFor) {
 
 TEST(Keyboard, KeysWaitWhileADialogIsOpen) {
   ProgramSandbox sandbox;
-  const testing::ProgramResult r =
-      sandbox.Run({"--builtin"}, "button 1000\nmenu 109\nkey Escape\n");
+  const testing::ProgramResult r = sandbox.Run(
+      {"--builtin"}, Press(cmFrequencyAnalyses) + Choose(cmFrequencyAnalyzerHelp) + "key Escape\n");
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("while a dialog is open"), std::string::npos) << r.err;
 }
@@ -66,9 +73,9 @@ TEST(Keyboard, AnArrowKeyOnAFocusedButtonMovesTheSelection) {
   AppState state{DrawHistory(BuiltinDraws())};
   QtPlatform platform(state);
   platform.Start();
-  platform.GetDesktop().PressButton(platform.GetDesktop().Topmost(), 1007);
+  platform.GetDesktop().PressButton(platform.GetDesktop().Topmost(), cmArchivesAndTrend);
   ASSERT_EQ(state.ScreenState, Screen::TrendGraphDate);
-  QPushButton* button = platform.ClientOf(platform.GetDesktop().Topmost())->Button(1020);
+  QPushButton* button = platform.ClientOf(platform.GetDesktop().Topmost())->Button(cmOpenView);
   ASSERT_NE(button, nullptr);
   QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
   QApplication::sendEvent(button, &right);

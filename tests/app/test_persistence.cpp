@@ -12,24 +12,30 @@
 
 #include "history/builtin_history.h"
 #include "history/history_store.h"
+#include "resources/command_ids.h"
 #include "support/program_runner.h"
+#include "support/script_lines.h"
 
 namespace quintalis {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::Lines;
+using testing::Press;
 using testing::ProgramResult;
 using testing::ProgramSandbox;
 
 // The data-entry date screen opens on the latest draw (8, 15, 16, 23, 25); cells of the
 // entry grid: 8 at (131, 155), 9 at (131, 194), 1..5 down the first column from (90, 155).
-const std::string kOpenEntryDates = "button 1006\n";
-const std::string kLatestTo9 = "button 1020\nclick 131 155\nclick 131 194\nbutton 1000\n";
-const std::string kLatestBackTo8 = "button 1020\nclick 131 194\nclick 131 155\nbutton 1000\n";
-const std::string kAppend1To5 =
-    "button 1022\nbutton 1020\nclick 90 155\nclick 90 194\nclick 90 233\nclick 90 272\n"
-    "click 90 311\nbutton 1000\n";
+const std::string kOpenEntryDates = Press(cmEnterOrChangeData);
+const std::string kLatestTo9 =
+    Press(cmOpenView) + "click 131 155\nclick 131 194\n" + Press(cmSaveNewData);
+const std::string kLatestBackTo8 =
+    Press(cmOpenView) + "click 131 194\nclick 131 155\n" + Press(cmSaveNewData);
+const std::string kAppend1To5 = Press(cmOneDrawAhead) + Press(cmOpenView) +
+                                "click 90 155\nclick 90 194\nclick 90 233\nclick 90 272\n"
+                                "click 90 311\n" +
+                                Press(cmSaveNewData);
 const std::string kLatestIs8 = "454,1997-02-17,8,15,16,23,25";
 const std::string kLatestIs9 = "454,1997-02-17,9,15,16,23,25";
 
@@ -78,7 +84,7 @@ TEST_F(Persistence, SavedDrawsSurviveARestart) {
   EXPECT_EQ(FolderNames(StoreFolder()), std::vector<std::string>{"history.csv"});
 
   // A third run opens the entry screen on the appended draw.
-  ProgramResult third = sandbox_.Run({}, kOpenEntryDates + "button 1020\nstate\n");
+  ProgramResult third = sandbox_.Run({}, kOpenEntryDates + Press(cmOpenView) + "state\n");
   EXPECT_TRUE(Has(Lines(third.out), "EntrySelection=1 2 3 4 5")) << third.out;
 }
 

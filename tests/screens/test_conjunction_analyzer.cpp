@@ -5,14 +5,18 @@
 #include <algorithm>
 
 #include "history/builtin_history.h"
+#include "resources/command_ids.h"
 #include "screens/conjunction_analyzer.h"
 #include "support/program_runner.h"
 #include "support/screen_harness.h"
+#include "support/screen_printer.h"
+#include "support/script_lines.h"
 
 namespace quintalis {
 namespace {
 
 using testing::Has;
+using testing::Press;
 using testing::ScreenHarness;
 using testing::Starting;
 
@@ -55,7 +59,9 @@ TEST(ConjunctionFigures, NumberOneInEveryWindowOfTheBuiltinHistory) {
     EXPECT_EQ(f.drawn, c.drawn);
     EXPECT_EQ(f.counts[1], c.drawn);
     EXPECT_EQ(f.max, c.max);
-    if (c.maxNumber) EXPECT_EQ(f.counts[c.maxNumber], c.max);
+    if (c.maxNumber) {
+      EXPECT_EQ(f.counts[c.maxNumber], c.max);
+    }
     EXPECT_EQ(f.min, c.min);
     EXPECT_EQ(f.counts[c.minNumber], c.min);
     EXPECT_EQ(f.scale, c.scale);
@@ -96,19 +102,21 @@ TEST(ConjunctionClick, AreaAndColumns) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     EXPECT_EQ(ConjunctionNumberAt(c.x, c.y), c.number);
     ScreenHarness h;
-    h.Button(1002);
+    h.Button(cmConjunctionAnalyses);
     h.State().TestedNumber = 9;
     h.Platform().invalidated.clear();
     h.Click(c.x, c.y);
     EXPECT_EQ(h.State().TestedNumber, c.number.value_or(9));
     EXPECT_EQ(h.Platform().invalidated.size(), c.number ? 1u : 0u);
-    if (c.number) EXPECT_EQ(h.Platform().invalidated[0], "3 3 3 637 394 keep");
+    if (c.number) {
+      EXPECT_EQ(h.Platform().invalidated[0], "3 3 3 637 394 keep");
+    }
   }
 }
 
 TEST(ConjunctionPaint, NumberOneInThe208DrawWindow) {
   ScreenHarness h;
-  h.Button(1002);
+  h.Button(cmConjunctionAnalyses);
   const auto lines = h.Paint();
   EXPECT_EQ(lines[0], "box 1 1 637 439 3 FF0000");
   EXPECT_TRUE(Has(lines, "text 61 376 FFFF00 \"1\""));  // the tested number in yellow
@@ -149,8 +157,8 @@ TEST(ConjunctionPaint, NumberOneInThe208DrawWindow) {
 
 TEST(ConjunctionPaint, NumberNotDrawnInTheWindowGivesTheEmptyChart) {
   ScreenHarness h;
-  h.Button(1002);
-  h.Button(721);
+  h.Button(cmConjunctionAnalyses);
+  h.Button(cm13Draws);
   const auto lines = h.Paint();
   EXPECT_TRUE(Has(lines, "text 230 5 7F0000 \"Past 13 Draws\""));
   EXPECT_TRUE(Has(lines, "text 558 5 FFFF00 \"  0\""));
@@ -173,7 +181,7 @@ TEST(ConjunctionPaint, OneDrawingReadsTimeAndOthersTimes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tested);
     ScreenHarness h(draws);
-    h.Button(1002);
+    h.Button(cmConjunctionAnalyses);
     h.State().TestedNumber = c.tested;
     const auto lines = h.Paint();
     EXPECT_TRUE(Has(lines, "text 558 5 FFFF00 \"  " + std::to_string(c.drawn) + "\""));
@@ -183,7 +191,7 @@ TEST(ConjunctionPaint, OneDrawingReadsTimeAndOthersTimes) {
 
 TEST(ConjunctionPaint, OthersAllEquallyOftenDrawOnlyStubs) {
   ScreenHarness h(OneWithEveryOtherTwice());
-  h.Button(1002);
+  h.Button(cmConjunctionAnalyses);
   h.State().TestedNumber = 1;
   const auto lines = h.Paint();
   EXPECT_TRUE(Has(lines, "text 558 5 FFFF00 \" 17\""));
@@ -195,15 +203,18 @@ TEST(ConjunctionPaint, OthersAllEquallyOftenDrawOnlyStubs) {
 
 TEST(ConjunctionHeadless, ClickPicksTheNumberAndTheWindowButtonsKeepIt) {
   testing::ProgramSandbox sandbox;
-  const auto result =
-      sandbox.Run({}, "button 1002\nclick 76 200\nstate\nbutton 720\nclick 59 200\nstate\n", true);
+  const auto result = sandbox.Run({},
+                                  Press(cmConjunctionAnalyses) + "click 76 200\nstate\n" +
+                                      Press(cm26Draws) + "click 59 200\nstate\n",
+                                  true);
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_NE(result.out.find("ScreenState=3\nTestedNumber=2\nWindowChoice=1\n"), std::string::npos);
   EXPECT_NE(result.out.find("ScreenState=3\nTestedNumber=2\nWindowChoice=4\n"), std::string::npos);
   EXPECT_TRUE(Has(result.ops, "text 480 5 FFFF00 \" 2\""));
   EXPECT_TRUE(Has(result.ops, "text 77 376 FFFF00 \"2\""));
   EXPECT_TRUE(Has(result.ops, "text 230 5 7F0000 \"Past 26 Draws\""));
-  EXPECT_EQ(Starting(result.ops, "pass paint 3").size(), 3u);  // open, click, window button
+  // Painted on opening, after the click and after the window button.
+  EXPECT_EQ(Starting(result.ops, testing::PaintPass(Screen::ConjunctionAnalyzer)).size(), 3u);
 }
 
 }  // namespace

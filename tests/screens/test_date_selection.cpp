@@ -5,16 +5,22 @@
 
 #include <chrono>
 
-#include "shell/command_table.h"
 #include "draw/number_text.h"
+#include "resources/command_ids.h"
 #include "screens/date_selection.h"
+#include "shell/command_table.h"
 #include "support/program_runner.h"
 #include "support/screen_harness.h"
+#include "support/screen_printer.h"
+#include "support/script_lines.h"
 
 namespace quintalis {
 namespace {
 
 using testing::Has;
+using testing::PaintPass;
+using testing::Press;
+using testing::RedrawPass;
 using testing::ScreenHarness;
 using testing::Starting;
 
@@ -34,10 +40,10 @@ std::string NumberText(int j, const std::string& text) {
   return "text " + std::to_string(55 * j + 296) + " 168 0000FF \"" + text + "\"";
 }
 
-// Opens the date screen of `code` (5, 7 or 8) from the main menu.
-void OpenDateScreen(ScreenHarness& h, int code) {
-  h.Button(code == 5 ? 1004 : code == 7 ? 1006 : 1007);
-  ASSERT_EQ(CodeOf(h.State().ScreenState), code);
+// Opens a date screen from the main menu.
+void OpenDateScreen(ScreenHarness& h, Screen dateScreen) {
+  h.Button(MainMenuButtonOf(dateScreen));
+  ASSERT_EQ(h.State().ScreenState, dateScreen);
 }
 
 TEST(CalendarFigures, FirstOfMonthColumnIsTheTrueWeekdayFromMarch1900ToDecember2199) {
@@ -76,22 +82,26 @@ struct ButtonCase {
 
 TEST(DateSelectionWindows, ButtonsInTheirOrderOfCreation) {
   const ButtonCase archive[] = {
-      {1020, "", 318, 310, 310, 60},
-      {1013, "Exit", 318, 370, 310, 60},
-      {1021, "1 Draw Back", 10, 310, 150, 40},
-      {1023, "8 Draws Back", 10, 350, 150, 40},
-      {1025, "First Entered Draw", 10, 390, 150, 40},
-      {1022, "1 Draw Ahead", 160, 310, 150, 40},
-      {1024, "8 Draws Ahead", 160, 350, 150, 40},
-      {1026, "Last Entered Draw", 160, 390, 150, 40},
+      {cmOpenView, "", 318, 310, 310, 60},
+      {cmExit, "Exit", 318, 370, 310, 60},
+      {cmOneDrawBack, "1 Draw Back", 10, 310, 150, 40},
+      {cmEightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+      {cmFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40},
+      {cmOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+      {cmEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+      {cmLastEnteredDraw, "Last Entered Draw", 160, 390, 150, 40},
   };
   const ButtonCase entry[] = {
-      {1020, "Enter/Change Data", 318, 310, 310, 60}, {1013, "Exit", 318, 370, 310, 60},
-      {1021, "1 Draw Back", 10, 310, 150, 40},        {1023, "8 Draws Back", 10, 350, 150, 40},
-      {1022, "1 Draw Ahead", 160, 310, 150, 40},      {1024, "8 Draws Ahead", 160, 350, 150, 40},
-      {1026, "Last Entered Draw", 10, 390, 300, 40},
+      {cmOpenView, "Enter/Change Data", 318, 310, 310, 60},
+      {cmExit, "Exit", 318, 370, 310, 60},
+      {cmOneDrawBack, "1 Draw Back", 10, 310, 150, 40},
+      {cmEightDrawsBack, "8 Draws Back", 10, 350, 150, 40},
+      {cmOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40},
+      {cmEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40},
+      {cmLastEnteredDraw, "Last Entered Draw", 10, 390, 300, 40},
   };
-  const std::pair<int, const char*> archiveScreens[] = {{5, "View Chart"}, {8, "View Graph"}};
+  const std::pair<Screen, const char*> archiveScreens[] = {
+      {Screen::FrequencyChartDate, "View Chart"}, {Screen::TrendGraphDate, "View Graph"}};
   auto check = [](const AnalyzerWindow& w, const ButtonCase* cases, size_t count,
                   const char* viewCaption) {
     ASSERT_EQ(w.Buttons().size(), count);
@@ -105,28 +115,28 @@ TEST(DateSelectionWindows, ButtonsInTheirOrderOfCreation) {
           << b.caption;
     }
   };
-  for (const auto& [code, viewCaption] : archiveScreens) {
-    SCOPED_TRACE(code);
+  for (const auto& [screen, viewCaption] : archiveScreens) {
+    SCOPED_TRACE(viewCaption);
     ScreenHarness h;
-    OpenDateScreen(h, code);
+    OpenDateScreen(h, screen);
     check(h.Top(), archive, std::size(archive), viewCaption);
   }
   ScreenHarness h;
-  OpenDateScreen(h, 7);
+  OpenDateScreen(h, Screen::EntryDate);
   check(h.Top(), entry, std::size(entry), "Enter/Change Data");
 }
 
 TEST(DateSelectionWindows, InitialSelections) {
   ScreenHarness h;
-  OpenDateScreen(h, 5);
+  OpenDateScreen(h, Screen::FrequencyChartDate);
   EXPECT_EQ(h.State().SelectedDraw, 454);
   EXPECT_EQ(h.State().ArchiveExtent, 455);
-  h.Button(1013);
-  OpenDateScreen(h, 8);
+  h.Button(cmExit);
+  OpenDateScreen(h, Screen::TrendGraphDate);
   EXPECT_EQ(h.State().SelectedDraw, 0);
   EXPECT_EQ(h.State().ArchiveExtent, 455);
-  h.Button(1013);
-  OpenDateScreen(h, 7);
+  h.Button(cmExit);
+  OpenDateScreen(h, Screen::EntryDate);
   EXPECT_EQ(h.State().RecentSlot, 208);
   EXPECT_EQ(h.State().EntryTotalDraws, 455);
   EXPECT_EQ(h.State().SelectedDraw, 454);
@@ -134,7 +144,7 @@ TEST(DateSelectionWindows, InitialSelections) {
 
 TEST(DateSelectionPage, April1992OnTheTrendGraphDateScreen) {
   ScreenHarness h;
-  OpenDateScreen(h, 8);
+  OpenDateScreen(h, Screen::TrendGraphDate);
   EXPECT_EQ(calendar::FirstOfMonthColumn(4, 1992), 4);
   const std::vector<std::string> lines = h.Paint();
   // Row 1: days 1..4 in the Wednesday..Saturday columns, blank before.
@@ -161,7 +171,7 @@ TEST(DateSelectionPage, April1992OnTheTrendGraphDateScreen) {
 
 TEST(DateSelectionPage, February1997OnTheFrequencyChartDateScreen) {
   ScreenHarness h;
-  OpenDateScreen(h, 5);
+  OpenDateScreen(h, Screen::FrequencyChartDate);
   EXPECT_EQ(calendar::FirstOfMonthColumn(2, 1997), 7);
   const std::vector<std::string> lines = h.Paint();
   for (int c = 1; c <= 6; ++c) EXPECT_TRUE(Has(lines, CellText(1, c, "     "))) << c;
@@ -186,7 +196,7 @@ TEST(DateSelectionPage, February1997OnTheFrequencyChartDateScreen) {
 
 TEST(DateSelectionPage, TheFixedPartInItsDrawingOrder) {
   ScreenHarness h;
-  OpenDateScreen(h, 7);
+  OpenDateScreen(h, Screen::EntryDate);
   const std::vector<std::string> lines = h.Paint();
   ASSERT_GE(lines.size(), 8u);
   EXPECT_EQ(lines[0], "frame 1 1 636 438 3 FF0000");
@@ -207,24 +217,30 @@ TEST(DateSelectionPage, TheFixedPartInItsDrawingOrder) {
 }
 
 struct DateCase {
-  int screen;
+  Screen screen;
   std::vector<int> moves;
   std::string dateText;
 };
 
 TEST(DateSelectionTexts, SelectedDrawsGiveTheirDateTexts) {
   const DateCase cases[] = {
-      {8, {}, "Saturday April 11, 1992"},
-      {8, {402, 1024, 1024, 1024, 1024, 1024, 1022}, "Monday October  9, 1995"},  // draw 241
-      {5, {}, "Monday February 17, 1997"},
-      {7, {1022}, "Thursday February 20, 1997"},  // row 209, the next draw
+      {Screen::TrendGraphDate, {}, "Saturday April 11, 1992"},
+      {Screen::TrendGraphDate,  // draw 241
+       {cmGoForward200, cmEightDrawsAhead, cmEightDrawsAhead, cmEightDrawsAhead, cmEightDrawsAhead,
+        cmEightDrawsAhead, cmOneDrawAhead},
+       "Monday October  9, 1995"},
+      {Screen::FrequencyChartDate, {}, "Monday February 17, 1997"},
+      {Screen::EntryDate,
+       {cmOneDrawAhead},
+       "Thursday February 20, 1997"},  // row 209, the next draw
   };
   for (const DateCase& c : cases) {
     SCOPED_TRACE(c.dateText);
     ScreenHarness h;
     OpenDateScreen(h, c.screen);
     for (int id : c.moves) {
-      if (id < 1000)
+      const bool fromMenu = id >= cmGoBack100 && id <= cmGoForward1000;
+      if (fromMenu)
         h.Menu(id);
       else
         h.Button(id);
@@ -235,10 +251,10 @@ TEST(DateSelectionTexts, SelectedDrawsGiveTheirDateTexts) {
   }
 }
 
-TEST(DateSelectionTexts, TheNextDrawOnScreen7ShowsFiveZeros) {
+TEST(DateSelectionTexts, TheNextDrawOnTheEntryDateScreenShowsFiveZeros) {
   ScreenHarness h;
-  OpenDateScreen(h, 7);
-  h.Button(1022);
+  OpenDateScreen(h, Screen::EntryDate);
+  h.Button(cmOneDrawAhead);
   EXPECT_EQ(h.State().RecentSlot, 209);
   EXPECT_EQ(h.State().SelectedDraw, 455);
   const std::vector<std::string> lines = h.Paint();
@@ -247,24 +263,24 @@ TEST(DateSelectionTexts, TheNextDrawOnScreen7ShowsFiveZeros) {
             "Thursday February 20, 1997" + std::string(3, ' ') + " (456 Draws)");
 }
 
-// Numbers on screen 7 come from the recent table: a changed row shows at once.
-TEST(DateSelectionTexts, Screen7ReadsTheRecentTable) {
+// Numbers on the entry date screen come from the recent table: a changed row shows at once.
+TEST(DateSelectionTexts, TheEntryDateScreenReadsTheRecentTable) {
   ScreenHarness h;
   h.State().history.ReplaceDraw(208, Draw{{2, 4, 6, 8, 10}});
-  OpenDateScreen(h, 7);
+  OpenDateScreen(h, Screen::EntryDate);
   const std::vector<std::string> lines = h.Paint();
   EXPECT_TRUE(Has(lines, NumberText(1, "  2 ")));
   EXPECT_TRUE(Has(lines, NumberText(5, " 10 ")));
 }
 
-// A history of ten draws: going back on screen 7 stops at the first draw instead of asking
-// for the date of a draw before it.
+// A history of ten draws: going back on the entry date screen stops at the first draw instead of
+// asking for the date of a draw before it.
 TEST(DateSelectionTexts, AShortHistoryStopsAtTheFirstDraw) {
   std::vector<Draw> draws(10, Draw{{1, 2, 3, 4, 5}});
   ScreenHarness h(draws);
-  OpenDateScreen(h, 7);
-  for (int i = 0; i < 3; ++i) h.Button(1023);
-  h.Button(1021);
+  OpenDateScreen(h, Screen::EntryDate);
+  for (int i = 0; i < 3; ++i) h.Button(cmEightDrawsBack);
+  h.Button(cmOneDrawBack);
   EXPECT_EQ(h.State().SelectedDraw, 0);
   EXPECT_EQ(h.State().RecentSlot, 199);
   EXPECT_EQ(h.State().SelectedDateText, "Saturday April 11, 1992");
@@ -273,13 +289,13 @@ TEST(DateSelectionTexts, AShortHistoryStopsAtTheFirstDraw) {
 
 TEST(DateSelectionRedraw, NavigationRedrawsOnTheScreensOwnSurface) {
   ScreenHarness h;
-  OpenDateScreen(h, 5);
+  OpenDateScreen(h, Screen::FrequencyChartDate);
   h.Paint();
   h.Platform().invalidated.clear();
-  h.Button(1021);  // Monday 17 -> Saturday 15 February 1997
+  h.Button(cmOneDrawBack);  // Monday 17 -> Saturday 15 February 1997
   const std::vector<std::string> log = h.TakeLog();
   ASSERT_FALSE(log.empty());
-  EXPECT_EQ(log.front(), "pass redraw 11115 5");
+  EXPECT_EQ(log.front(), RedrawPass(cmRedrawDate, Screen::FrequencyChartDate));
   EXPECT_TRUE(h.Platform().invalidated.empty());
   EXPECT_TRUE(Has(log, CellFrame(4, 2, "C0C0C0")));  // the earlier highlight wiped out
   EXPECT_TRUE(Has(log, CellFrame(3, 7, kRed)));
@@ -290,21 +306,21 @@ TEST(DateSelectionRedraw, NavigationRedrawsOnTheScreensOwnSurface) {
 
 TEST(DateSelectionRedraw, ARedrawIsSentAlsoWhenTheSelectionStays) {
   ScreenHarness h;
-  OpenDateScreen(h, 8);
+  OpenDateScreen(h, Screen::TrendGraphDate);
   h.TakeLog();
-  h.Button(1021);  // already at the first draw
+  h.Button(cmOneDrawBack);  // already at the first draw
   EXPECT_EQ(h.State().SelectedDraw, 0);
   const std::vector<std::string> log = h.TakeLog();
-  EXPECT_EQ(Starting(log, "pass redraw 11115 8").size(), 1u);
+  EXPECT_EQ(Starting(log, RedrawPass(cmRedrawDate, Screen::TrendGraphDate)).size(), 1u);
   EXPECT_TRUE(Has(log, CellFrame(2, 7, kRed)));
 }
 
 // Repainted under its open view, the page keeps the date screen's instruction and numbers.
 TEST(DateSelectionRedraw, PageRepaintedUnderItsView) {
   ScreenHarness h;
-  OpenDateScreen(h, 7);
-  h.Button(1022);
-  h.Button(1020);
+  OpenDateScreen(h, Screen::EntryDate);
+  h.Button(cmOneDrawAhead);
+  h.Button(cmOpenView);
   ASSERT_EQ(h.State().ScreenState, Screen::EnterNewData);
   DrawingLog pass;
   RecordingSurface surface(pass);
@@ -318,14 +334,15 @@ TEST(DateSelectionRedraw, PageRepaintedUnderItsView) {
 
 TEST(DateSelectionHeadless, NavigationRedrawsInTheProgram) {
   testing::ProgramSandbox sandbox;
-  const testing::ProgramResult r =
-      sandbox.Run({}, "button 1006\nbutton 1022\nbutton 1022\nstate\n", true);
+  const testing::ProgramResult r = sandbox.Run(
+      {}, Press(cmEnterOrChangeData) + Press(cmOneDrawAhead) + Press(cmOneDrawAhead) + "state\n",
+      true);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.out.find("RecentSlot=209\n"), std::string::npos);
   EXPECT_NE(r.out.find("SelectedDraw=455\n"), std::string::npos);
   EXPECT_NE(r.out.find("SelectedDateText=\"Thursday February 20, 1997\""), std::string::npos);
-  EXPECT_EQ(Starting(r.ops, "pass redraw 11115 7").size(), 2u);
-  EXPECT_EQ(Starting(r.ops, "pass paint 7").size(), 1u);
+  EXPECT_EQ(Starting(r.ops, RedrawPass(cmRedrawDate, Screen::EntryDate)).size(), 2u);
+  EXPECT_EQ(Starting(r.ops, PaintPass(Screen::EntryDate)).size(), 1u);
 }
 
 }  // namespace

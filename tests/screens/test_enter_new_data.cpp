@@ -3,15 +3,19 @@
 // of the save, and headless runs through the date screen's buttons.
 #include <gtest/gtest.h>
 
-#include "shell/command_table.h"
+#include "resources/command_ids.h"
 #include "screens/enter_new_data.h"
+#include "shell/command_table.h"
 #include "support/program_runner.h"
 #include "support/screen_harness.h"
+#include "support/screen_printer.h"
+#include "support/script_lines.h"
 
 namespace quintalis {
 namespace {
 
 using testing::Has;
+using testing::Press;
 using testing::ScreenHarness;
 using testing::Starting;
 
@@ -28,10 +32,10 @@ int CellY(int n) {
 // Opens the entry screen on the latest stored draw (row 208) or on the next draw (row 209),
 // after the date screen has painted its date.
 void OpenEntry(ScreenHarness& h, bool nextDraw) {
-  h.Button(1006);
-  if (nextDraw) h.Button(1022);
+  h.Button(cmEnterOrChangeData);
+  if (nextDraw) h.Button(cmOneDrawAhead);
   h.Paint();
-  h.Button(1020);
+  h.Button(cmOpenView);
 }
 
 void ClickNumber(ScreenHarness& h, int n) {
@@ -43,10 +47,16 @@ TEST(EntryClickMapping, GridNumbersAndClickArea) {
     int x, y, number;
   };
   const Case cases[] = {
-      {75, 143, 1},  {112, 190, 2},  // x 112 lies between the first two columns
-      {115, 143, 8}, {278, 143, 29}, {275, 410, 35}, {84, 178, 1},  // a gap counts above
-      {84, 179, 2},  {279, 190, 0},                                 // column 5
-      {1000, 0, 0},  {0, 0, 0},  // the repaint's position and the opening one
+      {75, 143, 1},
+      {112, 190, 2},  // x 112 lies between the first two columns
+      {115, 143, 8},
+      {278, 143, 29},
+      {275, 410, 35},
+      {84, 178, 1},  // a gap counts above
+      {84, 179, 2},
+      {279, 190, 0},  // column 5
+      {kClickOutsideGrid, 0, 0},
+      {0, 0, 0},  // the repaint's position and the opening one
   };
   for (const Case& c : cases) EXPECT_EQ(GridNumberAt(c.x, c.y), c.number) << c.x << "," << c.y;
 
@@ -92,7 +102,7 @@ TEST(EntryPaint, LatestDrawFixedPartsThenTheSelection) {
   OpenEntry(h, false);
   ASSERT_EQ(h.State().ScreenState, Screen::EnterNewData);
   const auto lines = h.Paint();
-  EXPECT_EQ(h.State().ClickX, 1000);
+  EXPECT_EQ(h.State().ClickX, kClickOutsideGrid);
   ASSERT_EQ(lines.size(), 12u + 70u + 11u);
   const std::vector<std::string> head(lines.begin(), lines.begin() + 14);
   const std::vector<std::string> expectedHead = {
@@ -147,7 +157,7 @@ TEST(EntryPaint, NextDrawIsEmptyAndCannotBeSaved) {
   EXPECT_EQ(lines.back(), "text 57 114 FF0000 \"Data is INVALID and CAN'T be Saved\"");
   EXPECT_FALSE(h.State().EntryValid);
 
-  h.Button(1000);
+  h.Button(cmSaveNewData);
   EXPECT_EQ(h.State().ScreenState, Screen::EnterNewData);
   EXPECT_EQ(h.State().history.TotalDraws(), 455);
 }
@@ -158,12 +168,18 @@ TEST(EntryClicks, DeselectThenSelectRedrawsAtOnce) {
   h.Paint();
   ClickNumber(h, 16);
   const std::vector<std::string> first = {
-      "pass redraw 11118 13",           "frame 162 185 188 211 4 C0C0C0",
-      "text 58 77 0000FF \"  0 \"",     "text 110 77 0000FF \"  8 \"",
-      "text 162 77 0000FF \" 15 \"",    "text 214 77 0000FF \" 23 \"",
-      "text 266 77 0000FF \" 25 \"",    "frame 121 146 147 172 4 FF0000",
-      "frame 162 146 188 172 4 FF0000", "frame 203 185 229 211 4 FF0000",
-      "frame 203 263 229 289 4 FF0000", "text 57 114 FF0000 \"Data is INVALID and CAN'T be Saved\"",
+      testing::RedrawPass(cmRedrawEntry, Screen::EnterNewData),
+      "frame 162 185 188 211 4 C0C0C0",
+      "text 58 77 0000FF \"  0 \"",
+      "text 110 77 0000FF \"  8 \"",
+      "text 162 77 0000FF \" 15 \"",
+      "text 214 77 0000FF \" 23 \"",
+      "text 266 77 0000FF \" 25 \"",
+      "frame 121 146 147 172 4 FF0000",
+      "frame 162 146 188 172 4 FF0000",
+      "frame 203 185 229 211 4 FF0000",
+      "frame 203 263 229 289 4 FF0000",
+      "text 57 114 FF0000 \"Data is INVALID and CAN'T be Saved\"",
   };
   EXPECT_EQ(h.TakeLog(), first);
   EXPECT_FALSE(h.State().EntryValid);
@@ -192,7 +208,7 @@ TEST(EntryClicks, ClickAreaBounds) {
   EXPECT_TRUE(h.TakeLog().empty());
   EXPECT_EQ(h.State().ClickY, 142);
   h.Click(279, 190);  // inside the area, but column 5: redrawn, nothing selected
-  EXPECT_EQ(Starting(h.TakeLog(), "pass redraw 11118").size(), 1u);
+  EXPECT_EQ(Starting(h.TakeLog(), "pass redraw " + std::to_string(cmRedrawEntry)).size(), 1u);
   EXPECT_EQ(h.State().EntrySelection, (NumberSet{0, 0, 0, 0, 0}));
   h.Click(112, 190);  // between the first two columns: column 0, number 2
   EXPECT_EQ(h.State().EntrySelection, (NumberSet{0, 0, 0, 0, 2}));
@@ -209,7 +225,7 @@ TEST(EntrySave, ChangedOldDrawKeepsTotalDraws) {
   h.Paint();
   ClickNumber(h, 16);
   ClickNumber(h, 9);
-  h.Button(1000);
+  h.Button(cmSaveNewData);
   const DrawHistory& history = h.State().history;
   EXPECT_EQ(stored, 1);
   EXPECT_EQ(history.TotalDraws(), 455);
@@ -227,7 +243,7 @@ TEST(EntrySave, NextDrawBecomesTheLatestRow) {
   OpenEntry(h, true);
   h.Paint();
   for (int n : {30, 2, 17, 35, 9}) ClickNumber(h, n);
-  h.Button(1000);
+  h.Button(cmSaveNewData);
   const AppState& s = h.State();
   const Draw saved{{2, 9, 17, 30, 35}};
   EXPECT_EQ(stored, 1);
@@ -252,32 +268,32 @@ TEST(EntrySave, GuardsAgainstSavingWhatIsNotThere) {
   ScreenHarness h;
   OpenEntry(h, false);
   h.Paint();
-  h.Button(1017);
-  h.Button(1022);
-  h.Button(1020);
-  h.Button(1000);  // before any paint of the new entry screen
+  h.Button(cmExitView);
+  h.Button(cmOneDrawAhead);
+  h.Button(cmOpenView);
+  h.Button(cmSaveNewData);  // before any paint of the new entry screen
   EXPECT_EQ(h.State().ScreenState, Screen::EnterNewData);
   EXPECT_EQ(h.State().history.TotalDraws(), 455);
 
   // A short history has rows before its first draw: nothing there to change.
   ScreenHarness shortHistory(std::vector<Draw>(10, Draw{{1, 2, 3, 4, 5}}));
-  shortHistory.Button(1006);
+  shortHistory.Button(cmEnterOrChangeData);
   shortHistory.State().RecentSlot = 1;
   shortHistory.State().SelectedDraw = 10 - 208;
-  shortHistory.Button(1020);
+  shortHistory.Button(cmOpenView);
   for (int n : {6, 7, 8, 9, 10}) ClickNumber(shortHistory, n);
   ASSERT_TRUE(shortHistory.State().EntryValid);
-  shortHistory.Button(1000);
+  shortHistory.Button(cmSaveNewData);
   EXPECT_EQ(shortHistory.State().ScreenState, Screen::EnterNewData);
   EXPECT_EQ(shortHistory.State().history.ArchiveDraw(0), (Draw{{1, 2, 3, 4, 5}}));
 }
 
 TEST(EntryHeadless, EnterTheNextDrawAndSave) {
   testing::ProgramSandbox sandbox;
-  std::string script = "button 1006\nbutton 1022\nbutton 1020\n";
+  std::string script = Press(cmEnterOrChangeData) + Press(cmOneDrawAhead) + Press(cmOpenView);
   for (int n : {30, 2, 17, 35, 9})
     script += "click " + std::to_string(CellX(n)) + " " + std::to_string(CellY(n)) + "\n";
-  script += "state\nbutton 1000\nstate\n";
+  script += "state\n" + Press(cmSaveNewData) + "state\n";
   const auto result = sandbox.Run({"--builtin"}, script, true);
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_NE(result.out.find("ScreenState=13\n"), std::string::npos);
@@ -291,8 +307,10 @@ TEST(EntryHeadless, EnterTheNextDrawAndSave) {
 TEST(EntryHeadless, ClicksOnTheLatestDrawAndLeaveWithoutSaving) {
   testing::ProgramSandbox sandbox;
   const auto result = sandbox.Run({"--builtin"},
-                                  "button 1006\nbutton 1020\nclick 166 190\nclick 125 190\n"
-                                  "state\nbutton 1017\nstate\n",
+                                  Press(cmEnterOrChangeData) + Press(cmOpenView) +
+                                      "click 166 190\nclick 125 190\n"
+                                      "state\n" +
+                                      Press(cmExitView) + "state\n",
                                   true);
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_NE(result.out.find("EntrySelection=8 9 15 23 25\n"), std::string::npos);

@@ -6,16 +6,20 @@
 
 #include "history/builtin_history.h"
 #include "history/windows.h"
+#include "resources/command_ids.h"
 #include "screens/frequency_analyzer.h"
 #include "support/fixture_draws.h"
 #include "support/program_runner.h"
 #include "support/screen_harness.h"
+#include "support/screen_printer.h"
+#include "support/script_lines.h"
 
 namespace quintalis {
 namespace {
 
 using testing::EachNumberOnce;
 using testing::Has;
+using testing::Press;
 using testing::ScreenHarness;
 using testing::Starting;
 
@@ -65,7 +69,7 @@ TEST(FrequencyFigures, EqualCountsGetTheFullScaleInsteadOfADivisionByZero) {
 
 TEST(FrequencyPaint, DrawsThe208DrawChartInItsOrder) {
   ScreenHarness h;
-  h.Button(1000);
+  h.Button(cmFrequencyAnalyses);
   const auto lines = h.Paint();
   ASSERT_GE(lines.size(), 74u);
   EXPECT_EQ(lines[0], "box 1 1 637 439 3 FF0000");
@@ -100,8 +104,8 @@ TEST(FrequencyPaint, DrawsThe208DrawChartInItsOrder) {
 
 TEST(FrequencyPaint, The13DrawWindowLabelsEveryTickFromTheFootZero) {
   ScreenHarness h;
-  h.Button(1000);
-  h.Button(721);
+  h.Button(cmFrequencyAnalyses);
+  h.Button(cm13Draws);
   const auto lines = h.Paint();
   EXPECT_TRUE(Has(lines, "text 500 5 7F0000 \"Past 13 Draws\""));
   const std::vector<std::string> labels = Starting(lines, "text 8 ");
@@ -115,7 +119,7 @@ TEST(FrequencyPaint, The13DrawWindowLabelsEveryTickFromTheFootZero) {
 
 TEST(FrequencyPaint, EqualCountsDrawOnlyStubs) {
   ScreenHarness h(EachNumberOnce());
-  h.Button(1000);
+  h.Button(cmFrequencyAnalyses);
   const auto lines = h.Paint();
   EXPECT_TRUE(Starting(lines, "line 41 ").empty());
   for (int n = 1; n <= 35; ++n) {
@@ -128,7 +132,9 @@ TEST(FrequencyPaint, EqualCountsDrawOnlyStubs) {
 
 TEST(FrequencyHeadless, WindowButtonsRepaintTheChosenWindow) {
   testing::ProgramSandbox sandbox;
-  const auto result = sandbox.Run({}, "button 1000\nbutton 719\nstate\nbutton 717\nstate\n", true);
+  const auto result = sandbox.Run(
+      {}, Press(cmFrequencyAnalyses) + Press(cm52Draws) + "state\n" + Press(cm208Draws) + "state\n",
+      true);
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_NE(result.out.find("ScreenState=1\nTestedNumber=1\nWindowChoice=3\n"), std::string::npos);
   EXPECT_NE(result.out.find("WindowChoice=1\n"), std::string::npos);

@@ -5,17 +5,21 @@
 
 #include "history/builtin_history.h"
 #include "history/schedule.h"
+#include "resources/command_ids.h"
 #include "screens/frequency_chart.h"
 #include "screens/screen_parts.h"
 #include "support/fixture_draws.h"
 #include "support/program_runner.h"
 #include "support/screen_harness.h"
+#include "support/screen_printer.h"
+#include "support/script_lines.h"
 
 namespace quintalis {
 namespace {
 
 using testing::EachNumberOnce;
 using testing::Has;
+using testing::Press;
 using testing::ScreenHarness;
 using testing::Starting;
 
@@ -26,11 +30,11 @@ std::string Bar(int n, int top) {
 
 // Opens the chart on the date screen's latest draw, or on the first one.
 std::vector<std::string> PaintChart(ScreenHarness& h, bool firstDraw) {
-  h.Button(1004);
-  if (firstDraw) h.Button(1025);
+  h.Button(cmFrequencyChart);
+  if (firstDraw) h.Button(cmFirstEnteredDraw);
   const int draw = h.State().SelectedDraw;
   h.State().SelectedDateCountText = SelectedDateCountText(SelectedDateText(DateOfDraw(draw)), draw);
-  h.Button(1020);
+  h.Button(cmOpenView);
   return h.Paint();
 }
 
@@ -149,8 +153,10 @@ TEST(FrequencyChartPaint, EqualCountsDrawOnlyStubs) {
 
 TEST(FrequencyChartHeadless, OpensOnTheLatestDrawAndReturnsToItsDateScreen) {
   testing::ProgramSandbox sandbox;
-  const auto result =
-      sandbox.Run({"--builtin"}, "button 1004\nbutton 1020\nstate\nbutton 1017\nstate\n", true);
+  const auto result = sandbox.Run(
+      {"--builtin"},
+      Press(cmFrequencyChart) + Press(cmOpenView) + "state\n" + Press(cmExitView) + "state\n",
+      true);
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_NE(result.out.find("ScreenState=11\n"), std::string::npos);
   EXPECT_NE(result.out.find("ScreenState=5\n"), std::string::npos);

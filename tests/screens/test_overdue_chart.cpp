@@ -6,16 +6,20 @@
 #include <algorithm>
 
 #include "history/builtin_history.h"
+#include "resources/command_ids.h"
 #include "screens/overdue_chart.h"
 #include "support/fixture_draws.h"
 #include "support/program_runner.h"
 #include "support/screen_harness.h"
+#include "support/screen_printer.h"
+#include "support/script_lines.h"
 
 namespace quintalis {
 namespace {
 
 using testing::EachNumberOnce;
 using testing::Has;
+using testing::Press;
 using testing::ScreenHarness;
 using testing::Starting;
 
@@ -64,7 +68,7 @@ TEST(OverdueFigures, ANeverDrawnNumberIsTheColdest) {
 
 TEST(OverduePaint, RatingAxisAndBarsOfTheBuiltinHistory) {
   ScreenHarness h;
-  h.Button(1003);
+  h.Button(cmOverdueChart);
   const auto lines = h.Paint();
   ASSERT_GE(lines.size(), 73u);
   EXPECT_EQ(lines[0], "box 1 1 637 439 3 FF0000");
@@ -94,7 +98,7 @@ TEST(OverduePaint, RatingAxisAndBarsOfTheBuiltinHistory) {
 
 TEST(OverduePaint, EqualScoresDrawOnlyStubs) {
   ScreenHarness h(EachNumberOnce());
-  h.Button(1003);
+  h.Button(cmOverdueChart);
   const auto lines = h.Paint();
   EXPECT_TRUE(Starting(lines, "line 45 ").empty());
   for (int n = 1; n <= 35; ++n) EXPECT_TRUE(Has(lines, BarLine(n, 356))) << n;
@@ -102,7 +106,8 @@ TEST(OverduePaint, EqualScoresDrawOnlyStubs) {
 
 TEST(OverdueHeadless, OpensOnTheChartAndExits) {
   testing::ProgramSandbox sandbox;
-  const auto result = sandbox.Run({}, "button 1003\nstate\nbutton 1013\nstate\n", true);
+  const auto result =
+      sandbox.Run({}, Press(cmOverdueChart) + "state\n" + Press(cmExit) + "state\n", true);
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_NE(result.out.find("ScreenState=4\n"), std::string::npos);
   EXPECT_NE(result.out.find("ScreenState=0\n"), std::string::npos);

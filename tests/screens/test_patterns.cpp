@@ -5,25 +5,27 @@
 #include <string>
 #include <vector>
 
+#include "resources/command_ids.h"
 #include "screens/patterns.h"
 #include "support/program_runner.h"
 #include "support/screen_harness.h"
+#include "support/script_lines.h"
 
 namespace quintalis {
 namespace {
 
 using testing::Has;
+using testing::Press;
 using testing::ScreenHarness;
 using testing::Starting;
 
-constexpr int kPatternsButton = 1005;
-const std::string kRedrawPass = "pass redraw 11116 6";
+const std::string kRedrawPass = testing::RedrawPass(cmRedrawPatterns, Screen::Patterns);
 
 // A harness on the Patterns screen after its first paint, with `tested` indicated.
 struct PatternsScreen {
   explicit PatternsScreen(int tested) {
     h.State().TestedNumber = tested;
-    h.Button(kPatternsButton);
+    h.Button(cmPatterns);
     h.Paint();
   }
   ScreenHarness h;
@@ -106,7 +108,7 @@ TEST(PatternsPaint, IndicatedNumberIsAlwaysThreeCharactersWide) {
 
 TEST(PatternsPaint, ShortHistoryDrawsNoMarksForEmptyRows) {
   ScreenHarness h({Draw{{1, 2, 3, 4, 5}}, Draw{{6, 7, 8, 9, 10}}});
-  h.Button(kPatternsButton);
+  h.Button(cmPatterns);
   const std::vector<std::string> boxes = Starting(h.Paint(), "box ");
   EXPECT_EQ(boxes.size(), 10u);
   EXPECT_TRUE(Has(boxes, MarkLine(208, 10, "7F007F")));
@@ -116,12 +118,12 @@ TEST(PatternsPaint, ShortHistoryDrawsNoMarksForEmptyRows) {
 TEST(PatternsCommands, NumberUpAndDownRedrawWithoutInvalidating) {
   PatternsScreen screen(35);
   ScreenHarness& h = screen.h;
-  h.Button(1016);
+  h.Button(cmNumberUp);
   EXPECT_EQ(h.State().TestedNumber, 1);
   std::vector<std::string> log = h.TakeLog();
   EXPECT_TRUE(Has(log, kRedrawPass));
   EXPECT_TRUE(Has(log, "text 604 10 FFFF00 \" 1 \""));
-  h.Button(1015);
+  h.Button(cmNumberDown);
   EXPECT_EQ(h.State().TestedNumber, 35);
   log = h.TakeLog();
   EXPECT_TRUE(Has(log, kRedrawPass));
@@ -131,8 +133,8 @@ TEST(PatternsCommands, NumberUpAndDownRedrawWithoutInvalidating) {
 
 TEST(PatternsHeadless, ClicksInsideTheRowsPickAndOthersAreNeverApplied) {
   testing::ProgramSandbox sandbox;
-  const testing::ProgramResult run =
-      sandbox.Run({}, "button 1005\nclick 10 349\nrepaint\nstate\nclick 10 100\nstate\n", true);
+  const testing::ProgramResult run = sandbox.Run(
+      {}, Press(cmPatterns) + "click 10 349\nrepaint\nstate\nclick 10 100\nstate\n", true);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> out = testing::Lines(run.out);
   const std::vector<std::string> tested = Starting(out, "TestedNumber=");

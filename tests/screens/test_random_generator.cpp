@@ -10,19 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "shell/random_set.h"
+#include "resources/command_ids.h"
 #include "screens/random_generator.h"
+#include "shell/random_set.h"
 #include "support/program_runner.h"
 #include "support/screen_harness.h"
+#include "support/script_lines.h"
 
 namespace quintalis {
 namespace {
 
 using testing::Has;
+using testing::Press;
 using testing::ScreenHarness;
 using testing::Starting;
 
-constexpr int kRandomButton = 1009;
 using Glyph = std::array<std::string, 7>;
 
 // The digits as they are meant to look, # lit and . dark.
@@ -86,7 +88,7 @@ Glyph GlyphAt(const std::vector<Line>& lines, int left, int top, const std::stri
 TEST(RandomPaint, SortedSetInFiveBoxesWithTheirDigits) {
   ScreenHarness h;
   h.State().RandomSet = {30, 7, 12, 1, 35};
-  h.Button(kRandomButton);
+  h.Button(cmRandomGenerator);
   const std::vector<std::string> lines = h.Paint();
   EXPECT_EQ(h.State().RandomSet, (NumberSet{1, 7, 12, 30, 35}));
   ASSERT_FALSE(lines.empty());
@@ -134,15 +136,15 @@ TEST(RandomPaint, SortedSetInFiveBoxesWithTheirDigits) {
 TEST(RandomPaint, OpeningShowsTheCurrentSetAndGenerateRepaintsANewOne) {
   ScreenHarness h;
   const NumberSet atStart = h.State().RandomSet;
-  h.Button(kRandomButton);
+  h.Button(cmRandomGenerator);
   EXPECT_EQ(h.State().RandomSet, atStart);  // opening does not generate
   EXPECT_TRUE(h.Platform().invalidated.empty());
-  h.Button(1019);
+  h.Button(cmNewRandomNumbers);
   EXPECT_EQ(h.Platform().invalidated, (std::vector<std::string>{"10 3 3 637 394 keep"}));
   h.Paint();
   const NumberSet generated = h.State().RandomSet;
-  h.Button(1013);
-  h.Button(kRandomButton);
+  h.Button(cmExit);
+  h.Button(cmRandomGenerator);
   h.Paint();
   EXPECT_EQ(h.State().RandomSet, generated);  // reopening shows the last set again
 }
@@ -189,13 +191,16 @@ TEST(RandomSet, SortHandlesEveryOrder) {
 TEST(RandomHeadless, GenerateTwiceReplacesTheSetEachTime) {
   testing::ProgramSandbox sandbox;
   const testing::ProgramResult run =
-      sandbox.Run({}, "button 1009\nstate\nbutton 1019\nstate\nbutton 1019\nstate\n", true);
+      sandbox.Run({},
+                  Press(cmRandomGenerator) + "state\n" + Press(cmNewRandomNumbers) + "state\n" +
+                      Press(cmNewRandomNumbers) + "state\n",
+                  true);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> sets = Starting(testing::Lines(run.out), "RandomSet=");
   ASSERT_EQ(sets.size(), 3u);
   EXPECT_NE(sets[0], sets[1]);
   EXPECT_NE(sets[1], sets[2]);
-  EXPECT_EQ(Starting(run.ops, "pass paint 10").size(), 3u);
+  EXPECT_EQ(Starting(run.ops, testing::PaintPass(Screen::RandomGenerator)).size(), 3u);
   EXPECT_EQ(Starting(run.ops, "box 18 10 140 180 5 FFFF00").size(), 3u);
 }
 

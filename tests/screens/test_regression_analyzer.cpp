@@ -5,14 +5,18 @@
 #include <algorithm>
 
 #include "history/builtin_history.h"
+#include "resources/command_ids.h"
 #include "screens/regression_analyzer.h"
 #include "support/program_runner.h"
 #include "support/screen_harness.h"
+#include "support/screen_printer.h"
+#include "support/script_lines.h"
 
 namespace quintalis {
 namespace {
 
 using testing::Has;
+using testing::Press;
 using testing::ScreenHarness;
 using testing::Starting;
 
@@ -76,7 +80,7 @@ TEST(RegressionFigures, ANumberInEveryDrawOfAWindowShowsDashesAndAFlatLine) {
 
 TEST(RegressionPaint, NumberOneOnTheBuiltinHistory) {
   ScreenHarness h;
-  h.Button(1001);
+  h.Button(cmRegressionAnalyses);
   const auto lines = h.Paint();
   const std::vector<std::string> head = {
       "box 1 1 637 439 3 FF0000",          "text 230 375 7F0000 \"Frequency and Regression Chart\"",
@@ -118,7 +122,7 @@ TEST(RegressionPaint, NumberOneOnTheBuiltinHistory) {
 
 TEST(RegressionPaint, FullFrequencyLosesItsPercentSign) {
   ScreenHarness h(ThirteenDrawsOfNumberOne());
-  h.Button(1001);
+  h.Button(cmRegressionAnalyses);
   h.State().TestedNumber = 1;
   const auto lines = h.Paint();
   EXPECT_TRUE(Has(lines, "text 510 78 FF00FF \"100.00\""));
@@ -128,18 +132,22 @@ TEST(RegressionPaint, FullFrequencyLosesItsPercentSign) {
 
 TEST(RegressionButtons, NumberUpAndDownWrapAndRepaint) {
   const struct {
-    int from, button, to;
-  } cases[] = {{35, 1016, 1}, {1, 1015, 35}, {7, 1016, 8}, {7, 1015, 6}, {3, 629, 29}};
+    int from, command, to;
+  } cases[] = {{35, cmNumberUp, 1},
+               {1, cmNumberDown, 35},
+               {7, cmNumberUp, 8},
+               {7, cmNumberDown, 6},
+               {3, TestNumberCommand(29), 29}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.button);
+    SCOPED_TRACE(c.command);
     ScreenHarness h;
-    h.Button(1001);
+    h.Button(cmRegressionAnalyses);
     h.State().TestedNumber = c.from;
     h.Platform().invalidated.clear();
-    if (c.button > 1000)
-      h.Button(c.button);
+    if (c.command == cmNumberUp || c.command == cmNumberDown)
+      h.Button(c.command);
     else
-      h.Menu(c.button);
+      h.Menu(c.command);
     EXPECT_EQ(h.State().TestedNumber, c.to);
     EXPECT_EQ(h.Platform().invalidated, std::vector<std::string>{"2 3 3 637 394 keep"});
     EXPECT_TRUE(Has(h.Paint(), "text 610 3 FFFF00 \"" + std::string(c.to < 10 ? " " : "") +
@@ -149,8 +157,10 @@ TEST(RegressionButtons, NumberUpAndDownWrapAndRepaint) {
 
 TEST(RegressionHeadless, NumberButtonsChangeTheTestedNumber) {
   testing::ProgramSandbox sandbox;
-  const auto result =
-      sandbox.Run({}, "button 1001\nbutton 1015\nstate\nbutton 1016\nbutton 1016\nstate\n", true);
+  const auto result = sandbox.Run({},
+                                  Press(cmRegressionAnalyses) + Press(cmNumberDown) + "state\n" +
+                                      Press(cmNumberUp) + Press(cmNumberUp) + "state\n",
+                                  true);
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_NE(result.out.find("ScreenState=2\nTestedNumber=35\n"), std::string::npos);
   EXPECT_NE(result.out.find("ScreenState=2\nTestedNumber=2\n"), std::string::npos);

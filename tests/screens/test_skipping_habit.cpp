@@ -10,19 +10,22 @@
 #include <vector>
 
 #include "history/builtin_history.h"
+#include "resources/command_ids.h"
 #include "screens/skipping_habit.h"
 #include "support/program_runner.h"
 #include "support/screen_harness.h"
+#include "support/script_lines.h"
 
 namespace quintalis {
 namespace {
 
+using testing::Choose;
 using testing::Has;
+using testing::Press;
 using testing::ScreenHarness;
 using testing::Starting;
 
-constexpr int kSkippingButton = 1008;
-const std::string kRedrawPass = "pass redraw 11117 9";
+const std::string kRedrawPass = testing::RedrawPass(cmRedrawSkipping, Screen::SkippingHabit);
 // Written once by the paint; the captions' trailing blanks end before it.
 const std::string kLabel = "text 500 7 00007F \"Tested Number:\"";
 
@@ -64,7 +67,9 @@ TEST(SkippingGaps, BuiltInHistoryExamples) {
     const std::map<int, int> gaps = NonZero(CountGaps(history, c.number, 6));
     EXPECT_EQ(Total(CountGaps(history, c.number, 6)), c.total);
     EXPECT_EQ(gaps.rbegin()->first, c.longest);
-    if (c.firstCell >= 0) EXPECT_EQ(gaps.at(0), c.firstCell);
+    if (c.firstCell >= 0) {
+      EXPECT_EQ(gaps.at(0), c.firstCell);
+    }
   }
   // The current run of 4 counts in every window: 3 draws since its latest drawing.
   EXPECT_TRUE(history.ArchiveDraw(451).Contains(4));
@@ -112,7 +117,7 @@ TEST(SkippingGaps, WindowEdge) {
 struct SkippingScreen {
   explicit SkippingScreen(int tested) {
     h.State().TestedNumber = tested;
-    h.Button(kSkippingButton);
+    h.Button(cmSkippingHabitTable);
   }
   ScreenHarness h;
 };
@@ -151,7 +156,7 @@ TEST(SkippingPaint, CellsTestedNumberAndCaption) {
   SkippingScreen screen(1);
   ScreenHarness& h = screen.h;
   h.Paint();
-  h.Menu(105);  // the past 13 draws: only the current run of 21, row 20 column 1
+  h.Menu(cmPast13Draws);  // the past 13 draws: only the current run of 21, row 20 column 1
   const std::vector<std::string> log = h.TakeLog();
   const std::vector<std::string> expected = {
       "text 610 7 FFFF00 \" 1  \"",
@@ -171,7 +176,7 @@ TEST(SkippingPaint, AllDrawsCountInYellowBlankedByTheOtherWindows) {
   SkippingScreen screen(25);
   ScreenHarness& h = screen.h;
   h.Paint();
-  h.Menu(106);
+  h.Menu(cmSinceFirstDraw);
   std::vector<std::string> texts = CountTexts(h.TakeLog());
   ASSERT_GE(texts.size(), 3u);
   EXPECT_EQ(std::vector<std::string>(texts.end() - 3, texts.end()),
@@ -179,7 +184,7 @@ TEST(SkippingPaint, AllDrawsCountInYellowBlankedByTheOtherWindows) {
                                       "text 240 7 0000FF \"  Draws since April 11, 1992\"",
                                       "text 200 7 FFFF00 \"455\""}));
   EXPECT_TRUE(Has(texts, "text 147 70 7F007F \"  6\""));  // cell 0: six gaps of 0
-  h.Menu(102);
+  h.Menu(cmPast104Draws);
   texts = CountTexts(h.TakeLog());
   EXPECT_EQ(
       std::vector<std::string>(texts.end() - 2, texts.end()),
@@ -198,7 +203,7 @@ TEST(SkippingPaint, ANewlyEnteredDrawIsCounted) {
   SkippingScreen screen(1);
   ScreenHarness& h = screen.h;
   h.State().history.AppendDraw(Draw{{2, 3, 4, 5, 6}});
-  h.Menu(106);
+  h.Menu(cmSinceFirstDraw);
   EXPECT_TRUE(Has(CountTexts(h.TakeLog()), "text 200 7 FFFF00 \"456\""));
   // The current run of number 1 grew from 21 to 22 draws.
   EXPECT_EQ(NonZero(CountGaps(h.State().history, 1, 5)), (std::map<int, int>{{22, 1}}));
@@ -210,9 +215,14 @@ TEST(SkippingCommands, NumberAndWindowCommandsRedrawWithoutInvalidating) {
     int id;
     int tested, windowChoice;  // afterwards, from number 35 in window 1
   };
-  const Case cases[] = {{true, 1016, 1, 1},  {true, 1015, 34, 1}, {false, 601, 1, 1},
-                        {false, 635, 35, 1}, {false, 617, 17, 1}, {false, 101, 35, 1},
-                        {false, 104, 35, 4}, {false, 106, 35, 6}};
+  const Case cases[] = {{true, cmNumberUp, 1, 1},
+                        {true, cmNumberDown, 34, 1},
+                        {false, TestNumberCommand(1), 1, 1},
+                        {false, TestNumberCommand(35), 35, 1},
+                        {false, TestNumberCommand(17), 17, 1},
+                        {false, cmPast208Draws, 35, 1},
+                        {false, cmPast26Draws, 35, 4},
+                        {false, cmSinceFirstDraw, 35, 6}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.id));
     SkippingScreen screen(35);
@@ -234,8 +244,9 @@ TEST(SkippingCommands, NumberAndWindowCommandsRedrawWithoutInvalidating) {
 
 TEST(SkippingHeadless, NumberUpRedrawsTheTable) {
   testing::ProgramSandbox sandbox;
-  const testing::ProgramResult run =
-      sandbox.Run({}, "button 1008\nbutton 1016\nmenu 106\nstate\n", true);
+  const testing::ProgramResult run = sandbox.Run(
+      {}, Press(cmSkippingHabitTable) + Press(cmNumberUp) + Choose(cmSinceFirstDraw) + "state\n",
+      true);
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(Has(testing::Lines(run.out), "TestedNumber=2"));
   EXPECT_EQ(Starting(run.ops, kRedrawPass).size(), 2u);

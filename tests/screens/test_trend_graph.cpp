@@ -5,14 +5,19 @@
 
 #include "history/builtin_history.h"
 #include "history/schedule.h"
+#include "resources/command_ids.h"
 #include "screens/trend_graph.h"
 #include "support/program_runner.h"
 #include "support/screen_harness.h"
+#include "support/screen_printer.h"
+#include "support/script_lines.h"
 
 namespace quintalis {
 namespace {
 
+using testing::Choose;
 using testing::Has;
+using testing::Press;
 using testing::ScreenHarness;
 using testing::Starting;
 
@@ -24,10 +29,10 @@ std::vector<Draw> SameDraw(int count) {
 // Opens the graph from the date screen, on the first draw or, with `latest`, the last one.
 std::vector<std::string> PaintGraph(ScreenHarness& h, int number, bool latest = false) {
   h.State().TestedNumber = number;
-  h.Button(1007);
-  if (latest) h.Button(1026);
+  h.Button(cmArchivesAndTrend);
+  if (latest) h.Button(cmLastEnteredDraw);
   h.State().SelectedDateText = SelectedDateText(DateOfDraw(h.State().SelectedDraw));
-  h.Button(1020);
+  h.Button(cmOpenView);
   return h.Paint();
 }
 
@@ -140,13 +145,13 @@ TEST(TrendGraphCommands, NumberButtonsWrapAndRepaint) {
   ScreenHarness h;
   PaintGraph(h, 35);
   h.Platform().invalidated.clear();
-  h.Button(1016);
+  h.Button(cmNumberUp);
   EXPECT_EQ(h.State().TestedNumber, 1);
-  h.Button(1015);
+  h.Button(cmNumberDown);
   EXPECT_EQ(h.State().TestedNumber, 35);
   EXPECT_EQ(h.Platform().invalidated,
             (std::vector<std::string>{"12 3 3 637 394 keep", "12 3 3 637 394 keep"}));
-  h.Button(1015);
+  h.Button(cmNumberDown);
   const auto lines = h.Paint();
   EXPECT_TRUE(Has(lines, "text 610 5 0000FF \"34\""));
   EXPECT_TRUE(Has(lines, "text 140 5 7F007F \"Saturday April 11, 1992\""));
@@ -154,8 +159,11 @@ TEST(TrendGraphCommands, NumberButtonsWrapAndRepaint) {
 
 TEST(TrendGraphHeadless, NumberMenuRedrawsTheLine) {
   testing::ProgramSandbox sandbox;
-  const auto result = sandbox.Run(
-      {"--builtin"}, "button 1007\nbutton 1020\nmenu 604\nstate\nbutton 1017\nstate\n", true);
+  const auto result =
+      sandbox.Run({"--builtin"},
+                  Press(cmArchivesAndTrend) + Press(cmOpenView) + Choose(TestNumberCommand(4)) +
+                      "state\n" + Press(cmExitView) + "state\n",
+                  true);
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_NE(result.out.find("ScreenState=12\nTestedNumber=4\n"), std::string::npos);
   EXPECT_NE(result.out.find("ScreenState=8\n"), std::string::npos);

@@ -8,9 +8,12 @@
 #include <numeric>
 #include <stdexcept>
 
+#include "resources/command_ids.h"
 #include "resources/menus.h"
 #include "support/program_runner.h"
 #include "support/screen_harness.h"
+#include "support/screen_printer.h"
+#include "support/script_lines.h"
 
 namespace quintalis {
 namespace {
@@ -30,8 +33,10 @@ std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
   return a;
 }
 
-const std::vector<int> kMainMenuGreyed = Join({12}, Range(109, 118));
-const std::vector<int> kNavigationItems = Join(Range(301, 304), Range(401, 404));
+const std::vector<int> kMainMenuGreyed =
+    Join({cmAbout}, Range(cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp));
+const std::vector<int> kNavigationItems =
+    Join(Range(cmGoBack100, cmGoBack1000), Range(cmGoForward100, cmGoForward1000));
 
 bool HasButton(const AnalyzerWindow& window, int id) {
   const auto& buttons = window.Buttons();
@@ -50,23 +55,26 @@ AnalyzerWindow& MainWindow(ScreenHarness& h) {
 }
 
 struct ScreenCase {
-  int button, code;
+  int button;
+  Screen screen;
   const char* caption;
   const char* menu;
   bool resetsWindowChoice;
 };
 
 const ScreenCase kMainMenuScreens[] = {
-    {1000, 1, "Frequency Analyzer", "menu1", true},
-    {1001, 2, "Regression Analyzer", "menu2", true},
-    {1002, 3, "Conjunction Analyzer", "menu3", true},
-    {1003, 4, "'OVERDUE' Chart", "menu4", true},
-    {1004, 5, "Frequency Chart - Select Date", "menu5", false},
-    {1005, 6, "Patterns", "menu6", true},
-    {1006, 7, "Enter New or Change Old Data - Select Date", "menu7", false},
-    {1007, 8, "Archives - Trend Graph Select Date", "menu8", false},
-    {1008, 9, "Skipping Habit Table", "menu9", true},
-    {1009, 10, "Random Numbers Generator", "menu0", false},
+    {cmFrequencyAnalyses, Screen::FrequencyAnalyzer, "Frequency Analyzer", "menu1", true},
+    {cmRegressionAnalyses, Screen::RegressionAnalyzer, "Regression Analyzer", "menu2", true},
+    {cmConjunctionAnalyses, Screen::ConjunctionAnalyzer, "Conjunction Analyzer", "menu3", true},
+    {cmOverdueChart, Screen::OverdueChart, "'OVERDUE' Chart", "menu4", true},
+    {cmFrequencyChart, Screen::FrequencyChartDate, "Frequency Chart - Select Date", "menu5", false},
+    {cmPatterns, Screen::Patterns, "Patterns", "menu6", true},
+    {cmEnterOrChangeData, Screen::EntryDate, "Enter New or Change Old Data - Select Date", "menu7",
+     false},
+    {cmArchivesAndTrend, Screen::TrendGraphDate, "Archives - Trend Graph Select Date", "menu8",
+     false},
+    {cmSkippingHabitTable, Screen::SkippingHabit, "Skipping Habit Table", "menu9", true},
+    {cmRandomGenerator, Screen::RandomGenerator, "Random Numbers Generator", "menu0", false},
 };
 
 TEST(ScreenTransitions, EveryMainMenuScreenOpensAndExits) {
@@ -75,7 +83,7 @@ TEST(ScreenTransitions, EveryMainMenuScreenOpensAndExits) {
     SCOPED_TRACE(c.caption);
     h.State().WindowChoice = 4;
     Press(h, c.button);
-    EXPECT_EQ(h.State().ScreenState, static_cast<Screen>(c.code));
+    EXPECT_EQ(h.State().ScreenState, c.screen);
     ASSERT_EQ(h.GetDesktop().Windows().size(), 2u);
     EXPECT_EQ(h.Top().Caption(), c.caption);
     EXPECT_EQ(h.Top().Parent(), &MainWindow(h));
@@ -84,7 +92,7 @@ TEST(ScreenTransitions, EveryMainMenuScreenOpensAndExits) {
     EXPECT_EQ(h.State().WindowChoice, c.resetsWindowChoice ? 1 : 4);
     EXPECT_EQ(h.GetDesktop().GreyedItems(MainWindow(h)), kMainMenuGreyed);
     EXPECT_TRUE(h.GetDesktop().GreyedItems(h.Top()).empty());
-    Press(h, 1013);
+    Press(h, cmExit);
     EXPECT_EQ(h.State().ScreenState, Screen::MainMenu);
     EXPECT_EQ(h.GetDesktop().Windows().size(), 1u);
     EXPECT_TRUE(h.GetDesktop().GreyedItems(MainWindow(h)).empty());
@@ -92,16 +100,24 @@ TEST(ScreenTransitions, EveryMainMenuScreenOpensAndExits) {
 }
 
 struct ViewCase {
-  int button, dateCode, viewCode;
+  int button;
+  Screen dateScreen, view;
   const char* viewCaption;
   const char* viewMenu;
   std::vector<int> greyedOnDateScreen;
 };
 
 const ViewCase kViews[] = {
-    {1004, 5, 11, "Frequency Chart", "menu_1", Join({1131}, kNavigationItems)},
-    {1006, 7, 13, "Enter New Data", "menu_3", {1151}},
-    {1007, 8, 12, "Trend Graph", "menu_2", Join({1161}, kNavigationItems)},
+    {cmFrequencyChart, Screen::FrequencyChartDate, Screen::FrequencyChart, "Frequency Chart",
+     "menu_1", Join({cmFrequencyChartDateHelp}, kNavigationItems)},
+    {cmEnterOrChangeData,
+     Screen::EntryDate,
+     Screen::EnterNewData,
+     "Enter New Data",
+     "menu_3",
+     {cmEntryDateHelp}},
+    {cmArchivesAndTrend, Screen::TrendGraphDate, Screen::TrendGraph, "Trend Graph", "menu_2",
+     Join({cmTrendGraphDateHelp}, kNavigationItems)},
 };
 
 TEST(ScreenTransitions, EachDateScreenOpensItsViewAndGetsItBack) {
@@ -109,25 +125,25 @@ TEST(ScreenTransitions, EachDateScreenOpensItsViewAndGetsItBack) {
     SCOPED_TRACE(c.viewCaption);
     ScreenHarness h;
     Press(h, c.button);
-    Press(h, 1023);  // a selection that must survive the view
+    Press(h, cmEightDrawsBack);  // a selection that must survive the view
     const int selected = h.State().SelectedDraw;
     AnalyzerWindow& dateScreen = h.Top();
-    Press(h, 1020);
-    EXPECT_EQ(h.State().ScreenState, static_cast<Screen>(c.viewCode));
+    Press(h, cmOpenView);
+    EXPECT_EQ(h.State().ScreenState, c.view);
     ASSERT_EQ(h.GetDesktop().Windows().size(), 3u);
     EXPECT_EQ(h.Top().Caption(), c.viewCaption);
     EXPECT_EQ(h.Top().Parent(), &dateScreen);
     EXPECT_EQ(h.Top().Menu()->name, c.viewMenu);
     EXPECT_EQ(h.GetDesktop().GreyedItems(dateScreen), c.greyedOnDateScreen);
     EXPECT_EQ(h.GetDesktop().GreyedItems(MainWindow(h)), kMainMenuGreyed);
-    Press(h, 1017);
-    EXPECT_EQ(h.State().ScreenState, static_cast<Screen>(c.dateCode));
+    Press(h, cmExitView);
+    EXPECT_EQ(h.State().ScreenState, c.dateScreen);
     EXPECT_EQ(&h.Top(), &dateScreen);
     EXPECT_TRUE(h.GetDesktop().GreyedItems(dateScreen).empty());
     EXPECT_EQ(h.State().SelectedDraw, selected);
-    Press(h, 1022);  // the date screen works again
+    Press(h, cmOneDrawAhead);  // the date screen works again
     EXPECT_NE(h.State().SelectedDraw, selected);
-    Press(h, 1013);
+    Press(h, cmExit);
     EXPECT_EQ(h.State().ScreenState, Screen::MainMenu);
     EXPECT_TRUE(h.GetDesktop().GreyedItems(MainWindow(h)).empty());
   }
@@ -139,17 +155,18 @@ TEST(ScreenGuards, TheDateScreenIsFrozenWhileItsViewIsOpen) {
     SCOPED_TRACE(c.viewCaption);
     ScreenHarness h;
     Press(h, c.button);
-    Press(h, 1024);
+    Press(h, cmEightDrawsAhead);
     AnalyzerWindow& dateScreen = h.Top();
-    Press(h, 1020);
+    Press(h, cmOpenView);
     const AppState before = h.State();
     h.TakeLog();
     h.Platform().invalidated.clear();
-    for (int id : Join({1013, 1020}, Join(Range(1021, 1026), kNavigationItems))) {
+    for (int id : Join({cmExit, cmOpenView},
+                       Join(Range(cmOneDrawBack, cmLastEnteredDraw), kNavigationItems))) {
       SCOPED_TRACE(id);
       h.GetDesktop().PressButton(dateScreen, id);  // as if its button could be reached
       h.GetDesktop().SendCommand(id);              // and as a command without a control
-      EXPECT_EQ(h.State().ScreenState, static_cast<Screen>(c.viewCode));
+      EXPECT_EQ(h.State().ScreenState, c.view);
       EXPECT_EQ(h.State().SelectedDraw, before.SelectedDraw);
       EXPECT_EQ(h.State().RecentSlot, before.RecentSlot);
       EXPECT_EQ(h.GetDesktop().Windows().size(), 3u);
@@ -161,64 +178,65 @@ TEST(ScreenGuards, TheDateScreenIsFrozenWhileItsViewIsOpen) {
 
 TEST(ScreenGuards, GreyedMenuItemsAreNotDelivered) {
   ScreenHarness h;
-  Press(h, 1004);
+  Press(h, cmFrequencyChart);
   AnalyzerWindow& dateScreen = h.Top();
-  Press(h, 1020);
-  h.GetDesktop().ChooseMenuItem(dateScreen, 1131);
-  h.GetDesktop().ChooseMenuItem(MainWindow(h), 109);
-  h.GetDesktop().ChooseMenuItem(MainWindow(h), 12);
+  Press(h, cmOpenView);
+  h.GetDesktop().ChooseMenuItem(dateScreen, cmFrequencyChartDateHelp);
+  h.GetDesktop().ChooseMenuItem(MainWindow(h), cmFrequencyAnalyzerHelp);
+  h.GetDesktop().ChooseMenuItem(MainWindow(h), cmAbout);
   EXPECT_TRUE(h.Platform().dialogs.empty());
-  h.Menu(1132);  // the view's own help
+  h.Menu(cmFrequencyChartViewHelp);  // the view's own help
   EXPECT_EQ(h.Platform().dialogs, std::vector<std::string>{"DIALOG_5b"});
 }
 
 TEST(ScreenGuards, MainMenuButtonsDoNothingWhileAScreenIsOpen) {
   ScreenHarness h;
-  Press(h, 1004);
-  Press(h, 1020);
-  for (int id : Range(1000, 1010)) {
+  Press(h, cmFrequencyChart);
+  Press(h, cmOpenView);
+  for (int id : Range(cmFrequencyAnalyses, cmExitProgram)) {
     SCOPED_TRACE(id);
     h.GetDesktop().PressButton(MainWindow(h), id);
     EXPECT_EQ(h.State().ScreenState, Screen::FrequencyChart);
     EXPECT_EQ(h.GetDesktop().Windows().size(), 3u);
   }
   EXPECT_FALSE(h.Platform().quit);
-  Press(h, 1017);
-  Press(h, 1013);
-  h.GetDesktop().PressButton(MainWindow(h), 1010);
+  Press(h, cmExitView);
+  Press(h, cmExit);
+  h.GetDesktop().PressButton(MainWindow(h), cmExitProgram);
   EXPECT_TRUE(h.Platform().quit) << "Exit Program works again on the main menu";
 }
 
 TEST(SharedHandlers, NumberAndWindowChoicesWithTheirRedraws) {
   ScreenHarness h;
-  Press(h, 1001);  // Regression Analyzer: repaints its drawing area
+  Press(h, cmRegressionAnalyses);  // Regression Analyzer: repaints its drawing area
   h.Platform().invalidated.clear();
-  h.Menu(635);
+  h.Menu(TestNumberCommand(35));
   EXPECT_EQ(h.State().TestedNumber, 35);
-  Press(h, 1016);
+  Press(h, cmNumberUp);
   EXPECT_EQ(h.State().TestedNumber, 1);
-  Press(h, 1015);
+  Press(h, cmNumberDown);
   EXPECT_EQ(h.State().TestedNumber, 35);
   EXPECT_EQ(h.Platform().invalidated, std::vector<std::string>(3, "2 3 3 637 394 keep"));
-  Press(h, 1013);
+  Press(h, cmExit);
 
-  Press(h, 1008);  // Skipping Habit Table: redraws through cmRedrawSkipping only
+  Press(h, cmSkippingHabitTable);  // Skipping Habit Table: redraws through cmRedrawSkipping only
   h.Platform().invalidated.clear();
   h.TakeLog();
-  h.Menu(106);
+  h.Menu(cmSinceFirstDraw);
   EXPECT_EQ(h.State().WindowChoice, 6);
-  h.Menu(607);
-  Press(h, 1016);
+  h.Menu(TestNumberCommand(7));
+  Press(h, cmNumberUp);
   EXPECT_EQ(h.State().TestedNumber, 8);
   EXPECT_TRUE(h.Platform().invalidated.empty());
-  EXPECT_EQ(Starting(h.TakeLog(), "pass redraw 11117 9").size(), 3u);
-  Press(h, 1013);
+  EXPECT_EQ(Starting(h.TakeLog(), "pass redraw " + std::to_string(cmRedrawSkipping) + " 9").size(),
+            3u);
+  Press(h, cmExit);
 
-  Press(h, 1000);  // Frequency Analyzer: window buttons give 1..5
+  Press(h, cmFrequencyAnalyses);  // Frequency Analyzer: window buttons give 1..5
   h.Platform().invalidated.clear();
-  for (int id : Range(717, 721)) {
+  for (int id : Range(cm208Draws, cm13Draws)) {
     Press(h, id);
-    EXPECT_EQ(h.State().WindowChoice, id - 716);
+    EXPECT_EQ(h.State().WindowChoice, id - cm208Draws + 1);
   }
   EXPECT_EQ(h.Platform().invalidated.size(), 5u);
 }
@@ -240,6 +258,8 @@ std::vector<std::string> Outline(const MenuResource& menu) {
   return popups;
 }
 
+// The ids are written out here, not by name: scripts and the drawing log carry them, so
+// these values are fixed.
 const std::string kNumberToTest =
     "Number to Test[{   1    2    3    4    5    6    7[601 1|602 2|603 3|604 4|605 5|606 6|607 "
     "7]}|{   8    9  10  11  12  13  14[608   8|609   9|610 10|611 11|612 12|613 13|614 14]}|"
@@ -322,15 +342,14 @@ std::string GreyedLine(const std::string& menu, const std::vector<int>& ids) {
 
 TEST(ScreenTransitionsHeadless, MenusThroughEachViewAndBack) {
   testing::ProgramSandbox sandbox;
-  const std::pair<const char*, int> dateMenus[] = {
-      {"menu5", 1004}, {"menu7", 1006}, {"menu8", 1007}};
+  const char* const dateMenus[] = {"menu5", "menu7", "menu8"};
   for (size_t i = 0; i < std::size(kViews); ++i) {
     const ViewCase& c = kViews[i];
-    const std::string dateMenu = dateMenus[i].first;
+    const std::string dateMenu = dateMenus[i];
     SCOPED_TRACE(dateMenu);
     const testing::ProgramResult r = sandbox.Run(
-        {}, "button " + std::to_string(dateMenus[i].second) +
-                "\nmenus\nbutton 1020\nmenus\nbutton 1017\nmenus\nbutton 1013\nmenus\n");
+        {}, testing::Press(c.button) + "menus\n" + testing::Press(cmOpenView) + "menus\n" +
+                testing::Press(cmExitView) + "menus\n" + testing::Press(cmExit) + "menus\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string mainGreyed = GreyedLine("menum", kMainMenuGreyed);
     const std::vector<std::string> expected = {
@@ -351,22 +370,26 @@ TEST(ScreenTransitionsHeadless, EveryScreenCodeInTurn) {
   testing::ProgramSandbox sandbox;
   std::string script;
   for (const ScreenCase& c : kMainMenuScreens)
-    script += "button " + std::to_string(c.button) + "\nstate\nbutton 1013\n";
+    script += testing::Press(c.button) + "state\n" + testing::Press(cmExit);
   script += "state\n";
   const testing::ProgramResult r = sandbox.Run({}, script);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   std::vector<std::string> codes = Starting(testing::Lines(r.out), "ScreenState=");
   std::vector<std::string> expected;
-  for (int code = 1; code <= 10; ++code) expected.push_back("ScreenState=" + std::to_string(code));
+  for (const ScreenCase& c : kMainMenuScreens)
+    expected.push_back("ScreenState=" + std::to_string(CodeOf(c.screen)));
   expected.push_back("ScreenState=0");
   EXPECT_EQ(codes, expected);
 }
 
 TEST(ScreenTransitionsHeadless, MainMenuButtonsAreCoveredWhileAScreenIsOpen) {
   testing::ProgramSandbox sandbox;
-  const testing::ProgramResult r = sandbox.Run({}, "button 1000\nbutton 1001\n");
+  const testing::ProgramResult r =
+      sandbox.Run({}, testing::Press(cmFrequencyAnalyses) + testing::Press(cmRegressionAnalyses));
   EXPECT_EQ(r.exitCode, 2);
-  EXPECT_NE(r.err.find("no button 1001 on the topmost window"), std::string::npos) << r.err;
+  const std::string covered =
+      "no button " + std::to_string(cmRegressionAnalyses) + " on the topmost window";
+  EXPECT_NE(r.err.find(covered), std::string::npos) << r.err;
 }
 
 }  // namespace

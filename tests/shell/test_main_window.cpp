@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "resources/command_ids.h"
 #include "support/program_runner.h"
 #include "support/screen_harness.h"
+#include "support/screen_printer.h"
+#include "support/script_lines.h"
 
 namespace quintalis::testing {
 namespace {
@@ -51,7 +54,8 @@ TEST(MainWindow, PaintIsThePanelAndThePicture) {
   ProgramSandbox sandbox;
   const ProgramResult r = sandbox.Run({}, "repaint\n", true);
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  const LineList pass = {"pass paint 0", "roundrect 224 30 416 211 20 20 007F00 007F00",
+  const LineList pass = {PaintPass(Screen::MainMenu),
+                         "roundrect 224 30 416 211 20 20 007F00 007F00",
                          "blit 237 42 166 158 BITMAP_1"};
   LineList twice = pass;
   twice.insert(twice.end(), pass.begin(), pass.end());
@@ -62,6 +66,7 @@ TEST(MainWindow, ButtonsAndMenu) {
   ProgramSandbox sandbox;
   const ProgramResult r = sandbox.Run({}, "windows\nmenus\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
+  // The printed lines as scripts read them, ids included.
   EXPECT_EQ(Lines(r.out), (LineList{
                               "window 0 \"Quintalis\" menu menum",
                               "button 1000 10 260 229 35 \"Frequency Analyses\"",
@@ -84,7 +89,7 @@ TEST(MainWindow, AboutBoxShowsTheBuildsVersion) {
   const ProgramResult version = sandbox.Run({"--version"});
   ASSERT_EQ(version.exitCode, 0);
   const std::string number = After(Lines(version.out).at(0), "quintalis ");
-  const ProgramResult r = sandbox.Run({}, "menu 12\ndialog\nok\nstate\n");
+  const ProgramResult r = sandbox.Run({}, Choose(cmAbout) + "dialog\nok\nstate\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const LineList lines = Lines(r.out);
   ASSERT_GE(lines.size(), 7u) << r.out;
@@ -97,8 +102,9 @@ TEST(MainWindow, AboutBoxShowsTheBuildsVersion) {
 
 TEST(MainWindow, WhileADialogIsOpenInputIsAScriptError) {
   ProgramSandbox sandbox;
-  for (const char* line : {"button 1000", "menu 12", "click 5 5", "repaint"}) {
-    const ProgramResult r = sandbox.Run({}, std::string("menu 12\n") + line + "\n");
+  for (const std::string& line : {Press(cmFrequencyAnalyses), Choose(cmAbout),
+                                  std::string("click 5 5\n"), std::string("repaint\n")}) {
+    const ProgramResult r = sandbox.Run({}, Choose(cmAbout) + line);
     EXPECT_EQ(r.exitCode, 2) << line;
     EXPECT_NE(r.err.find(":2:"), std::string::npos) << r.err;
   }
@@ -106,7 +112,7 @@ TEST(MainWindow, WhileADialogIsOpenInputIsAScriptError) {
 
 TEST(MainWindow, ExitProgramEndsTheRunWithZero) {
   ProgramSandbox sandbox;
-  const ProgramResult r = sandbox.Run({}, "button 1010\nstate\n");
+  const ProgramResult r = sandbox.Run({}, Press(cmExitProgram) + "state\n");
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, "");  // nothing after the end of the program runs
 }
@@ -114,45 +120,56 @@ TEST(MainWindow, ExitProgramEndsTheRunWithZero) {
 TEST(MainWindow, ScreenButtonsAndExitProgramDoNothingWhileAScreenIsOpen) {
   ScreenHarness h;
   AnalyzerWindow& main = *h.GetDesktop().MainWindow();
-  h.Button(1000);
+  h.Button(cmFrequencyAnalyses);
   ASSERT_EQ(h.State().ScreenState, Screen::FrequencyAnalyzer);
-  std::vector<int> expectedGrey = {12, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118};
+  std::vector<int> expectedGrey = {cmAbout,
+                                   cmFrequencyAnalyzerHelp,
+                                   cmRegressionAnalyzerHelp,
+                                   cmConjunctionAnalyzerHelp,
+                                   cmOverdueChartHelp,
+                                   cmFrequencyChartHelp,
+                                   cmPatternsHelp,
+                                   cmEnterDataHelp,
+                                   cmArchivesAndTrendHelp,
+                                   cmSkippingHabitHelp,
+                                   cmRandomGeneratorHelp};
   EXPECT_EQ(h.GetDesktop().GreyedItems(main), expectedGrey);
-  for (int id : {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010}) {
+  for (int id = cmFrequencyAnalyses; id <= cmExitProgram; ++id) {
     h.GetDesktop().PressButton(main, id);
     EXPECT_EQ(h.State().ScreenState, Screen::FrequencyAnalyzer) << id;
     EXPECT_EQ(h.GetDesktop().Windows().size(), 2u) << id;
     EXPECT_FALSE(h.Platform().quit) << id;
   }
-  h.GetDesktop().ChooseMenuItem(main, 12);  // greyed: no About box
+  h.GetDesktop().ChooseMenuItem(main, cmAbout);  // greyed: no About box
   EXPECT_TRUE(h.Platform().dialogs.empty());
-  h.Button(1013);  // the screen's Exit
+  h.Button(cmExit);
   EXPECT_EQ(h.State().ScreenState, Screen::MainMenu);
   EXPECT_TRUE(h.GetDesktop().GreyedItems(main).empty());
-  h.GetDesktop().PressButton(main, 1010);
+  h.GetDesktop().PressButton(main, cmExitProgram);
   EXPECT_TRUE(h.Platform().quit);
 }
 
 TEST(MainWindow, EachMainButtonOpensItsScreen) {
   const struct {
-    int button, code;
+    int button;
+    Screen screen;
     const char* caption;
   } screens[] = {
-      {1000, 1, "Frequency Analyzer"},
-      {1001, 2, "Regression Analyzer"},
-      {1002, 3, "Conjunction Analyzer"},
-      {1003, 4, "'OVERDUE' Chart"},
-      {1004, 5, "Frequency Chart - Select Date"},
-      {1005, 6, "Patterns"},
-      {1006, 7, "Enter New or Change Old Data - Select Date"},
-      {1007, 8, "Archives - Trend Graph Select Date"},
-      {1008, 9, "Skipping Habit Table"},
-      {1009, 10, "Random Numbers Generator"},
+      {cmFrequencyAnalyses, Screen::FrequencyAnalyzer, "Frequency Analyzer"},
+      {cmRegressionAnalyses, Screen::RegressionAnalyzer, "Regression Analyzer"},
+      {cmConjunctionAnalyses, Screen::ConjunctionAnalyzer, "Conjunction Analyzer"},
+      {cmOverdueChart, Screen::OverdueChart, "'OVERDUE' Chart"},
+      {cmFrequencyChart, Screen::FrequencyChartDate, "Frequency Chart - Select Date"},
+      {cmPatterns, Screen::Patterns, "Patterns"},
+      {cmEnterOrChangeData, Screen::EntryDate, "Enter New or Change Old Data - Select Date"},
+      {cmArchivesAndTrend, Screen::TrendGraphDate, "Archives - Trend Graph Select Date"},
+      {cmSkippingHabitTable, Screen::SkippingHabit, "Skipping Habit Table"},
+      {cmRandomGenerator, Screen::RandomGenerator, "Random Numbers Generator"},
   };
   for (const auto& s : screens) {
     ScreenHarness h;
     h.Button(s.button);
-    EXPECT_EQ(CodeOf(h.State().ScreenState), s.code) << s.button;
+    EXPECT_EQ(h.State().ScreenState, s.screen) << s.button;
     EXPECT_EQ(h.Top().Caption(), s.caption) << s.button;
   }
 }

@@ -1,7 +1,9 @@
-// The date screens' navigation: every command's clamps on the archive screens (5, 8) and
-// on the data-entry date screen (7), as a table of start, command and result.
+// The date screens' navigation: every command's clamps on the archive date screens
+// (Frequency Chart, Trend Graph) and on the data-entry date screen, as a table of start,
+// command and result.
 #include <gtest/gtest.h>
 
+#include "resources/command_ids.h"
 #include "shell/navigation.h"
 
 namespace quintalis {
@@ -23,7 +25,7 @@ AppState EntryScreen(int row) {
   state.ScreenState = Screen::EntryDate;
   state.EntryTotalDraws = kEntryTotal;
   state.RecentSlot = row;
-  state.SelectedDraw = kEntryTotal - 209 + row;
+  state.SelectedDraw = kEntryTotal - kRecentRows + row;
   return state;
 }
 
@@ -32,26 +34,24 @@ struct ArchiveCase {
 };
 
 TEST(ArchiveNavigation, ClampsWithinTheArchive) {
-  // clang-format off
   const ArchiveCase cases[] = {
-      {0, 1021, 0},     {1, 1021, 0},     {200, 1021, 199},                    // 1 Draw Back
-      {453, 1022, 454}, {454, 1022, 454},                                      // 1 Draw Ahead
-      {8, 1023, 0},     {7, 1023, 0},     {3, 1023, 0},     {9, 1023, 1},      // 8 Draws Back
-      {445, 1024, 453}, {446, 1024, 454}, {450, 1024, 454}, {454, 1024, 454},  // 8 Draws Ahead
-      {0, 1024, 8},
-      {300, 1025, 0},   {12, 1026, 454},                     // First and Last Entered Draw
-      {99, 301, 0},     {100, 301, 0},    {101, 301, 1},     // Go Back 100
-      {454, 302, 254},  {199, 302, 0},    {454, 303, 0},    {454, 304, 0},    // 200, 500, 1000
-      {0, 401, 100},    {354, 401, 454},  {353, 401, 453},   // Go Forward 100
-      {254, 402, 454},  {253, 402, 453},  {0, 403, 454},    {0, 404, 454},    // 200, 500, 1000
-      {454, 404, 454},  {200, 404, 454},
+      {0, cmOneDrawBack, 0},         {1, cmOneDrawBack, 0},         {200, cmOneDrawBack, 199},
+      {453, cmOneDrawAhead, 454},    {454, cmOneDrawAhead, 454},    {8, cmEightDrawsBack, 0},
+      {7, cmEightDrawsBack, 0},      {3, cmEightDrawsBack, 0},      {9, cmEightDrawsBack, 1},
+      {445, cmEightDrawsAhead, 453}, {446, cmEightDrawsAhead, 454}, {450, cmEightDrawsAhead, 454},
+      {454, cmEightDrawsAhead, 454}, {0, cmEightDrawsAhead, 8},     {300, cmFirstEnteredDraw, 0},
+      {12, cmLastEnteredDraw, 454},  {99, cmGoBack100, 0},          {100, cmGoBack100, 0},
+      {101, cmGoBack100, 1},         {454, cmGoBack200, 254},       {199, cmGoBack200, 0},
+      {454, cmGoBack500, 0},         {454, cmGoBack1000, 0},        {0, cmGoForward100, 100},
+      {354, cmGoForward100, 454},    {353, cmGoForward100, 453},    {254, cmGoForward200, 454},
+      {253, cmGoForward200, 453},    {0, cmGoForward500, 454},      {0, cmGoForward1000, 454},
+      {454, cmGoForward1000, 454},   {200, cmGoForward1000, 454},
   };
-  // clang-format on
 
   for (Screen screen : {Screen::FrequencyChartDate, Screen::TrendGraphDate}) {
     for (const ArchiveCase& c : cases) {
-      SCOPED_TRACE(::testing::Message()
-                   << "screen " << CodeOf(screen) << " from " << c.start << " command " << c.command);
+      SCOPED_TRACE(::testing::Message() << "screen " << CodeOf(screen) << " from " << c.start
+                                        << " command " << c.command);
       AppState state = ArchiveScreen(screen, c.start);
       ApplyNavigation(state, c.command);
       EXPECT_EQ(state.SelectedDraw, c.result);
@@ -65,28 +65,26 @@ struct EntryCase {
 };
 
 TEST(EntryNavigation, RowAndDrawMoveTogetherWithinRowsOneTo209) {
-  // clang-format off
   const EntryCase cases[] = {
-      {208, 1022, 209}, {209, 1022, 209},                                   // 1 Draw Ahead
-      {2, 1021, 1},     {1, 1021, 1},                                       // 1 Draw Back
-      {9, 1023, 1},     {8, 1023, 1},     {5, 1023, 1},     {100, 1023, 92},  // 8 Draws Back
-      {201, 1024, 209}, {202, 1024, 209}, {209, 1024, 209}, {1, 1024, 9},   // 8 Draws Ahead
-      {209, 1026, 208}, {1, 1026, 208},                                     // Last Entered Draw
+      {208, cmOneDrawAhead, 209},    {209, cmOneDrawAhead, 209},    {2, cmOneDrawBack, 1},
+      {1, cmOneDrawBack, 1},         {9, cmEightDrawsBack, 1},      {8, cmEightDrawsBack, 1},
+      {5, cmEightDrawsBack, 1},      {100, cmEightDrawsBack, 92},   {201, cmEightDrawsAhead, 209},
+      {202, cmEightDrawsAhead, 209}, {209, cmEightDrawsAhead, 209}, {1, cmEightDrawsAhead, 9},
+      {209, cmLastEnteredDraw, 208}, {1, cmLastEnteredDraw, 208},
   };
-  // clang-format on
 
   for (const EntryCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "from row " << c.startRow << " command " << c.command);
     AppState state = EntryScreen(c.startRow);
     ApplyNavigation(state, c.command);
     EXPECT_EQ(state.RecentSlot, c.row);
-    EXPECT_EQ(state.SelectedDraw, kEntryTotal - 209 + c.row);
+    EXPECT_EQ(state.SelectedDraw, kEntryTotal - kRecentRows + c.row);
   }
 }
 
 TEST(EntryNavigation, EightBackFromRowFiveIsDraw247) {
   AppState state = EntryScreen(5);
-  ApplyNavigation(state, 1023);
+  ApplyNavigation(state, cmEightDrawsBack);
   EXPECT_EQ(state.RecentSlot, 1);
   EXPECT_EQ(state.SelectedDraw, 247);
 }
@@ -95,28 +93,30 @@ TEST(EntryNavigation, EightBackFromRowFiveIsDraw247) {
 TEST(EntryNavigation, AShortHistoryStopsAtTheRowOfDrawZero) {
   constexpr int kTotal = 10;
   const EntryCase cases[] = {
-      {199, 1021, 199}, {200, 1021, 199}, {207, 1023, 199}, {206, 1023, 199},
-      {208, 1023, 200}, {199, 1022, 200}, {199, 1026, 208},
+      {199, cmOneDrawBack, 199},     {200, cmOneDrawBack, 199},    {207, cmEightDrawsBack, 199},
+      {206, cmEightDrawsBack, 199},  {208, cmEightDrawsBack, 200}, {199, cmOneDrawAhead, 200},
+      {199, cmLastEnteredDraw, 208},
   };
   for (const EntryCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "from row " << c.startRow << " command " << c.command);
     AppState state = EntryScreen(c.startRow);
     state.EntryTotalDraws = kTotal;
-    state.SelectedDraw = kTotal - 209 + c.startRow;
+    state.SelectedDraw = kTotal - kRecentRows + c.startRow;
     ApplyNavigation(state, c.command);
     EXPECT_EQ(state.RecentSlot, c.row);
-    EXPECT_EQ(state.SelectedDraw, kTotal - 209 + c.row);
+    EXPECT_EQ(state.SelectedDraw, kTotal - kRecentRows + c.row);
     EXPECT_GE(state.SelectedDraw, 0);
   }
 }
 
 TEST(EntryNavigation, CommandsTheScreenDoesNotCarryChangeNothing) {
-  for (int command : {1025, 301, 304, 401, 404}) {
+  for (int command :
+       {cmFirstEnteredDraw, cmGoBack100, cmGoBack1000, cmGoForward100, cmGoForward1000}) {
     SCOPED_TRACE(command);
     AppState state = EntryScreen(100);
     ApplyNavigation(state, command);
     EXPECT_EQ(state.RecentSlot, 100);
-    EXPECT_EQ(state.SelectedDraw, kEntryTotal - 209 + 100);
+    EXPECT_EQ(state.SelectedDraw, kEntryTotal - kRecentRows + 100);
   }
 }
 
@@ -126,8 +126,8 @@ TEST(Navigation, OtherScreensAreLeftAlone) {
     SCOPED_TRACE(CodeOf(screen));
     AppState state = ArchiveScreen(screen, 100);
     state.RecentSlot = 100;
-    ApplyNavigation(state, 1022);
-    ApplyNavigation(state, 1022);
+    ApplyNavigation(state, cmOneDrawAhead);
+    ApplyNavigation(state, cmOneDrawAhead);
     EXPECT_EQ(state.SelectedDraw, 100);
     EXPECT_EQ(state.RecentSlot, 100);
   }
