@@ -299,7 +299,7 @@ TEST(CommandFailures, AThrowingCommandIsReportedAndTheDesktopGoesOn) {
   // The desktop is still whole: the window can be closed and the main menu works.
   h.GetDesktop().Dispatch([&] { h.Top().CloseWindow(); });
   ASSERT_EQ(h.GetDesktop().Windows().size(), 1u);
-  h.Button(1009);
+  h.Button(cmRandomGenerator);
   EXPECT_EQ(h.Top().Caption(), "Random Numbers Generator");
 }
 
