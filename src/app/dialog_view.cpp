@@ -1,6 +1,5 @@
 #include "app/dialog_view.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -12,21 +11,6 @@
 namespace quintalis {
 
 namespace {
-
-// The dialogs' own font: proportional, like the system font their layouts were made for.
-QFont DialogFont() {
-  static const QFont font = [] {
-    QString family = "DejaVu Sans";
-    const int id =
-        QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-    if (id >= 0 && !QFontDatabase::applicationFontFamilies(id).isEmpty())
-      family = QFontDatabase::applicationFontFamilies(id).first();
-    QFont f(family);
-    f.setPixelSize(12);
-    return f;
-  }();
-  return font;
-}
 
 // The average character width is that of the 52 letters, as the dialog layouts assume; the
 // font's own average (its widest-digit based figure) would make every text wrap early.
@@ -101,8 +85,8 @@ QDialog* CreateDialogView(const DialogResource& resource, QWidget* parent) {
   dialog->setObjectName(QString::fromStdString(resource.name));
   dialog->setWindowTitle(QString::fromStdString(resource.caption));
   dialog->setModal(true);
-  dialog->setFont(DialogFont());
-  const DialogUnits units{QFontMetrics(DialogFont())};
+  dialog->setFont(WidgetFont());
+  const DialogUnits units{QFontMetrics(WidgetFont())};
   const QRect placement = units.Rect(resource.x, resource.y, resource.width, resource.height);
   dialog->setFixedSize(placement.size());
   if (parent) dialog->move(parent->mapToGlobal(placement.topLeft()));

@@ -10,6 +10,7 @@
 #include "app/qt_platform.h"
 #include "app/quiet_messages.h"
 #include "app/script_runner.h"
+#include "draw/qt_fonts.h"
 #include "system/single_instance.h"
 
 using namespace quintalis;
@@ -58,6 +59,11 @@ int main(int argc, char** argv) {
   if (options.zoom > 0) qputenv("QT_SCALE_FACTOR", QByteArray::number(options.zoom));
   QApplication app(argc, argv);
   QApplication::setApplicationName("quintalis");
+  // Every picture is drawn in the built-in fonts; never in a stand-in.
+  if (auto error = CheckBuiltinFonts()) {
+    std::cerr << "quintalis: " << *error << "\n";
+    return 1;
+  }
   AppState state(std::move(history));
   QtPlatform platform(state);
   platform.ShowFailuresInWindow(!options.headless);

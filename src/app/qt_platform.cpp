@@ -128,6 +128,8 @@ QtPlatform::QtPlatform(AppState& state, ScreenFactory factory)
   frame_->menuBar()->setNativeMenuBar(false);
   auto* area = new QWidget;
   area->setFixedSize(kClientWidth, kClientHeight);
+  // The push buttons are part of every picture of a window: their captions use a built-in font.
+  area->setFont(WidgetFont());
   frame_->setCentralWidget(area);
   // The frame is exactly the client area, the menu bar and the caption: never resized.
   frame_->layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -1,6 +1,5 @@
 #include "draw/qt_surface.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPolygon>
 
@@ -17,26 +16,6 @@ QImage ToQImage(const Bitmap& bitmap) {
     for (int x = 0; x < bitmap.width; ++x)
       image.setPixel(x, y, bitmap.pixels[static_cast<size_t>(y) * bitmap.width + x]);
   return image;
-}
-
-QFont ScreenFont() {
-  static const QFont font = [] {
-    QString family = "DejaVu Sans Mono";
-    const int id =
-        QFontDatabase::addApplicationFont("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
-    if (id >= 0 && !QFontDatabase::applicationFontFamilies(id).isEmpty())
-      family = QFontDatabase::applicationFontFamilies(id).first();
-    QFont f(family);
-    f.setPixelSize(12);
-    f.setStyleHint(QFont::Monospace);
-    f.setStyleStrategy(QFont::NoAntialias);
-    f.setHintingPreference(QFont::PreferFullHinting);
-    // A 6-pixel pitch: the layouts were made for a font whose average character is narrower
-    // than this face's 7 pixels; at 7 the centred date and the scale labels run into frames.
-    f.setLetterSpacing(QFont::AbsoluteSpacing, -1);
-    return f;
-  }();
-  return font;
 }
 
 QtSurface::QtSurface(QPainter& painter, const QFont& font) : painter_(painter), font_(font) {

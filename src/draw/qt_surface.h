@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QPainter>
 
+#include "draw/qt_fonts.h"
 #include "draw/surface.h"
 
 namespace quintalis {
@@ -46,10 +47,5 @@ TextCells TextCellsOf(const QFont& font);
 
 QColor ToQColor(Colour colour);
 QImage ToQImage(const Bitmap& bitmap);
-
-// The font every window draws its texts in: DejaVu Sans Mono, 12 pixels at a 6-pixel pitch,
-// without antialiasing, loaded from the program's own copy so that drawings never depend on
-// the desktop's fonts. Needs a QGuiApplication.
-QFont ScreenFont();
 
 }  // namespace quintalis

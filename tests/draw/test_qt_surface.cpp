@@ -67,6 +67,11 @@ TEST_F(QtSurfaceTest, ScreenFontHasSixPixelCellsAndFourteenPixelLines) {
   EXPECT_EQ(metrics.horizontalAdvance("Tested Number:"), 84);
 }
 
+TEST_F(QtSurfaceTest, TextsAreDrawnInTheBuiltinFonts) {
+  EXPECT_EQ(CheckBuiltinFonts(), std::nullopt);
+  EXPECT_EQ(QFontInfo(WidgetFont()).family(), "DejaVu Sans");
+}
+
 TEST_F(QtSurfaceTest, TextCellsAreOpaqueAndTrailingBlanksOverwrite) {
   Draw([](Surface& s) {
     s.SetTextColour(Colour::Navy);

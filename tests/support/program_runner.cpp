@@ -55,6 +55,10 @@ std::string ProgramSandbox::ReadFile(const std::string& path) const {
   return buffer.str();
 }
 
+void ProgramSandbox::SetEnv(const std::string& name, const std::string& value) {
+  env_ += " " + name + "='" + value + "'";
+}
+
 ProgramResult ProgramSandbox::Run(std::vector<std::string> args, const std::string& script,
                                   bool withOps) const {
   static int counter = 0;
@@ -65,7 +69,8 @@ ProgramResult ProgramSandbox::Run(std::vector<std::string> args, const std::stri
     if (withOps) args.insert(args.end(), {"--ops", tag + ".ops"});
   }
   std::string command = "env HOME='" + home_ + "' XDG_RUNTIME_DIR='" + runtime_ +
-                        "' XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen '" + ProgramPath() + "'";
+                        "' XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen" + env_ + " '" + ProgramPath() +
+                        "'";
   for (const std::string& arg : args) command += " '" + arg + "'";
   command += " >'" + tag + ".out' 2>'" + tag + ".err' </dev/null";
   const int status = std::system(command.c_str());

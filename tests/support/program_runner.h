@@ -28,9 +28,12 @@ class ProgramSandbox {
   // Writes a file under the sandbox and returns its path.
   std::string WriteFile(const std::string& name, const std::string& content) const;
   std::string ReadFile(const std::string& path) const;
+  // Sets an environment variable for every later run.
+  void SetEnv(const std::string& name, const std::string& value);
 
  private:
   std::string root_, home_, runtime_;
+  std::string env_;  // further NAME='value' words of the runs' environment
 };
 
 // Path of the program under test.

@@ -1,0 +1,85 @@
+#include "draw/qt_fonts.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QRawFont>
+#include <map>
+
+namespace quintalis {
+
+namespace {
+
+const QString kMonoFile = QStringLiteral(":/fonts/DejaVuSansMono.ttf");
+const QString kSansFile = QStringLiteral(":/fonts/DejaVuSans.ttf");
+
+// The family a built-in font file registers under, loaded once; empty when it cannot be.
+QString BuiltinFamily(const QString& file) {
+  static std::map<QString, QString> families;
+  auto it = families.find(file);
+  if (it == families.end()) {
+    // A font added later takes the place of one of the same family and style added before,
+    // so the machine's own fonts are read in first: a host copy of the face never wins.
+    QFontDatabase::families();
+    const int id = QFontDatabase::addApplicationFont(file);
+    const QStringList names = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    it = families.emplace(file, names.isEmpty() ? QString() : names.first()).first;
+  }
+  return it->second;
+}
+
+// Whether `font` is drawn from `file`: a font's 'head' table carries its checksum and dates,
+// so another version or another face of the same name differs in it.
+bool DrawnFrom(const QFont& font, const QString& file) {
+  QFile data(file);
+  if (!data.open(QIODevice::ReadOnly)) return false;
+  const QRawFont builtin(data.readAll(), font.pixelSize());
+  const QByteArray head = builtin.fontTable("head");
+  return !head.isEmpty() && QRawFont::fromFont(font).fontTable("head") == head;
+}
+
+}  // namespace
+
+QFont ScreenFont() {
+  static const QFont font = [] {
+    QFont f(BuiltinFamily(kMonoFile));
+    f.setPixelSize(12);
+    f.setStyleHint(QFont::Monospace);
+    f.setStyleStrategy(QFont::NoAntialias);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    // A 6-pixel pitch: every screen's texts are laid out in 6-pixel cells, narrower than this
+    // face's own 7 pixels; at 7 the centred date and the scale labels would run into frames.
+    f.setLetterSpacing(QFont::AbsoluteSpacing, -1);
+    return f;
+  }();
+  return font;
+}
+
+QFont WidgetFont() {
+  static const QFont font = [] {
+    QFont f(BuiltinFamily(kSansFile));
+    f.setPixelSize(12);
+    // Rendering settled here, not by the machine's font configuration: slight hinting and
+    // grey antialiasing, the same on every screen.
+    f.setHintingPreference(QFont::PreferVerticalHinting);
+    f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+    return f;
+  }();
+  return font;
+}
+
+std::optional<std::string> CheckBuiltinFonts() {
+  const struct {
+    QFont font;
+    const QString& file;
+    const char* name;
+  } fonts[] = {{ScreenFont(), kMonoFile, "DejaVu Sans Mono"}, {WidgetFont(), kSansFile, "DejaVu Sans"}};
+  for (const auto& f : fonts) {
+    if (BuiltinFamily(f.file).isEmpty())
+      return std::string("the built-in font ") + f.name + " cannot be loaded";
+    if (!DrawnFrom(f.font, f.file))
+      return std::string("texts would not be drawn in the built-in font ") + f.name;
+  }
+  return std::nullopt;
+}
+
+}  // namespace quintalis

@@ -1,0 +1,21 @@
+// The fonts the program draws in, all from its own copies compiled into it (the resource
+// system), so that every picture is the same whatever fonts the machine has: DejaVu Sans Mono
+// for the screens' texts, DejaVu Sans for push buttons and dialogs. Needs a QGuiApplication.
+#pragma once
+
+#include <QFont>
+#include <optional>
+#include <string>
+
+namespace quintalis {
+
+// The screens' texts: DejaVu Sans Mono, 12 pixels at a 6-pixel pitch, without antialiasing.
+QFont ScreenFont();
+// The push buttons' captions and the dialogs' texts: DejaVu Sans, 12 pixels.
+QFont WidgetFont();
+
+// Loads the built-in fonts and checks that the two fonts above resolve to exactly those files
+// (not to a font of the same name that the machine has); a message naming the font otherwise.
+std::optional<std::string> CheckBuiltinFonts();
+
+}  // namespace quintalis
