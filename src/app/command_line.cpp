@@ -1,78 +1,47 @@
 #include "app/command_line.h"
 
-#include <string_view>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include "app/program_identity.h"
 
 namespace quintalis {
 
 namespace {
-// The zoom factor: a whole number 1..4.
-std::optional<std::string> ZoomValue(const char* text, int& zoom) {
-  const std::string_view value = text ? text : "";
-  if (value.size() == 1 && value[0] >= '1' && value[0] <= '4') {
-    zoom = value[0] - '0';
-    return std::nullopt;
+
+// Every option of the program, in the order --help lists them. An option with a value name
+// takes a value.
+struct ProgramOptions {
+  QCommandLineOption history{"history",
+                             "keep the draw history in FILE instead of the user's store "
+                             "(created at the first save when it does not exist yet)",
+                             "FILE"};
+  QCommandLineOption builtin{"builtin", "start from the built-in draws only; nothing is saved"};
+  QCommandLineOption zoom{"zoom", "show every window N times its size (1 to 4), crisp pixels", "N"};
+  QCommandLineOption dumpHistory{"dump-history",
+                                 "print the history that would be loaded as CSV "
+                                 "(index,date,n1,n2,n3,n4,n5) and exit"};
+  QCommandLineOption headless{"headless", "run without a display; needs --script"};
+  QCommandLineOption script{"script", "perform the script FILE ('-' for standard input) and exit",
+                            "FILE"};
+  QCommandLineOption ops{"ops", "write every drawing operation of the run to FILE", "FILE"};
+  QCommandLineOption version{"version", "print the version and exit"};
+  QCommandLineOption help{{"h", "help"}, "print this help and exit"};
+
+  void AddTo(QCommandLineParser& parser) const {
+    for (const QCommandLineOption* option :
+         {&history, &builtin, &zoom, &dumpHistory, &headless, &script, &ops, &version, &help})
+      parser.addOption(*option);
   }
-  return "--zoom needs a whole number from 1 to 4, not '" + std::string(value) + "'";
-}
-}  // namespace
+};
 
-std::optional<std::string> ParseCommandLine(int argc, char** argv, Options& options) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    auto value = [&](std::string& target) -> std::optional<std::string> {
-      if (i + 1 >= argc) return "option " + std::string(arg) + " needs a value";
-      target = argv[++i];
-      return std::nullopt;
-    };
-    std::optional<std::string> error;
-    if (arg == "--headless")
-      options.headless = true;
-    else if (arg == "--dump-history")
-      options.dumpHistory = true;
-    else if (arg == "--builtin")
-      options.builtin = true;
-    else if (arg == "--help" || arg == "-h")
-      options.help = true;
-    else if (arg == "--version")
-      options.version = true;
-    else if (arg == "--script")
-      error = value(options.script);
-    else if (arg == "--ops")
-      error = value(options.ops);
-    else if (arg == "--history")
-      error = value(options.historyPath);
-    else if (arg == "--zoom")
-      error = ZoomValue(i + 1 < argc ? argv[++i] : nullptr, options.zoom);
-    else
-      return "unknown option: " + std::string(arg);
-    if (error) return error;
-  }
-  if (!options.script.empty() && !options.headless) return "--script needs --headless";
-  if (options.headless && options.script.empty()) return "--headless needs --script FILE";
-  if (options.builtin && !options.historyPath.empty())
-    return "--builtin and --history exclude each other";
-  return std::nullopt;
-}
+const char kDescription[] =
+    "Analyses the draw history of the Norvale 'Cash 5' game (five numbers of 35).\n"
+    "\n"
+    "Without options the program opens its main menu window.";
 
-std::string HelpText() {
-  return R"(Usage: quintalis [OPTION]...
-Analyses the draw history of the Norvale 'Cash 5' game (five numbers of 35).
-
-Without options the program opens its main menu window.
-
-Options:
-  --history FILE      keep the draw history in FILE instead of the user's store
-                      (created at the first save when it does not exist yet)
-  --builtin           start from the built-in draws only; nothing is saved
-  --zoom N            show every window N times its size (1 to 4), crisp pixels
-  --dump-history      print the history that would be loaded as CSV
-                      (index,date,n1,n2,n3,n4,n5) and exit
-  --headless          run without a display; needs --script
-  --script FILE       perform the script FILE ('-' for standard input) and exit
-  --ops FILE          write every drawing operation of the run to FILE
-  --version           print the version and exit
-  -h, --help          print this help and exit
-
+const char kAfterOptions[] = R"(
 Script lines: button ID, menu ID, click X Y, key NAME, repaint, shot FILE, state,
 windows, menus, dialog, ok; '#' starts a comment.
 
@@ -81,6 +50,87 @@ selection by one draw, Page Up and Page Down by eight, Home and End to the first
 the last draw; Up and Down change the tested number.
 Exit status: 0 on success, 2 for a bad option or script line, 1 for other errors.
 )";
+
+void Describe(QCommandLineParser& parser, const ProgramOptions& options) {
+  parser.setApplicationDescription(kDescription);
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  options.AddTo(parser);
+}
+
+// Paths and values keep the bytes they were given in.
+std::string Text(const QString& value) {
+  return value.toLocal8Bit().toStdString();
+}
+
+// The parser names an unknown option without its dashes; the message shows it as typed.
+std::string UnknownOptionText(const QStringList& arguments, const QString& name) {
+  for (const QString& argument : arguments.mid(1)) {
+    const QString bare = argument.section('=', 0, 0);
+    if (bare == "-" + name || bare == "--" + name) return "unknown option: " + Text(bare);
+  }
+  return "unknown option: --" + Text(name);
+}
+
+// The zoom factor: a whole number 1..4.
+std::optional<std::string> ZoomValue(const QString& text, int& zoom) {
+  bool ok = false;
+  const int value = text.toInt(&ok);
+  if (ok && text.size() == 1 && value >= 1 && value <= 4) {
+    zoom = value;
+    return std::nullopt;
+  }
+  return "--zoom needs a whole number from 1 to 4, not '" + Text(text) + "'";
+}
+
+// Options that only make sense together, or not together.
+std::optional<std::string> CheckCombinations(const Options& options) {
+  if (!options.script.empty() && !options.headless) return "--script needs --headless";
+  if (options.headless && options.script.empty()) return "--headless needs --script FILE";
+  if (options.builtin && !options.historyPath.empty())
+    return "--builtin and --history exclude each other";
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ParseCommandLine(int argc, char** argv, Options& options) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  QCommandLineParser parser;
+  const ProgramOptions known;
+  Describe(parser, known);
+  if (!parser.parse(arguments)) {
+    if (!parser.unknownOptionNames().isEmpty())
+      return UnknownOptionText(arguments, parser.unknownOptionNames().first());
+    return Text(parser.errorText());
+  }
+  if (!parser.positionalArguments().isEmpty())
+    return "unexpected argument: " + Text(parser.positionalArguments().first());
+  options.headless = parser.isSet(known.headless);
+  options.dumpHistory = parser.isSet(known.dumpHistory);
+  options.builtin = parser.isSet(known.builtin);
+  options.help = parser.isSet(known.help);
+  options.version = parser.isSet(known.version);
+  options.script = Text(parser.value(known.script));
+  options.ops = Text(parser.value(known.ops));
+  options.historyPath = Text(parser.value(known.history));
+  if (parser.isSet(known.zoom))
+    if (auto error = ZoomValue(parser.value(known.zoom), options.zoom)) return error;
+  return CheckCombinations(options);
+}
+
+std::string HelpText() {
+  QCommandLineParser parser;
+  const ProgramOptions known;
+  Describe(parser, known);
+  // Without an application object the parser cannot know the program's name.
+  QString text = parser.helpText();
+  text.replace("<executable_name>", kProgramCommand);
+  return Text(text) + kAfterOptions;
+}
+
+std::string VersionLine() {
+  return std::string(kProgramCommand) + " " + ProgramVersion() + "\n";
 }
 
 }  // namespace quintalis

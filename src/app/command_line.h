@@ -1,4 +1,6 @@
-// The program's command line: options, their check, and the --help text.
+// The program's command line, read by QCommandLineParser: the options, their checks, and
+// the --help and --version texts. It needs no QCoreApplication, so it runs before the
+// application object is made (some options decide how that object is set up).
 #pragma once
 
 #include <optional>
@@ -15,11 +17,18 @@ struct Options {
   std::string script;       // with --headless: a file, or "-" for standard input
   std::string ops;          // drawing log file
   std::string historyPath;  // --history FILE: another store
-  int zoom = 0;             // --zoom N: every window N times its size (0: the desktop's scale)
+  int zoom = 0;             // --zoom N: every window N times its size (0: chosen to fit the screen)
 };
 
-// Parses argv; returns an error message for an unknown option or a missing value.
+// Parses argv; returns an error message for an unknown option, a missing or bad value, a
+// stray argument or options that exclude each other. The caller exits with code 2 then.
 std::optional<std::string> ParseCommandLine(int argc, char** argv, Options& options);
+
+// The --help text: usage and options as the parser lays them out, then the script words,
+// the keys and the exit status.
 std::string HelpText();
+
+// "quintalis 1.0.0": the name and the build's version.
+std::string VersionLine();
 
 }  // namespace quintalis

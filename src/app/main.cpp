@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/history_startup.h"
+#include "app/program_identity.h"
 #include "app/qt_platform.h"
 #include "app/quiet_messages.h"
 #include "app/script_runner.h"
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.version) {
-    std::cout << "quintalis " << QUINTALIS_VERSION << "\n";
+    std::cout << VersionLine();
     return 0;
   }
   StoreSession store(StoreLocationFor(options));
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
   DrawHistory history(LoadStartingDraws(store, std::cerr));
   if (options.zoom > 0) qputenv("QT_SCALE_FACTOR", QByteArray::number(options.zoom));
   QApplication app(argc, argv);
-  QApplication::setApplicationName("quintalis");
+  ApplyProgramIdentity();
   // Every picture is drawn in the built-in fonts; never in a stand-in.
   if (auto error = CheckBuiltinFonts()) {
     std::cerr << "quintalis: " << *error << "\n";

@@ -72,7 +72,8 @@ std::optional<std::string> CheckBuiltinFonts() {
     QFont font;
     const QString& file;
     const char* name;
-  } fonts[] = {{ScreenFont(), kMonoFile, "DejaVu Sans Mono"}, {WidgetFont(), kSansFile, "DejaVu Sans"}};
+  } fonts[] = {{ScreenFont(), kMonoFile, "DejaVu Sans Mono"},
+               {WidgetFont(), kSansFile, "DejaVu Sans"}};
   for (const auto& f : fonts) {
     if (BuiltinFamily(f.file).isEmpty())
       return std::string("the built-in font ") + f.name + " cannot be loaded";

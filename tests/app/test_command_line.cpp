@@ -43,6 +43,11 @@ TEST(CommandLine, OptionsAndTheirValues) {
   Options z;
   ASSERT_EQ(Parse({"--zoom", "3"}, z), std::nullopt);
   EXPECT_EQ(z.zoom, 3);
+  Options joined;
+  ASSERT_EQ(Parse({"--zoom=2", "--history=h.csv", "-h"}, joined), std::nullopt);
+  EXPECT_EQ(joined.zoom, 2);
+  EXPECT_EQ(joined.historyPath, "h.csv");
+  EXPECT_TRUE(joined.help);
 }
 
 TEST(CommandLine, BadCombinationsAreRefusedWithAMessage) {
@@ -52,6 +57,9 @@ TEST(CommandLine, BadCombinationsAreRefusedWithAMessage) {
   } cases[] = {
       {{"--bogus"}, "--bogus"},
       {{"extra"}, "extra"},
+      {{"-x"}, "-x"},
+      {{"--bogus=1"}, "--bogus"},
+      {{"--builtin", "extra"}, "extra"},
       {{"--headless", "--script"}, "--script"},
       {{"--ops"}, "--ops"},
       {{"--script", "s.txt"}, "--headless"},
@@ -78,6 +86,7 @@ TEST(CommandLine, HelpVersionAndUnknownOptionsFromTheProgram) {
   const ProgramResult version = sandbox.Run({"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.out.rfind("quintalis ", 0), 0u) << version.out;
+  EXPECT_EQ(version.out, VersionLine());
   const ProgramResult unknown = sandbox.Run({"--frobnicate"});
   EXPECT_EQ(unknown.exitCode, 2);
   EXPECT_EQ(unknown.out, "");
