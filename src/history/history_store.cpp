@@ -1,3 +1,6 @@
+// The file half of history_store.h: reading only regular files, the atomic replacement,
+// symbolic links, moving aside and the leftovers of killed writers. The text itself is
+// checked in store_text.cpp.
 #include "history/history_store.h"
 
 #include <fcntl.h>
@@ -5,18 +8,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string_view>
+#include <new>
 
+#include "history/content_hash.h"
 #include "history/history_file.h"
-#include "history/schedule.h"
 
 namespace quintalis {
 
@@ -24,103 +23,144 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kHeader = "index,date,n1,n2,n3,n4,n5";
-constexpr int kFieldsPerLine = 2 + kNumbersPerDraw;
 constexpr std::string_view kTemporaryInfix = ".tmp-";  // STORE.tmp-PID-N beside the store
-
-std::vector<std::string_view> SplitFields(std::string_view line) {
-  std::vector<std::string_view> fields;
-  for (;;) {
-    const size_t comma = line.find(',');
-    fields.push_back(line.substr(0, comma));
-    if (comma == std::string_view::npos) return fields;
-    line.remove_prefix(comma + 1);
-  }
-}
-
-// A whole field of decimal digits, nothing else (no sign, no blanks).
-std::optional<int> WholeNumber(std::string_view field) {
-  if (field.empty() || field.front() < '0' || field.front() > '9') return std::nullopt;
-  int value = 0;
-  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-  if (error != std::errc() || end != field.data() + field.size()) return std::nullopt;
-  return value;
-}
-
-std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
-}
-
-// Empty when the numbers make a draw, else what is wrong with them.
-std::string CheckNumbers(const std::vector<std::string_view>& fields, Draw& draw) {
-  for (int j = 0; j < kNumbersPerDraw; ++j) {
-    const std::string_view field = fields[2 + j];
-    const std::optional<int> value = WholeNumber(field);
-    if (!value) return "number " + Quoted(field) + " is not a whole number";
-    if (*value < kLowestNumber || *value > kHighestNumber)
-      return "number " + std::to_string(*value) + " is outside 1..35";
-    if (draw.Contains(*value)) return "number " + std::to_string(*value) + " appears twice";
-    draw.numbers[j] = static_cast<Number>(*value);
-  }
-  if (!IsValidDraw(draw)) return "the numbers are not in ascending order";
-  return {};
-}
-
-// Empty when the line is draw `index` of the store, else what is wrong with it.
-std::string CheckDrawLine(std::string_view line, int index, Draw& draw) {
-  if (line.empty()) return "an empty line where draw " + std::to_string(index) + " was expected";
-  const std::vector<std::string_view> fields = SplitFields(line);
-  if (static_cast<int>(fields.size()) < kFieldsPerLine) {
-    const int numbers = std::max(0, static_cast<int>(fields.size()) - 2);
-    return std::to_string(numbers) + " numbers where a draw has five";
-  }
-  if (static_cast<int>(fields.size()) > kFieldsPerLine)
-    return "extra fields after the five numbers";
-  const std::optional<int> stated = WholeNumber(fields[0]);
-  if (!stated) return "index " + Quoted(fields[0]) + " is not a whole number";
-  if (*stated != index)
-    return "index " + std::to_string(*stated) + " where " + std::to_string(index) +
-           " was expected (the indices must run 0, 1, 2... without a gap)";
-  const std::string scheduled = IsoDateText(DateOfDraw(index));
-  if (fields[1] != scheduled)
-    return "date " + Quoted(fields[1]) + " does not match the draw schedule (draw " +
-           std::to_string(index) + " is on " + scheduled + ")";
-  return CheckNumbers(fields, draw);
-}
-
-std::string_view WithoutCarriageReturn(const std::string& line) {
-  std::string_view view = line;
-  if (!view.empty() && view.back() == '\r') view.remove_suffix(1);
-  return view;
-}
-
-StoreContents Refused(const std::string& file, int line, std::string what) {
-  return {{}, StoreProblem{file, line, std::move(what)}};
-}
+constexpr std::size_t kReadPiece = 256 * 1024;
+constexpr int kMostLinksFollowed = 40;  // as the kernel itself follows
 
 std::string SystemError(const std::string& action, const std::string& path) {
   return "cannot " + action + " " + path + ": " + std::strerror(errno);
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(written));
+StoreContents Refused(const std::string& file, std::string what, const StoreStamp& stamp = {}) {
+  StoreContents refused;
+  refused.problem = StoreProblem{file, 0, std::move(what)};
+  refused.stamp = stamp;
+  return refused;
+}
+
+// Why a file that is not a regular file is no store.
+std::string NotRegularText(mode_t mode) {
+  if (S_ISDIR(mode)) return "is a folder, not a store file";
+  if (S_ISFIFO(mode)) return "is a named pipe (FIFO), not a store file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a store file";
+  if (S_ISSOCK(mode)) return "is a socket, not a store file";
+  return "is not a regular file, so not a store file";
+}
+
+StoreStamp StampOf(const struct stat& st) {
+  StoreStamp stamp;
+  stamp.exists = true;
+  stamp.regular = S_ISREG(st.st_mode);
+  stamp.device = st.st_dev;
+  stamp.inode = st.st_ino;
+  stamp.size = static_cast<std::uint64_t>(st.st_size);
+  stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return stamp;
+}
+
+// Opens a regular file for reading. It is looked at first and opened without blocking, so
+// that a FIFO swapped in between is refused too instead of waiting for a writer.
+int OpenRegular(const std::string& path, struct stat& st) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
   }
+  return fd;
+}
+
+// Reads to the end, at most `limit` bytes; false with errno set when a read fails.
+bool ReadAll(int fd, std::string& text, std::size_t expected, std::size_t limit) {
+  text.resize(std::min(expected, limit) + 1);
+  std::size_t filled = 0;
+  for (;;) {
+    if (filled == text.size()) {
+      if (text.size() > limit) return true;  // more than the limit: the caller refuses it
+      text.resize(std::min(text.size() * 2, limit + 1));
+    }
+    const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return false;
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  text.resize(filled);
   return true;
 }
 
-// Opens a new temporary file beside the store; its name is unique to this process.
-int OpenTemporary(const std::string& path, std::string& temporary) {
-  for (int attempt = 0;; ++attempt) {
-    temporary = path + std::string(kTemporaryInfix) + std::to_string(::getpid()) + "-" +
-                std::to_string(attempt);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
+class FileCloser {
+ public:
+  explicit FileCloser(int fd) : fd_(fd) {}
+  ~FileCloser() { ::close(fd_); }
+  FileCloser(const FileCloser&) = delete;
+  FileCloser& operator=(const FileCloser&) = delete;
+
+ private:
+  int fd_;
+};
+
+StoreContents ReadRegularStore(const std::string& path, const struct stat& looked) {
+  if (static_cast<std::uint64_t>(looked.st_size) > kMaxStoreBytes)
+    return Refused(path, StoreTooLargeText(), StampOf(looked));
+  struct stat st;
+  const int fd = OpenRegular(path, st);
+  if (fd < 0)
+    return Refused(path, "cannot be read: " + std::string(std::strerror(errno)), StampOf(looked));
+  FileCloser closer(fd);
+  std::string text;
+  if (!ReadAll(fd, text, static_cast<std::size_t>(st.st_size), kMaxStoreBytes))
+    return Refused(path, SystemError("read to its end", "the file"), StampOf(st));
+  ::fstat(fd, &st);  // the stamp of what was read, however it changed on the way
+  StoreStamp stamp = StampOf(st);
+  if (text.size() > kMaxStoreBytes) return Refused(path, StoreTooLargeText(), stamp);
+  ContentHash hash;
+  hash.Add(text);
+  stamp.hash = hash.Value();
+  stamp.hashed = true;
+  StoreContents contents = ParseHistoryText(text, path);
+  contents.stamp = stamp;
+  return contents;
 }
+
+// Opens a new temporary file beside the store; its name is unique to this process. It is
+// removed again unless it was renamed into place.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const std::string& target) {
+    for (int attempt = 0;; ++attempt) {
+      path_ = target + std::string(kTemporaryInfix) + std::to_string(::getpid()) + "-" +
+              std::to_string(attempt);
+      fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd_ >= 0 || errno != EEXIST) return;
+    }
+  }
+  ~TemporaryFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!renamed_) ::unlink(path_.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  int Fd() const { return fd_; }
+  const std::string& Path() const { return path_; }
+  // Closes the file; false with errno set when the last of its data could not be written.
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+  bool RenameTo(const std::string& target) {
+    renamed_ = std::rename(path_.c_str(), target.c_str()) == 0;
+    return renamed_;
+  }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  bool renamed_ = false;
+};
 
 // The new store keeps the permissions of the one it replaces (a store made private stays so).
 void KeepModeOf(const std::string& target, int fd) {
@@ -134,41 +174,36 @@ pid_t WriterOfTemporary(std::string_view name, std::string_view storeName) {
   name.remove_prefix(storeName.size());
   if (name.substr(0, kTemporaryInfix.size()) != kTemporaryInfix) return 0;
   name.remove_prefix(kTemporaryInfix.size());
-  const size_t dash = name.find('-');
-  if (dash == std::string_view::npos || !WholeNumber(name.substr(dash + 1))) return 0;
-  const std::optional<int> pid = WholeNumber(name.substr(0, dash));
-  return pid ? *pid : 0;
+  const std::size_t dash = name.find('-');
+  if (dash == std::string_view::npos || name.size() == dash + 1) return 0;
+  const std::string_view attempt = name.substr(dash + 1), pid = name.substr(0, dash);
+  auto digits = [](std::string_view s) { return s.find_first_not_of("0123456789") == s.npos; };
+  if (pid.empty() || !digits(pid) || !digits(attempt) || pid.size() > 9) return 0;
+  return static_cast<pid_t>(std::stol(std::string(pid)));
 }
 
-std::optional<std::string> SyncFolderOf(const std::string& path) {
-  const std::string folder = fs::path(path).parent_path().empty()
-                                 ? std::string(".")
-                                 : fs::path(path).parent_path().string();
+std::string FolderOf(const std::string& path) {
+  const fs::path folder = fs::path(path).parent_path();
+  return folder.empty() ? std::string(".") : folder.string();
+}
+
+std::optional<std::string> FlushFolderOf(const std::string& path, int (*flush)(int)) {
+  const std::string folder = FolderOf(path);
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return SystemError("open the folder", folder);
-  const bool synced = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot
-  const int savedErrno = errno;
+  const bool flushed = (flush ? flush(fd) : ::fsync(fd)) == 0 || errno == EINVAL;  // some
+  const int savedErrno = errno;  // file systems cannot flush a folder, and need not
   ::close(fd);
   errno = savedErrno;
-  if (!synced) return SystemError("flush the folder", folder);
+  if (!flushed) return SystemError("flush the folder", folder);
   return std::nullopt;
-}
-
-// Writing through a symbolic link keeps the link and replaces the file it names.
-std::string ResolvedStorePath(const std::string& path) {
-  std::error_code error;
-  if (fs::is_symlink(path, error)) {
-    const fs::path target = fs::weakly_canonical(path, error);
-    if (!error) return target.string();
-  }
-  return path;
 }
 
 // Renames `from` to `to` unless `to` exists; false with errno EEXIST when it does.
 bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS) return false;
-  // A file system without the no-replace rename: check first (one program, one thread).
+  // A file system without the no-replace rename: check first (a save holds the store's lock).
   struct stat existing;
   if (::lstat(to.c_str(), &existing) == 0) {
     errno = EEXIST;
@@ -179,72 +214,123 @@ bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-std::string StoreProblem::Text() const {
-  if (line == 0) return file + ": " + what;
-  return file + ":" + std::to_string(line) + ": " + what;
-}
-
-StoreContents ParseHistoryCsv(std::istream& in, const std::string& fileName) {
-  std::string line;
-  if (!std::getline(in, line)) return Refused(fileName, 0, "the file is empty");
-  if (WithoutCarriageReturn(line) != kHeader)
-    return Refused(fileName, 1,
-                   "not a draw history: the first line must be '" + std::string(kHeader) + "'");
-  StoreContents contents;
-  for (int lineNumber = 2; std::getline(in, line); ++lineNumber) {
-    Draw draw;
-    const int index = static_cast<int>(contents.draws.size());
-    std::string what = CheckDrawLine(WithoutCarriageReturn(line), index, draw);
-    if (!what.empty()) return Refused(fileName, lineNumber, std::move(what));
-    contents.draws.push_back(draw);
-  }
-  if (in.bad()) return Refused(fileName, 0, "the file could not be read to its end");
-  if (contents.draws.empty()) return Refused(fileName, 0, "the store holds no draws");
-  return contents;
-}
-
 StoreContents ReadHistoryStore(const std::string& path) {
-  std::error_code error;
-  if (fs::is_directory(path, error)) return Refused(path, 0, "is a folder, not a store file");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Refused(path, 0, std::string("cannot be read: ") + std::strerror(errno));
-  return ParseHistoryCsv(in, path);
+  try {
+    struct stat looked;
+    if (::stat(path.c_str(), &looked) != 0)
+      return Refused(path, "cannot be read: " + std::string(std::strerror(errno)));
+    if (!S_ISREG(looked.st_mode)) return Refused(path, NotRegularText(looked.st_mode), StampOf(looked));
+    return ReadRegularStore(path, looked);
+  } catch (const std::bad_alloc&) {
+    return Refused(path, "there is not enough memory to read it");
+  }
+}
+
+StoreStamp StampOfStore(const std::string& path, bool withHash) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return {};
+  StoreStamp stamp = StampOf(st);
+  if (!stamp.regular || !withHash) return stamp;
+  const int fd = OpenRegular(path, st);
+  if (fd < 0) return stamp;
+  FileCloser closer(fd);
+  ContentHash hash;
+  std::uint64_t size = 0;
+  char piece[16 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(fd, piece, sizeof piece);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return stamp;
+    if (got == 0) break;
+    hash.Add(std::string_view(piece, static_cast<std::size_t>(got)));
+    size += static_cast<std::uint64_t>(got);
+  }
+  ::fstat(fd, &st);
+  stamp = StampOf(st);
+  if (size != stamp.size) return stamp;  // it changed while it was read: not hashed
+  stamp.hash = hash.Value();
+  stamp.hashed = true;
+  return stamp;
+}
+
+ResolvedPath ResolveStoreLinks(const std::string& path) {
+  fs::path current = path;
+  for (int followed = 0; followed <= kMostLinksFollowed; ++followed) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(current, error))) return {current.string(), {}};
+    const fs::path target = fs::read_symlink(current, error);
+    if (error) return {{}, "cannot follow the link " + current.string() + ": " + error.message()};
+    current = target.is_absolute() ? target : current.parent_path() / target;
+  }
+  return {{}, "cannot follow the link " + path + ": too many levels of symbolic links"};
+}
+
+StoreWriteResult ReplaceHistoryStore(const std::string& target, const std::vector<Draw>& archive,
+                                     const StoreWriteOptions& options) {
+  StoreWriteResult result;
+  struct stat existing;
+  if (::lstat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+    result.error = target + " " + NotRegularText(existing.st_mode) + ", and is left as it is";
+    return result;
+  }
+  try {
+    TemporaryFile temporary(target);
+    if (temporary.Fd() < 0) {
+      result.error = SystemError("create a temporary file beside", target);
+      return result;
+    }
+    KeepModeOf(target, temporary.Fd());
+    ContentHash hash;
+    bool written = FormatHistoryCsv(archive, [&](std::string_view piece) {
+      hash.Add(piece);
+      return WriteFully(temporary.Fd(), piece);
+    });
+    if (written && options.syncToDisk) written = ::fsync(temporary.Fd()) == 0;
+    struct stat st;
+    if (written) written = ::fstat(temporary.Fd(), &st) == 0;
+    int failure = errno;
+    if (!temporary.Close() && written) {
+      written = false;
+      failure = errno;
+    }
+    errno = failure;
+    if (!written) {
+      result.error = SystemError("write", temporary.Path());
+      return result;
+    }
+    if (!temporary.RenameTo(target)) {
+      result.error = SystemError("rename the new store over", target);
+      return result;
+    }
+    result.stamp = StampOf(st);
+    result.stamp.hash = hash.Value();
+    result.stamp.hashed = true;
+  } catch (const std::bad_alloc&) {
+    result.error = "there is not enough memory to write the store " + target;
+    return result;
+  }
+  if (!options.syncToDisk) return result;
+  if (const std::optional<std::string> error = FlushFolderOf(target, options.flushFolder))
+    result.unflushed = "the new store " + target + " is in place, but " + *error +
+                       ", so a power failure might still undo this save";
+  return result;
 }
 
 std::optional<std::string> WriteHistoryStore(const std::string& path,
                                              const std::vector<Draw>& archive) {
-  std::ostringstream text;
-  WriteHistoryCsv(archive, text);
-  const std::string target = ResolvedStorePath(path);
-  std::string temporary;
-  const int fd = OpenTemporary(target, temporary);
-  if (fd < 0) return SystemError("create a temporary file beside", target);
-  KeepModeOf(target, fd);
-  bool written = WriteAll(fd, text.str()) && ::fsync(fd) == 0;
-  int failure = written ? 0 : errno;
-  if (::close(fd) != 0 && written) {
-    written = false;
-    failure = errno;
-  }
-  if (!written) {
-    errno = failure;
-    std::string error = SystemError("write", temporary);
-    ::unlink(temporary.c_str());
-    return error;
-  }
-  if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-    std::string error = SystemError("rename the new store over", target);
-    ::unlink(temporary.c_str());
-    return error;
-  }
-  return SyncFolderOf(target);
+  const ResolvedPath target = ResolveStoreLinks(path);
+  if (target.error) return target.error;
+  StoreWriteResult result = ReplaceHistoryStore(target.path, archive);
+  if (result.error) return result.error;
+  return result.unflushed;
 }
 
 void RemoveAbandonedTemporaries(const std::string& path) {
-  const fs::path store = ResolvedStorePath(path);
-  const fs::path folder = store.parent_path().empty() ? fs::path(".") : store.parent_path();
+  const ResolvedPath resolved = ResolveStoreLinks(path);
+  if (resolved.error) return;
+  const fs::path store = resolved.path;
   std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder, error)) {
+  for (const auto& entry : fs::directory_iterator(FolderOf(resolved.path), error)) {
     const pid_t writer =
         WriterOfTemporary(entry.path().filename().string(), store.filename().string());
     if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH) fs::remove(entry.path(), error);
@@ -260,15 +346,18 @@ std::string BadStoreName(const std::string& path, std::time_t when) {
 }
 
 MoveAsideResult MoveStoreAside(const std::string& path, std::time_t when) {
-  const std::string base = BadStoreName(path, when);
+  const ResolvedPath resolved = ResolveStoreLinks(path);
+  if (resolved.error) return {{}, resolved.error};
+  const std::string& file = resolved.path;
+  const std::string base = BadStoreName(file, when);
   for (int suffix = 1;; ++suffix) {
     const std::string name = suffix == 1 ? base : base + "-" + std::to_string(suffix);
-    if (RenameWithoutReplacing(path, name)) {
-      SyncFolderOf(path);  // the rename is done; a later save flushes the folder again
+    if (RenameWithoutReplacing(file, name)) {
+      FlushFolderOf(file, nullptr);  // the rename is done; the save after it flushes again
       return {name, std::nullopt};
     }
     if (errno == ENOENT) return {};
-    if (errno != EEXIST) return {{}, SystemError("move the bad store aside:", path)};
+    if (errno != EEXIST) return {{}, SystemError("move the bad store aside:", file)};
   }
 }
 

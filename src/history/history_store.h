@@ -1,17 +1,30 @@
 // The user's store of draws on disk: reading a store CSV (index,date,n1,n2,n3,n4,n5) with a
-// check of every line, writing the whole store atomically, and moving a bad store aside.
-// It does not decide where the store lives or when it is saved (see store_session.h).
+// check of every line and bounds on what it may cost, writing the whole store atomically
+// through any symbolic links, and moving a bad store aside. Only regular files are read or
+// replaced. It does not decide where the store lives, when it is saved, or what to do
+// about another writer (see store_session.h).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "history/draw.h"
 
 namespace quintalis {
+
+// A store is refused beyond these sizes, so that no file can make a load take all memory.
+// 256 MiB holds about seven million draws; a draw line is about 35 characters.
+inline constexpr std::size_t kMaxStoreBytes = std::size_t{256} << 20;
+inline constexpr std::size_t kMaxStoreLineLength = 1024;
+
+// The problem told of a store beyond kMaxStoreBytes.
+std::string StoreTooLargeText();
 
 // What is wrong with a store, and where: line 0 stands for the file as a whole.
 struct StoreProblem {
@@ -23,21 +36,67 @@ struct StoreProblem {
   std::string Text() const;
 };
 
+// What a store file was when it was read or written: enough to tell later whether another
+// writer has replaced or changed it since.
+struct StoreStamp {
+  bool exists = false;        // false also when it could not even be looked at
+  bool regular = false;       // a regular file (only those are read or replaced)
+  bool hashed = false;        // `hash` covers its whole content
+  std::uint64_t device = 0, inode = 0, size = 0;
+  std::int64_t modifiedNs = 0;  // modification time in nanoseconds
+  std::uint64_t hash = 0;
+  friend bool operator==(const StoreStamp&, const StoreStamp&) = default;
+};
+
 // The draws of a store, or the first problem found in it (then `draws` is empty).
 struct StoreContents {
   std::vector<Draw> draws;
   std::optional<StoreProblem> problem;
+  StoreStamp stamp;  // of the file read (ReadHistoryStore only)
 };
 
 // Checks every line: the header, seven fields, indices 0, 1, 2... without a gap, each date
 // as the draw schedule gives it, five distinct numbers 1..35 in ascending order, at least
-// one draw. `fileName` only names the file in a problem.
+// one draw. A UTF-8 byte-order mark, Windows line ends, blanks at the end of a line and
+// blank lines at the end of the file are accepted. `fileName` only names the file in a
+// problem; a quoted field is cut short and its control characters escaped.
+StoreContents ParseHistoryText(std::string_view text, const std::string& fileName);
 StoreContents ParseHistoryCsv(std::istream& in, const std::string& fileName);
+// Reads a regular file only (a folder, FIFO or device is refused without being opened for
+// reading, so nothing blocks), of at most kMaxStoreBytes.
 StoreContents ReadHistoryStore(const std::string& path);
 
-// Replaces the store at `path` by `archive`: a temporary file in the same folder, flushed
-// to disk, renamed over the old store, then the folder flushed. A crash at any moment
-// leaves the old store or the new one. Returns what went wrong, or nothing on success.
+// The stamp of the file at `path` now, its content hashed only when `withHash`; a file that
+// is not there has a stamp that does not exist.
+StoreStamp StampOfStore(const std::string& path, bool withHash);
+
+// The file a store path names, through any chain of symbolic links (a dangling link names
+// the file to be created); an error when the links loop.
+struct ResolvedPath {
+  std::string path;
+  std::optional<std::string> error;
+};
+ResolvedPath ResolveStoreLinks(const std::string& path);
+
+struct StoreWriteOptions {
+  bool syncToDisk = true;  // false skips both flushes, to measure the rest of a save
+  // The folder's flush after the rename; a test replaces it to make it fail.
+  int (*flushFolder)(int fd) = nullptr;
+};
+
+struct StoreWriteResult {
+  std::optional<std::string> error;       // nothing was replaced: the old store is as it was
+  std::optional<std::string> unflushed;   // the new store is in place, but the folder's
+                                          // flush failed: a power cut might still undo it
+  StoreStamp stamp;                       // of the new store
+};
+
+// Replaces the regular file `target` (no link is followed here) by `archive`: a temporary
+// file in the same folder, flushed to disk, renamed over the old store, then the folder
+// flushed. A crash at any moment leaves the old store or the new one.
+StoreWriteResult ReplaceHistoryStore(const std::string& target, const std::vector<Draw>& archive,
+                                     const StoreWriteOptions& options = {});
+// The same through the links at `path`; returns what went wrong, or nothing on success.
 std::optional<std::string> WriteHistoryStore(const std::string& path,
                                              const std::vector<Draw>& archive);
 
@@ -55,6 +114,7 @@ struct MoveAsideResult {
 
 // Renames a bad store to its BadStoreName (with "-2", "-3"... when that name is taken; an
 // existing file is never replaced). A store that no longer exists is nothing to move.
+// Through a symbolic link the file it names is moved; the link stays.
 MoveAsideResult MoveStoreAside(const std::string& path, std::time_t when);
 
 }  // namespace quintalis

@@ -1,7 +1,7 @@
 #include "history/schedule.h"
 
 #include <array>
-#include <cstdio>
+#include <charconv>
 #include <stdexcept>
 
 namespace quintalis {
@@ -17,10 +17,10 @@ constexpr std::array<int, 13> kMonthLengths = {0, 31, 28, 31, 30, 31, 30, 31, 31
 
 enum Weekday { kSunday, kMonday, kTuesday, kWednesday, kThursday, kFriday, kSaturday };
 
-// A day count in a base month, before folding and the month walk.
+// The schedule gives a day count in a base month (day 32 of April is May 2, and so on).
 struct ScheduledDay {
   Weekday weekday;
-  int dayCount;
+  long long dayCount;
   int month;
   int year;
 };
@@ -30,16 +30,16 @@ constexpr int kFirstOfPeriod3 = 241;  // Monday October 9, 1995
 constexpr int kFirstOfPeriod4 = 416;  // Thursday November 21, 1996
 
 ScheduledDay ScheduleOf(int s) {
-  if (s < kFirstOfPeriod2) return {kSaturday, 7 * s + 11, 4, 1992};
+  if (s < kFirstOfPeriod2) return {kSaturday, 7LL * s + 11, 4, 1992};
   if (s < kFirstOfPeriod3) {
     const int t = (s - kFirstOfPeriod2) / 2;
     const bool saturday = (s - kFirstOfPeriod2) % 2 == 1;
-    return {saturday ? kSaturday : kWednesday, 7 * t + 31 + (saturday ? 3 : 0), 8, 1994};
+    return {saturday ? kSaturday : kWednesday, 7LL * t + 31 + (saturday ? 3 : 0), 8, 1994};
   }
   // Periods 3 and 4 count their weeks from the same Monday; only the middle day moves.
   const int t = (s - kFirstOfPeriod3) / 3;
   const int r = (s - kFirstOfPeriod3) % 3;
-  const int base = 7 * t + 9;
+  const long long base = 7LL * t + 9;
   if (r == 0) return {kMonday, base, 10, 1995};
   if (r == 2) return {kSaturday, base + 5, 10, 1995};
   if (s < kFirstOfPeriod4) return {kWednesday, base + 2, 10, 1995};
@@ -60,30 +60,50 @@ int MonthLength(int month, bool leapFebruary) {
   return kMonthLengths.at(month);
 }
 
+bool IsLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+namespace {
+
+// Days since 1970-01-01 of a civil date, and back: the Gregorian calendar counted in whole
+// 400-year eras of 146097 days, so both take the same few steps for any date.
+long long DaysFromCivil(long long y, int m, int d) {
+  y -= m <= 2;
+  const long long era = (y >= 0 ? y : y - 399) / 400;
+  const long long yearOfEra = y - era * 400;
+  const long long dayOfYear = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+  const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra - 719468;
+}
+
+struct CivilDate {
+  long long year;
+  int month, day;
+};
+
+CivilDate CivilFromDays(long long days) {
+  days += 719468;
+  const long long era = (days >= 0 ? days : days - 146096) / 146097;
+  const long long dayOfEra = days - era * 146097;
+  const long long yearOfEra =
+      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const long long shiftedMonth = (5 * dayOfYear + 2) / 153;  // 0 = March
+  const int day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+  const int month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+  return {yearOfEra + era * 400 + (month <= 2), month, day};
+}
+
+}  // namespace
+
+// The day count of the schedule is a day of its base month; counting it from the first of
+// that month in the Gregorian calendar gives the date at once, without walking the months.
 DrawDate DateOfDraw(int s) {
   if (s < 0) throw std::out_of_range("DateOfDraw: negative draw index");
-  ScheduledDay sd = ScheduleOf(s);
-  int d = sd.dayCount, m = sd.month, y = sd.year;
-  // Whole cycles of eight and four years (every fourth year a leap year before 2100).
-  while (d > 2922) {
-    d -= 2922;
-    y += 8;
-  }
-  while (d > 1461) {
-    d -= 1461;
-    y += 4;
-  }
-  for (;;) {
-    const int length = MonthLength(m, y % 4 == 0);
-    if (d <= length) break;
-    d -= length;
-    m += 1;
-    if (m > 12) {
-      m = 1;
-      y += 1;
-    }
-  }
-  return {kDayNames[sd.weekday], d, m, y};
+  const ScheduledDay sd = ScheduleOf(s);
+  const CivilDate date = CivilFromDays(DaysFromCivil(sd.year, sd.month, 1) + sd.dayCount - 1);
+  return {kDayNames[sd.weekday], date.day, date.month, static_cast<int>(date.year)};
 }
 
 std::string DayText(int day) {
@@ -107,10 +127,23 @@ std::string EndDateText(const DrawDate& date) {
          DayText(date.day) + ", " + std::to_string(date.year);
 }
 
+int FormatIsoDate(const DrawDate& date, char* out) {
+  char* p = out;
+  if (date.year >= 0 && date.year < 1000) *p++ = '0';
+  if (date.year >= 0 && date.year < 100) *p++ = '0';
+  if (date.year >= 0 && date.year < 10) *p++ = '0';
+  p = std::to_chars(p, out + kIsoDateMaxLength, date.year).ptr;
+  for (const int part : {date.month, date.day}) {
+    *p++ = '-';
+    *p++ = static_cast<char>('0' + part / 10 % 10);
+    *p++ = static_cast<char>('0' + part % 10);
+  }
+  return static_cast<int>(p - out);
+}
+
 std::string IsoDateText(const DrawDate& date) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return buffer;
+  char buffer[kIsoDateMaxLength];
+  return std::string(buffer, FormatIsoDate(date, buffer));
 }
 
 }  // namespace quintalis

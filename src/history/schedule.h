@@ -17,10 +17,13 @@ struct DrawDate {
 
 std::string_view DayName(int index);    // 0 Sunday .. 6 Saturday
 std::string_view MonthName(int month);  // 1..12
+// The Gregorian rule: every fourth year, but of the century years only every fourth.
+bool IsLeapYear(int year);
 // Length of the month, February counted as 29 days when `leapFebruary` is set.
 int MonthLength(int month, bool leapFebruary);
 
-// The date of archive index s >= 0 by the draw schedule.
+// The date of archive index s >= 0 by the draw schedule, in the Gregorian calendar; it takes
+// the same few steps for any index.
 DrawDate DateOfDraw(int s);
 
 // " 9" or "17": always two characters.
@@ -31,7 +34,11 @@ std::string SelectedDateText(const DrawDate& date);
 std::string SelectedDateCountText(const std::string& dateText, int selectedDraw);
 // "Monday  February 17, 1997": two blanks after the weekday (the Trend Graph's end date).
 std::string EndDateText(const DrawDate& date);
-// YYYY-MM-DD, for the history files.
+// YYYY-MM-DD, for the history files (more digits for a year past 9999).
 std::string IsoDateText(const DrawDate& date);
+// The same written at `out`, which has room for kIsoDateMaxLength characters; returns the
+// length. For the store's reader and writer, which handle a million dates at a time.
+inline constexpr int kIsoDateMaxLength = 24;
+int FormatIsoDate(const DrawDate& date, char* out);
 
 }  // namespace quintalis
