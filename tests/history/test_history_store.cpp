@@ -2,6 +2,7 @@
 // under SIGKILL), moving a bad store aside, and the session that loads and saves it.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "history/builtin_history.h"
 #include "history/history_file.h"
@@ -132,6 +134,86 @@ TEST_F(StoreFolder, AcceptsShortStoresAndWindowsLineEnds) {
   EXPECT_EQ(crlf.draws, one.draws);
 }
 
+// What editors and `echo >> history.csv` leave behind is no reason to refuse a store.
+TEST_F(StoreFolder, AcceptsAByteOrderMarkTrailingBlanksAndBlankLinesAtTheEnd) {
+  const std::vector<Draw> two = {Draw{{5, 11, 12, 25, 30}}, Draw{{4, 5, 8, 10, 33}}};
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"blank_line_at_end", kHeader + kDraw0 + kDraw1 + "\n"},
+      {"blank_lines_at_end", kHeader + kDraw0 + kDraw1 + "\n \n\t\n\n"},
+      {"no_last_line_end", kHeader + kDraw0 + "1,1992-04-18,4,5,8,10,33"},
+      {"byte_order_mark", "\xEF\xBB\xBF" + kHeader + kDraw0 + kDraw1},
+      {"trailing_blanks", "index,date,n1,n2,n3,n4,n5  \n0,1992-04-11,5,11,12,25,30 \t\n" + kDraw1},
+      {"windows_editor", "\xEF\xBB\xBFindex,date,n1,n2,n3,n4,n5\r\n0,1992-04-11,5,11,12,25,30\r\n"
+                         "1,1992-04-18,4,5,8,10,33 \r\n\r\n"},
+  };
+  for (const auto& [name, content] : cases) {
+    SCOPED_TRACE(name);
+    const StoreContents contents = ReadHistoryStore(Write(name, content));
+    ASSERT_FALSE(contents.problem) << contents.problem->Text();
+    EXPECT_EQ(contents.draws, two);
+  }
+}
+
+TEST_F(StoreFolder, RefusesOverlongLinesAndFilesBeyondTheLimitWithoutReadingThem) {
+  const std::string longLine =
+      Write("long_line", kHeader + kDraw0 + std::string(kMaxStoreLineLength + 1, ',') + "\n");
+  const StoreContents line = ReadHistoryStore(longLine);
+  ASSERT_TRUE(line.problem);
+  EXPECT_EQ(line.problem->line, 3);
+  EXPECT_NE(line.problem->what.find("longer than 1024 characters"), std::string::npos)
+      << line.problem->what;
+
+  // A sparse file: as large as it says, without taking the disk space.
+  const std::string huge = Write("huge", kHeader + kDraw0);
+  fs::resize_file(huge, kMaxStoreBytes + 1);
+  const StoreContents big = ReadHistoryStore(huge);
+  ASSERT_TRUE(big.problem);
+  EXPECT_EQ(big.problem->Text(), huge + ": " + StoreTooLargeText());
+  EXPECT_NE(StoreTooLargeText().find("256 MiB"), std::string::npos);
+}
+
+// A message quotes a short, printable prefix of a bad field, however long (up to the line limit) or odd.
+TEST_F(StoreFolder, QuotesOfBadFieldsAreShortAndEscaped) {
+  const std::string longField(900, 'x');
+  const std::vector<std::tuple<const char*, std::string, std::string>> cases = {
+      {"long_number", "0,1992-04-11," + longField + ",11,12,25,30",
+       "number 'xxxxxxxxxxxxxxxxxxxxxxxx...' (900 characters) is not a whole number"},
+      {"escape", "0,1992-04-11,\x1b[31m,11,12,25,30",
+       "number '\\x1B[31m' is not a whole number"},
+      {"date", "0,\x07\\\x7f\xC3\xA9,5,11,12,25,30",
+       "date '\\x07\\\\\\x7F\\xC3\\xA9' does not match the draw schedule"},
+  };
+  for (const auto& [name, line, quoted] : cases) {
+    SCOPED_TRACE(name);
+    const StoreContents contents = ReadHistoryStore(Write(name, kHeader + line + "\n"));
+    ASSERT_TRUE(contents.problem);
+    EXPECT_NE(contents.problem->what.find(quoted), std::string::npos) << contents.problem->what;
+    EXPECT_LT(contents.problem->Text().size(), 300u);
+  }
+}
+
+// Nothing but a regular file is read: a FIFO would block the read, a device never end it.
+TEST_F(StoreFolder, RefusesAFifoADeviceAndAFolderAtOnceNamingThePath) {
+  const std::string fifo = (folder_ / "fifo.csv").string();
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {fifo, "is a named pipe (FIFO), not a store file"},
+      {"/dev/zero", "is a device, not a store file"},
+      {folder_.string(), "is a folder, not a store file"},
+  };
+  for (const auto& [path, what] : cases) {
+    SCOPED_TRACE(path);
+    const StoreContents contents = ReadHistoryStore(path);
+    ASSERT_TRUE(contents.problem);
+    EXPECT_EQ(contents.problem->Text(), path + ": " + what);
+    // Nor is it replaced by a save.
+    const StoreWriteResult write = ReplaceHistoryStore(path, BuiltinDraws());
+    ASSERT_TRUE(write.error);
+    EXPECT_NE(write.error->find(path + " " + what), std::string::npos) << *write.error;
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
 TEST_F(StoreFolder, RoundTripKeepsEveryDrawAndLeavesNoTemporaryFile) {
   const std::string path = (folder_ / "history.csv").string();
   std::vector<Draw> draws = BuiltinDraws();
@@ -185,6 +267,52 @@ TEST_F(StoreFolder, WritingThroughALinkReplacesTheFileItNames) {
   ASSERT_EQ(WriteHistoryStore(link.string(), BuiltinDraws()), std::nullopt);
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(Read(target), CsvOf(BuiltinDraws()));
+}
+
+TEST_F(StoreFolder, ADanglingLinkGetsItsTargetCreatedAndStays) {
+  const fs::path link = folder_ / "history.csv";
+  fs::create_directory(folder_ / "elsewhere");
+  fs::create_symlink("elsewhere/real.csv", link);  // relative to the link's own folder
+  ASSERT_EQ(WriteHistoryStore(link.string(), BuiltinDraws()), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Read((folder_ / "elsewhere/real.csv").string()), CsvOf(BuiltinDraws()));
+  EXPECT_EQ(ReadHistoryStore(link.string()).draws, BuiltinDraws());
+}
+
+TEST_F(StoreFolder, ABadStoreBehindALinkIsMovedAsideNotTheLink) {
+  const std::string target = Write("real.csv", "bad");
+  const fs::path link = folder_ / "history.csv";
+  fs::create_symlink(target, link);
+  const MoveAsideResult moved = MoveStoreAside(link.string(), std::time(nullptr));
+  ASSERT_EQ(moved.error, std::nullopt);
+  EXPECT_EQ(moved.movedTo.rfind(target + ".bad-", 0), 0u) << moved.movedTo;
+  EXPECT_EQ(Read(moved.movedTo), "bad");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_FALSE(fs::exists(target));
+
+  const fs::path loop = folder_ / "loop.csv";
+  fs::create_symlink(loop, loop);
+  const std::optional<std::string> error = WriteHistoryStore(loop.string(), BuiltinDraws());
+  ASSERT_TRUE(error);
+  EXPECT_NE(error->find("too many levels of symbolic links"), std::string::npos) << *error;
+}
+
+// The store is renamed into place before the folder is flushed: when only that flush fails,
+// the new store is there and is reported so, with what a power failure might still undo.
+TEST_F(StoreFolder, AFailedFolderFlushAfterTheRenameIsToldAsSuch) {
+  const std::string path = Write("history.csv", kHeader + kDraw0);
+  StoreWriteOptions options;
+  options.flushFolder = [](int) {
+    errno = EIO;
+    return -1;
+  };
+  const StoreWriteResult result = ReplaceHistoryStore(path, BuiltinDraws(), options);
+  EXPECT_EQ(result.error, std::nullopt);
+  ASSERT_TRUE(result.unflushed);
+  EXPECT_NE(result.unflushed->find("the new store " + path + " is in place"), std::string::npos)
+      << *result.unflushed;
+  EXPECT_NE(result.unflushed->find("power failure"), std::string::npos) << *result.unflushed;
+  EXPECT_EQ(ReadHistoryStore(path).draws, BuiltinDraws());
 }
 
 TEST_F(StoreFolder, KilledWriterLeavesTheOldOrTheNewStore) {

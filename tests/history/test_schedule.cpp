@@ -47,20 +47,46 @@ long DaysFromCivil(int y, int m, int d) {
   return era * 146097 + dayOfEra - 719468;
 }
 
+// Far past 2100 (draw 20000 falls in 2125), where every fourth year is no longer a leap
+// year: each date exists, its weekday is the schedule's and the dates keep advancing.
 TEST(Schedule, WeekdaysAgreeWithTheCalendarAndDatesAdvance) {
   long previous = -1;
-  for (int s = 0; s < 2000; ++s) {
+  for (int s = 0; s < 20000; ++s) {
     const DrawDate d = DateOfDraw(s);
     ASSERT_GE(d.month, 1);
     ASSERT_LE(d.month, 12);
     ASSERT_GE(d.day, 1);
-    ASSERT_LE(d.day, MonthLength(d.month, d.year % 4 == 0)) << "draw " << s;
+    ASSERT_LE(d.day, MonthLength(d.month, IsLeapYear(d.year))) << "draw " << s;
     const long days = DaysFromCivil(d.year, d.month, d.day);
     const int weekday = static_cast<int>(((days % 7) + 11) % 7);  // 1970-01-01 was a Thursday
     EXPECT_EQ(d.weekday, DayName(weekday)) << "draw " << s;
     EXPECT_GT(days, previous) << "draw " << s;
     previous = days;
   }
+}
+
+TEST(Schedule, GregorianLeapYearsAndDatesPast2100) {
+  EXPECT_TRUE(IsLeapYear(1996));
+  EXPECT_TRUE(IsLeapYear(2000));
+  EXPECT_FALSE(IsLeapYear(2100));
+  EXPECT_FALSE(IsLeapYear(2200));
+  EXPECT_TRUE(IsLeapYear(2400));
+  EXPECT_FALSE(IsLeapYear(2101));
+  // Draws on the Monday, Thursday and Saturday of every week: February 2100 ends on the
+  // 28th (a Sunday), so the Monday after it is March 1.
+  int s = 0;
+  while (DateOfDraw(s).year < 2100 || DateOfDraw(s).month < 2) s += 100;
+  while (DateOfDraw(s).year > 2100 || DateOfDraw(s).month > 2) --s;
+  const DrawDate lastOfFebruary = DateOfDraw(s);
+  EXPECT_EQ(lastOfFebruary.year, 2100);
+  EXPECT_EQ(lastOfFebruary.month, 2);
+  EXPECT_EQ(SelectedDateText(lastOfFebruary), "Saturday February 27, 2100");
+  EXPECT_EQ(SelectedDateText(DateOfDraw(s + 1)), "Monday March  1, 2100");
+  EXPECT_EQ(IsoDateText(DateOfDraw(s + 1)), "2100-03-01");
+  // Very late draws still get a date (no overflow), with a year of five digits if need be.
+  const DrawDate late = DateOfDraw(2'000'000'000);
+  EXPECT_GT(late.year, 9999);
+  EXPECT_EQ(IsoDateText(late).rfind(std::to_string(late.year) + "-", 0), 0u);
 }
 
 TEST(Schedule, CalendarTables) {
