@@ -60,6 +60,7 @@ void SaveOnEveryChange(AppState& state, StoreSession& store, QWidget* window) {
     const SaveReport report = store.Save(history.DrawArchive());
     for (const std::string& notice : report.notices)
       Report(window, QMessageBox::Information, notice);
+    if (report.warning) Report(window, QMessageBox::Warning, *report.warning);
     if (report.error)
       Report(window, QMessageBox::Warning,
              *report.error +

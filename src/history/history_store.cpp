@@ -24,7 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kTemporaryInfix = ".tmp-";  // STORE.tmp-PID-N beside the store
-constexpr std::size_t kReadPiece = 256 * 1024;
 constexpr int kMostLinksFollowed = 40;  // as the kernel itself follows
 
 std::string SystemError(const std::string& action, const std::string& path) {
@@ -35,6 +34,12 @@ StoreContents Refused(const std::string& file, std::string what, const StoreStam
   StoreContents refused;
   refused.problem = StoreProblem{file, 0, std::move(what)};
   refused.stamp = stamp;
+  return refused;
+}
+
+StoreContents Unreadable(const std::string& file, std::string what, const StoreStamp& stamp = {}) {
+  StoreContents refused = Refused(file, std::move(what), stamp);
+  refused.unreadable = true;
   return refused;
 }
 
@@ -107,11 +112,12 @@ StoreContents ReadRegularStore(const std::string& path, const struct stat& looke
   struct stat st;
   const int fd = OpenRegular(path, st);
   if (fd < 0)
-    return Refused(path, "cannot be read: " + std::string(std::strerror(errno)), StampOf(looked));
+    return Unreadable(path, "cannot be read: " + std::string(std::strerror(errno)),
+                      StampOf(looked));
   FileCloser closer(fd);
   std::string text;
   if (!ReadAll(fd, text, static_cast<std::size_t>(st.st_size), kMaxStoreBytes))
-    return Refused(path, SystemError("read to its end", "the file"), StampOf(st));
+    return Unreadable(path, SystemError("read to its end", "the file"), StampOf(st));
   ::fstat(fd, &st);  // the stamp of what was read, however it changed on the way
   StoreStamp stamp = StampOf(st);
   if (text.size() > kMaxStoreBytes) return Refused(path, StoreTooLargeText(), stamp);
@@ -218,11 +224,11 @@ StoreContents ReadHistoryStore(const std::string& path) {
   try {
     struct stat looked;
     if (::stat(path.c_str(), &looked) != 0)
-      return Refused(path, "cannot be read: " + std::string(std::strerror(errno)));
+      return Unreadable(path, "cannot be read: " + std::string(std::strerror(errno)));
     if (!S_ISREG(looked.st_mode)) return Refused(path, NotRegularText(looked.st_mode), StampOf(looked));
     return ReadRegularStore(path, looked);
   } catch (const std::bad_alloc&) {
-    return Refused(path, "there is not enough memory to read it");
+    return Unreadable(path, "there is not enough memory to read it");
   }
 }
 

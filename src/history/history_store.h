@@ -53,6 +53,7 @@ struct StoreContents {
   std::vector<Draw> draws;
   std::optional<StoreProblem> problem;
   StoreStamp stamp;  // of the file read (ReadHistoryStore only)
+  bool unreadable = false;  // it could not be opened or read, so nothing is known of it
 };
 
 // Checks every line: the header, seven fields, indices 0, 1, 2... without a gap, each date

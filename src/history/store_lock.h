@@ -1,6 +1,7 @@
 // The lock that one save of a store holds while it checks and replaces the store, so that
 // two copies of the program never replace it at the same moment: an flock on the file
-// STORE.lock beside it. The system releases it when the holder ends, however it ends.
+// STORE.lock beside it, removed again when the save is done. The system releases the lock
+// when its holder ends, however it ends.
 #pragma once
 
 #include <chrono>
@@ -23,6 +24,9 @@ class StoreLock {
   static std::string LockFileOf(const std::string& storeFile) { return storeFile + ".lock"; }
 
  private:
+  bool TryOnce();
+
+  std::string path_;
   int fd_ = -1;
   std::optional<std::string> error_;
 };

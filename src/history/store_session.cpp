@@ -2,8 +2,11 @@
 
 #include <ctime>
 #include <filesystem>
+#include <variant>
 
 #include "history/builtin_history.h"
+#include "history/store_lock.h"
+#include "history/store_merge.h"
 
 namespace quintalis {
 
@@ -15,6 +18,32 @@ constexpr const char* kStoreInDataFolder = "quintalis/history.csv";
 
 bool IsSet(const char* variable) {
   return variable != nullptr && *variable != '\0';
+}
+
+// The same file, unchanged as far as its metadata tells (the content hash is checked apart).
+bool SameFileAndTimes(const StoreStamp& a, const StoreStamp& b) {
+  if (!a.exists || !b.exists) return a.exists == b.exists;
+  return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+         a.modifiedNs == b.modifiedNs;
+}
+
+// True when the store at `file` is still the one this copy read or wrote: the same file,
+// size and modification time, and the same content.
+bool StillAsSeen(const std::string& file, const StoreStamp& seen) {
+  const StoreStamp now = StampOfStore(file, false);
+  if (!SameFileAndTimes(now, seen)) return false;
+  if (!now.exists || !seen.hashed) return true;
+  const StoreStamp hashed = StampOfStore(file, true);
+  return hashed.hashed && hashed.hash == seen.hash && SameFileAndTimes(hashed, seen);
+}
+
+std::string NowStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  return stamp;
 }
 
 }  // namespace
@@ -42,35 +71,122 @@ StoreLocation BuiltinOnlyLocation() {
 std::vector<Draw> StoreSession::Load() {
   loadProblem_.reset();
   badStoreInPlace_ = false;
+  stamp_ = {};
+  mineAtLastSave_.reset();
+  stored_ = BuiltinDraws();
+  if (!location_.saves || location_.path.empty()) return stored_;
   std::error_code error;
-  if (!location_.saves || location_.path.empty()) return BuiltinDraws();
   // A store that cannot even be looked at is read below, and refused with the reason.
-  if (!fs::exists(location_.path, error) && !error) return BuiltinDraws();
+  if (!fs::exists(location_.path, error) && !error)
+    return stored_;
   StoreContents contents = ReadHistoryStore(location_.path);
-  if (!contents.problem) return std::move(contents.draws);
+  stamp_ = contents.stamp;
+  if (!contents.problem) {
+    stored_ = std::move(contents.draws);
+    return stored_;
+  }
   loadProblem_ = std::move(contents.problem);
-  // A bad file is moved aside at the first save; a folder in its place is never moved,
-  // and the save then fails without touching it.
-  badStoreInPlace_ = !fs::is_directory(location_.path, error);
-  return BuiltinDraws();
+  // A bad file is moved aside at the first save; a folder, FIFO or device in its place is
+  // never moved, and the save then fails without touching it.
+  badStoreInPlace_ = stamp_.regular;
+  return stored_;
 }
 
 SaveReport StoreSession::Save(const std::vector<Draw>& archive) {
   SaveReport report;
   if (!location_.saves) return report;
+  std::optional<std::string> error;
   if (location_.path.empty()) {
     report.error = "the draw history cannot be saved: " + location_.unavailable;
-  } else {
-    std::optional<std::string> error = PrepareFolder();
-    if (!error && badStoreInPlace_) error = MoveBadStoreAside(report);
-    if (!error) error = WriteHistoryStore(location_.path, archive);
-    if (!error) RemoveAbandonedTemporaries(location_.path);
-    if (error)
-      report.error = "the draw history was not saved: " + *error + ". The store " + location_.path +
-                     " is unchanged.";
+    saveFailed_ = true;
+    return report;
   }
-  if (report.error) saveFailed_ = true;
+  error = PrepareFolder();
+  const ResolvedPath file = ResolveStoreLinks(location_.path);
+  if (!error) error = file.error;
+  if (!error) {
+    const StoreLock lock(file.path, lockPatience_);
+    error = lock.Error();
+    if (!error) error = SaveLocked(file.path, archive, report);
+  }
+  if (!error) RemoveAbandonedTemporaries(location_.path);
+  if (error) {
+    report.error = "the draw history was not saved: " + *error;
+    if (!report.error->ends_with('.')) *report.error += ". The store " + location_.path +
+                                                        " is unchanged.";
+    saveFailed_ = true;
+  }
   return report;
+}
+
+// With the lock held: finds what the store holds now, puts this copy's changes on top
+// and replaces it.
+std::optional<std::string> StoreSession::SaveLocked(const std::string& file,
+                                                    const std::vector<Draw>& archive,
+                                                    SaveReport& report) {
+  std::vector<Draw> theirs;
+  bool othersKept = false;  // another writer's sound store lies there now
+  const bool unchanged = StillAsSeen(file, stamp_);
+  if (unchanged) {
+    if (badStoreInPlace_)
+      if (std::optional<std::string> error = MoveBadStoreAside(file, report)) return error;
+  } else if (std::optional<std::string> error = ReadChangedStore(file, theirs, othersKept, report)) {
+    return error;
+  }
+  const std::vector<Draw>& mineBefore = mineAtLastSave_ ? *mineAtLastSave_ : stored_;
+  std::variant<std::vector<Draw>, MergeConflict> merged =
+      MergeSave(stored_, unchanged ? stored_ : theirs, mineBefore, archive);
+  if (const MergeConflict* conflict = std::get_if<MergeConflict>(&merged)) {
+    const std::string kept = KeepUnsaved(file, archive);
+    return "another copy of the program (or another program) changed the store " + file +
+           " since this copy read it, and " + conflict->what +
+           ", so saving would lose one of them. The store keeps the other changes" + kept +
+           "; quit this copy and start it again to see the store as it is now.";
+  }
+  std::vector<Draw>& result = std::get<std::vector<Draw>>(merged);
+  StoreWriteResult written = ReplaceHistoryStore(file, result, writeOptions_);
+  if (written.error) return written.error;
+  if (othersKept && theirs != result)
+    report.notices.push_back("the store " + file +
+                             " was changed by another copy of the program (or another "
+                             "program) since this copy read it; those changes were kept and "
+                             "this copy's put on top of them. Start the program again to see "
+                             "them all.");
+  report.warning = std::move(written.unflushed);
+  stamp_ = written.stamp;
+  badStoreInPlace_ = false;
+  if (result == archive)
+    mineAtLastSave_.reset();
+  else
+    mineAtLastSave_ = archive;
+  stored_ = std::move(result);
+  return std::nullopt;
+}
+
+// The store changed since this copy saw it: what it holds now, in `theirs`. A store that is
+// now bad is moved aside (nothing sound is lost) and counts as this copy's starting draws.
+std::optional<std::string> StoreSession::ReadChangedStore(const std::string& file,
+                                                          std::vector<Draw>& theirs,
+                                                          bool& othersKept,
+                                                          SaveReport& report) {
+  badStoreInPlace_ = false;  // whatever was refused at load is no longer what lies there
+  const StoreStamp now = StampOfStore(file, false);
+  if (!now.exists) {
+    theirs = stored_;  // removed since: written anew from this copy's draws
+    return std::nullopt;
+  }
+  StoreContents contents = ReadHistoryStore(file);
+  if (!contents.problem) {
+    theirs = std::move(contents.draws);
+    othersKept = true;
+    return std::nullopt;
+  }
+  if (contents.unreadable || !contents.stamp.regular) return contents.problem->Text();
+  report.notices.push_back("the store was replaced since this copy read it, by one that " +
+                           std::string("cannot be used: ") + contents.problem->Text());
+  if (std::optional<std::string> error = MoveBadStoreAside(file, report)) return error;
+  theirs = stored_;
+  return std::nullopt;
 }
 
 std::optional<std::string> StoreSession::PrepareFolder() const {
@@ -82,20 +198,40 @@ std::optional<std::string> StoreSession::PrepareFolder() const {
   return std::nullopt;
 }
 
-std::optional<std::string> StoreSession::MoveBadStoreAside(SaveReport& report) {
-  const MoveAsideResult moved = MoveStoreAside(location_.path, std::time(nullptr));
+std::optional<std::string> StoreSession::MoveBadStoreAside(const std::string& file,
+                                                           SaveReport& report) {
+  const MoveAsideResult moved = MoveStoreAside(file, std::time(nullptr));
   if (moved.error) return moved.error;
   badStoreInPlace_ = false;  // moved, or gone already
   if (!moved.movedTo.empty())
-    report.notices.push_back("the unreadable store " + location_.path + " was moved to " +
-                             moved.movedTo);
+    report.notices.push_back("the unreadable store " + file + " was moved to " + moved.movedTo);
   return std::nullopt;
 }
 
+// Writes this copy's history beside the store (once a run, then replaced), so that a
+// refused save loses nothing; returns the words that say where it is.
+std::string StoreSession::KeepUnsaved(const std::string& file, const std::vector<Draw>& archive) {
+  if (unsavedFile_.empty()) {
+    const std::string base = file + ".unsaved-" + NowStamp();
+    unsavedFile_ = base;
+    for (int suffix = 2; fs::exists(fs::symlink_status(unsavedFile_)); ++suffix)
+      unsavedFile_ = base + "-" + std::to_string(suffix);
+  }
+  const StoreWriteResult kept = ReplaceHistoryStore(unsavedFile_, archive, writeOptions_);
+  if (kept.error) return " (this copy's history could not be kept beside it: " + *kept.error + ")";
+  return "; this copy's history is kept in " + unsavedFile_ +
+         " (open it with --history to see it)";
+}
+
 std::string LoadProblemText(const StoreProblem& problem) {
+  std::string where = problem.line > 0 ? "line " + std::to_string(problem.line) : "the file";
   return "the draw history store cannot be used: " + problem.Text() +
          "\nStarting from the built-in draws. The store is left as it is until the first "
-         "save, which moves it aside.";
+         "save, which moves it aside (to " +
+         problem.file +
+         ".bad-DATE-TIME). To get its draws back, quit, mend " + where +
+         " in a text editor and start the program again; once it was moved aside, mend the "
+         "moved copy and open it with --history FILE.";
 }
 
 }  // namespace quintalis

@@ -2,6 +2,7 @@
 // kept, --builtin and --history, a save that cannot be written, and SIGKILL during saves.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -178,6 +179,33 @@ TEST_F(Persistence, SaveThatCannotBeWrittenIsReportedAndChangesNothing) {
   const ProgramResult named = sandbox_.Run({"--history", nowhere}, kOpenEntryDates + kLatestTo9);
   EXPECT_NE(named.exitCode, 0);
   EXPECT_TRUE(Mentions(named.err, "not saved")) << named.err;
+}
+
+// A FIFO would block a plain read forever and a device never end it: both are refused at
+// once, by name, and left as they are.
+TEST_F(Persistence, OddFilesAtTheStorePathAreRefusedAtOnce) {
+  const std::string fifo = sandbox_.Home() + "/history.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero"), sandbox_.Home()}) {
+    SCOPED_TRACE(path);
+    const ProgramResult dump = Dump({"--history", path});
+    EXPECT_NE(dump.exitCode, 0);
+    EXPECT_TRUE(Mentions(dump.err, path + ": is a ")) << dump.err;
+    EXPECT_EQ(dump.out, "");
+  }
+  const ProgramResult save = sandbox_.Run({"--history", fifo}, kOpenEntryDates + kLatestTo9);
+  EXPECT_NE(save.exitCode, 0);
+  EXPECT_TRUE(Mentions(save.err, "not saved")) << save.err;
+  EXPECT_TRUE(fs::is_fifo(fifo));
+}
+
+TEST_F(Persistence, AStoreWithABlankLineAtTheEndOrAByteOrderMarkLoads) {
+  ASSERT_EQ(sandbox_.Run({}, kOpenEntryDates + kLatestTo9).exitCode, 0);
+  const std::string stored = sandbox_.ReadFile(StorePath());
+  { std::ofstream(StorePath(), std::ios::binary) << "\xEF\xBB\xBF" << stored << "\n"; }
+  const ProgramResult dump = Dump();
+  EXPECT_EQ(dump.exitCode, 0) << dump.err;
+  EXPECT_EQ(dump.out, stored);
 }
 
 // The built-in draws followed by made-up ones up to `total`, the last one `latest`.

@@ -1,0 +1,271 @@
+// Two copies of the program saving one store: two processes, each with its own session,
+// load and save in every order. No draw either of them saved is ever lost: each change is
+// in the store, or that copy was told its save was refused and its history is kept beside
+// the store. Also the lock itself, a folder flush that fails after the rename, and stores
+// that are no regular file.
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "history/builtin_history.h"
+#include "history/history_file.h"
+#include "history/history_store.h"
+#include "history/store_lock.h"
+#include "history/store_session.h"
+
+namespace quintalis {
+namespace {
+
+namespace fs = std::filesystem;
+
+const Draw kFirstNew{{1, 2, 3, 4, 5}};
+const Draw kSecondNew{{6, 7, 8, 9, 10}};
+const Draw kChanged10{{11, 12, 13, 14, 15}};
+
+using Change = std::function<std::vector<Draw>(std::vector<Draw>)>;
+
+std::vector<Draw> Append(std::vector<Draw> draws, const Draw& draw) {
+  draws.push_back(draw);
+  return draws;
+}
+std::vector<Draw> Change10(std::vector<Draw> draws) {
+  draws[10] = kChanged10;
+  return draws;
+}
+
+// A copy of the program in a child process: it loads and saves when told to, through a
+// pipe, and answers whether the save succeeded.
+class Copy {
+ public:
+  Copy(const std::string& store, Change change) {
+    int toChild[2], toParent[2];
+    if (pipe(toChild) != 0 || pipe(toParent) != 0) std::abort();
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(toChild[1]);
+      close(toParent[0]);
+      Serve(store, change, toChild[0], toParent[1]);
+      _exit(0);
+    }
+    close(toChild[0]);
+    close(toParent[1]);
+    commands_ = toChild[1];
+    answers_ = toParent[0];
+  }
+  ~Copy() {
+    Ask('Q');
+    close(commands_);
+    close(answers_);
+    waitpid(pid_, nullptr, 0);
+  }
+  void Load() { Ask('L'); }
+  bool Save() { return Ask('S') == '0'; }
+
+ private:
+  static void Serve(const std::string& store, const Change& change, int in, int out) {
+    StoreSession session(NamedStoreLocation(store));
+    std::vector<Draw> loaded;
+    for (char command; read(in, &command, 1) == 1 && command != 'Q';) {
+      char answer = '0';
+      if (command == 'L') loaded = session.Load();
+      if (command == 'S' && session.Save(change(loaded)).error) answer = '1';
+      if (write(out, &answer, 1) != 1) _exit(1);
+    }
+    char done = '0';
+    if (write(out, &done, 1) != 1) _exit(1);
+  }
+  char Ask(char command) {
+    char answer = '?';
+    if (write(commands_, &command, 1) != 1 || read(answers_, &answer, 1) != 1) return '?';
+    return answer;
+  }
+
+  pid_t pid_;
+  int commands_, answers_;
+};
+
+// The orders of two copies' load (L) and save (S): each loads before it saves.
+const std::array<const char*, 6> kOrders = {"LaSaLbSb", "LbSbLaSa", "LaLbSaSb",
+                                            "LaLbSbSa", "LbLaSaSb", "LbLaSbSa"};
+
+class TwoWriters : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "quintalis-writers-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    store_ = (folder_ / "history.csv").string();
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // Runs copies a and b in `order`; returns which of them saved.
+  std::pair<bool, bool> Run(const std::string& order, Change a, Change b) {
+    Copy copyA(store_, std::move(a)), copyB(store_, std::move(b));
+    bool savedA = false, savedB = false;
+    for (std::size_t i = 0; i < order.size(); i += 2) {
+      Copy& copy = order[i + 1] == 'a' ? copyA : copyB;
+      bool& saved = order[i + 1] == 'a' ? savedA : savedB;
+      if (order[i] == 'L') copy.Load();
+      if (order[i] == 'S') saved = copy.Save();
+    }
+    return {savedA, savedB};
+  }
+  std::vector<std::string> NamesStartingWith(const std::string& prefix) const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_))
+      if (entry.path().string().rfind(prefix, 0) == 0)
+        names.push_back(entry.path().string());
+    return names;
+  }
+  void Reset(const std::string& content) {
+    fs::remove_all(folder_);
+    fs::create_directory(folder_);
+    std::ofstream(store_, std::ios::binary) << content;
+  }
+  static std::string CsvOf(const std::vector<Draw>& draws) {
+    std::ostringstream text;
+    WriteHistoryCsv(draws, text);
+    return text.str();
+  }
+
+  fs::path folder_;
+  std::string store_;
+};
+
+TEST_F(TwoWriters, ChangesOfDifferentDrawsAreAllKeptInEveryOrder) {
+  const std::vector<Draw> both = Append(Change10(BuiltinDraws()), kFirstNew);
+  for (const char* order : kOrders) {
+    SCOPED_TRACE(order);
+    Reset(CsvOf(BuiltinDraws()));
+    const auto [savedA, savedB] =
+        Run(order, Change10, [](std::vector<Draw> d) { return Append(std::move(d), kFirstNew); });
+    EXPECT_TRUE(savedA);
+    EXPECT_TRUE(savedB);
+    EXPECT_EQ(ReadHistoryStore(store_).draws, both);
+    EXPECT_FALSE(fs::exists(StoreLock::LockFileOf(store_)));
+  }
+}
+
+// Both add the next draw: after each other both are kept; overlapping, the second save
+// is refused, and that copy's history lies beside the store.
+TEST_F(TwoWriters, TheSameNewDrawFromBothIsNeverLost) {
+  const std::vector<Draw> builtin = BuiltinDraws();
+  for (const char* order : kOrders) {
+    SCOPED_TRACE(order);
+    Reset(CsvOf(builtin));
+    const auto [savedA, savedB] =
+        Run(order, [](std::vector<Draw> d) { return Append(std::move(d), kFirstNew); },
+            [](std::vector<Draw> d) { return Append(std::move(d), kSecondNew); });
+    const std::vector<Draw> stored = ReadHistoryStore(store_).draws;
+    const std::vector<std::string> unsaved = NamesStartingWith(store_ + ".unsaved-");
+    const std::string o = order;
+    if (o == "LaSaLbSb" || o == "LbSbLaSa") {
+      EXPECT_TRUE(savedA && savedB);
+      const bool aFirst = o[1] == 'a';
+      EXPECT_EQ(stored, Append(Append(builtin, aFirst ? kFirstNew : kSecondNew),
+                               aFirst ? kSecondNew : kFirstNew));
+      EXPECT_TRUE(unsaved.empty());
+      continue;
+    }
+    const bool aSavedFirst = o.find("Sa") < o.find("Sb");
+    EXPECT_EQ(savedA, aSavedFirst);
+    EXPECT_EQ(savedB, !aSavedFirst);
+    EXPECT_EQ(stored, Append(builtin, aSavedFirst ? kFirstNew : kSecondNew));
+    ASSERT_EQ(unsaved.size(), 1u);
+    EXPECT_EQ(ReadHistoryStore(unsaved[0]).draws,
+              Append(builtin, aSavedFirst ? kSecondNew : kFirstNew));
+  }
+}
+
+// Both start on a bad store: the first save moves it aside; the second never moves the
+// first one's good store aside, and puts its own change on top of it.
+TEST_F(TwoWriters, ABadStoreIsMovedAsideOnceAndAGoodOneNever) {
+  const std::string bad = "index,date,n1,n2,n3,n4,n5\n0,1992-04-11,5,11,12,25,36\n";
+  const std::vector<Draw> both = Append(Change10(BuiltinDraws()), kFirstNew);
+  for (const char* order : kOrders) {
+    SCOPED_TRACE(order);
+    Reset(bad);
+    const auto [savedA, savedB] =
+        Run(order, Change10, [](std::vector<Draw> d) { return Append(std::move(d), kFirstNew); });
+    EXPECT_TRUE(savedA);
+    EXPECT_TRUE(savedB);
+    EXPECT_EQ(ReadHistoryStore(store_).draws, both);
+    const std::vector<std::string> aside = NamesStartingWith(store_ + ".bad-");
+    ASSERT_EQ(aside.size(), 1u);
+    std::ifstream in(aside[0], std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), bad);
+  }
+}
+
+TEST_F(TwoWriters, ASaveWaitsForTheLockAndGivesUpWithAMessage) {
+  Reset(CsvOf(BuiltinDraws()));
+  StoreSession session(NamedStoreLocation(store_));
+  session.SetLockPatience(std::chrono::milliseconds(100));
+  session.Load();
+  {
+    const StoreLock held(store_, std::chrono::milliseconds(0));
+    ASSERT_EQ(held.Error(), std::nullopt);
+    const SaveReport report = session.Save(Change10(BuiltinDraws()));
+    ASSERT_TRUE(report.error);
+    EXPECT_NE(report.error->find("another copy of the program has held the lock"),
+              std::string::npos)
+        << *report.error;
+    EXPECT_TRUE(session.SaveFailed());
+  }
+  EXPECT_EQ(ReadHistoryStore(store_).draws, BuiltinDraws());
+  EXPECT_EQ(session.Save(Change10(BuiltinDraws())).error, std::nullopt);
+  EXPECT_EQ(ReadHistoryStore(store_).draws, Change10(BuiltinDraws()));
+}
+
+TEST_F(TwoWriters, AnUnflushedFolderIsASavedStoreWithAWarning) {
+  Reset(CsvOf(BuiltinDraws()));
+  StoreWriteOptions failingFlush;
+  failingFlush.flushFolder = [](int) {
+    errno = EIO;
+    return -1;
+  };
+  StoreSession session(NamedStoreLocation(store_), failingFlush);
+  session.Load();
+  const SaveReport report = session.Save(Change10(BuiltinDraws()));
+  EXPECT_EQ(report.error, std::nullopt);
+  ASSERT_TRUE(report.warning);
+  EXPECT_NE(report.warning->find("is in place"), std::string::npos) << *report.warning;
+  EXPECT_FALSE(session.SaveFailed());
+  EXPECT_EQ(ReadHistoryStore(store_).draws, Change10(BuiltinDraws()));
+}
+
+TEST_F(TwoWriters, NoRegularFileAtThePathIsNeitherMovedNorReplaced) {
+  fs::remove_all(folder_);
+  fs::create_directory(folder_);
+  ASSERT_EQ(mkfifo(store_.c_str(), 0600), 0);
+  StoreSession session(NamedStoreLocation(store_));
+  EXPECT_EQ(session.Load(), BuiltinDraws());
+  ASSERT_TRUE(session.LoadProblem());
+  EXPECT_NE(session.LoadProblem()->what.find("named pipe"), std::string::npos);
+  const SaveReport report = session.Save(Change10(BuiltinDraws()));
+  ASSERT_TRUE(report.error);
+  EXPECT_NE(report.error->find("left as it is"), std::string::npos) << *report.error;
+  EXPECT_TRUE(fs::is_fifo(store_));
+  EXPECT_TRUE(NamesStartingWith(store_ + ".").empty());
+}
+
+TEST_F(TwoWriters, TheLoadProblemSaysHowToGetTheDrawsBack) {
+  const std::string text = LoadProblemText(StoreProblem{store_, 3, "number 36 is outside 1..35"});
+  EXPECT_NE(text.find(store_ + ":3: number 36"), std::string::npos) << text;
+  EXPECT_NE(text.find("mend line 3 in a text editor"), std::string::npos) << text;
+  EXPECT_NE(text.find("--history FILE"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace quintalis
