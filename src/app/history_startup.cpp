@@ -56,8 +56,9 @@ int DumpHistory(StoreSession& store, std::ostream& out, std::ostream& err) {
 }
 
 void SaveOnEveryChange(AppState& state, StoreSession& store, QWidget* window) {
-  state.historyChanged = [&store, window](const DrawHistory& history) {
+  state.historyChanged = [&state, &store, window](const DrawHistory& history) {
     const SaveReport report = store.Save(history.DrawArchive());
+    state.historyNotStored = report.error;
     for (const std::string& notice : report.notices)
       Report(window, QMessageBox::Information, notice);
     if (report.warning) Report(window, QMessageBox::Warning, *report.warning);

@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
   AppState state(std::move(history));
   QtPlatform platform(state);
   platform.ShowFailuresInWindow(!options.headless);
+  platform.AskBeforeLosingWork(!options.headless);
   if (!options.ops.empty() && !platform.RecordOperations(options.ops)) {
     std::cerr << "quintalis: cannot write " << options.ops << "\n";
     return 1;

@@ -15,6 +15,8 @@
 #include "app/client_widget.h"
 #include "app/dialog_view.h"
 #include "app/keyboard.h"
+#include "app/leave_questions.h"
+#include "shell/leaving.h"
 #include "shell/main_window.h"
 #include "draw/qt_surface.h"
 #include "draw/recording_surface.h"
@@ -166,6 +168,13 @@ bool QtPlatform::PressKey(int key) {
 }
 
 bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
+  // The frame's close button (or Alt+F4) closes the screen on top, not the whole frame; the
+  // frame itself goes only when the program ends.
+  if (watched == frame_.get() && event->type() == QEvent::Close && !quitRequested_) {
+    event->ignore();
+    if (!QApplication::activeModalWidget()) CloseTopmostWindow(*desktop_);
+    return true;
+  }
   if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->window() == frame_.get() &&
       !QApplication::activePopupWidget() && !QApplication::activeModalWidget()) {
@@ -299,6 +308,21 @@ void QtPlatform::CommandFailed(const std::string& what) {
   QTimer::singleShot(0, frame_.get(), [this, message] {
     QMessageBox::warning(frame_.get(), "Quintalis", message);
   });
+}
+
+UnsavedEntryAnswer QtPlatform::AskUnsavedEntry() {
+  if (!askBeforeLosingWork_) return Platform::AskUnsavedEntry();
+  return AskUnsavedEntryInBox(frame_.get());
+}
+
+UnstoredDrawsAnswer QtPlatform::AskUnstoredDraws(const std::string& problem) {
+  if (!askBeforeLosingWork_) return Platform::AskUnstoredDraws(problem);
+  return AskUnstoredDrawsInBox(frame_.get(), problem);
+}
+
+bool QtPlatform::SaveHistoryElsewhere(const DrawHistory& history) {
+  if (!askBeforeLosingWork_) return false;
+  return SaveHistoryToChosenFile(frame_.get(), history);
 }
 
 void QtPlatform::Quit() {

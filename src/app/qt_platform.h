@@ -46,6 +46,9 @@ class QtPlatform : public QObject, public Platform {
   // once the window is shown to a user, see ShowFailuresInWindow).
   bool CommandFailedOnce() const { return failed_; }
   void ShowFailuresInWindow(bool show) { showFailures_ = show; }
+  // Whether a user is there to answer the questions before work is lost; without one
+  // (headless runs) nothing is asked and the program goes on as if nothing were at stake.
+  void AskBeforeLosingWork(bool ask) { askBeforeLosingWork_ = ask; }
 
   // Platform
   void WindowOpened(AnalyzerWindow& window) override;
@@ -55,6 +58,9 @@ class QtPlatform : public QObject, public Platform {
   void RunDialog(std::string_view resourceName, AnalyzerWindow& parent) override;
   void MenusChanged() override;
   void Quit() override;
+  UnsavedEntryAnswer AskUnsavedEntry() override;
+  UnstoredDrawsAnswer AskUnstoredDraws(const std::string& problem) override;
+  bool SaveHistoryElsewhere(const DrawHistory& history) override;
   void CommandFailed(const std::string& what) override;
 
   // Called by a client widget to paint its window into its image; nothing once it closed.
@@ -82,6 +88,7 @@ class QtPlatform : public QObject, public Platform {
   bool quitRequested_ = false;
   bool failed_ = false;
   bool showFailures_ = false;
+  bool askBeforeLosingWork_ = false;
 };
 
 }  // namespace quintalis

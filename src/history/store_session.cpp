@@ -61,7 +61,7 @@ StoreLocation UserStoreLocation(const char* xdgDataHome, const char* home) {
 }
 
 StoreLocation NamedStoreLocation(const std::string& path) {
-  return {path, true, false, {}};
+  return {path, true, true, {}};  // its folder is made at the first save, as the user's is
 }
 
 StoreLocation BuiltinOnlyLocation() {

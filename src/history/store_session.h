@@ -19,7 +19,7 @@ namespace quintalis {
 struct StoreLocation {
   std::string path;           // the store file; empty when there is none
   bool saves = true;          // false: the built-in draws only, nothing is read or saved
-  bool createFolder = false;  // the user's data folder is made at the first save
+  bool createFolder = false;  // the store's folder is made at the first save
   std::string unavailable;    // why there is no store path, when `saves` and no path
 };
 

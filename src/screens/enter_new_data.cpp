@@ -77,6 +77,7 @@ EnterNewDataWindow::EnterNewDataWindow(Desktop& desktop, AnalyzerWindow& parent,
   State().ClickX = 0;
   State().ClickY = 0;
   State().EntrySelection = State().history.RecentRow(State().RecentSlot).numbers;
+  opened_ = State().EntrySelection;
   // Valid from the start for the selection shown, not left over from an earlier entry.
   State().EntryValid = IsComplete(State().EntrySelection);
   SetMenu("menu_3");
@@ -162,14 +163,26 @@ void EnterNewDataWindow::DrawSelection(Surface& surface) {
   }
 }
 
+bool EnterNewDataWindow::SlotCanBeSaved() const {
+  const AppState& s = State();
+  if (s.RecentSlot == kRecentRows) return true;
+  // A short history has rows before its first draw; they hold nothing to change.
+  return s.RecentSlot >= 1 && s.RecentSlot <= kRingSlots &&
+         s.history.ArchiveIndexOfRow(s.RecentSlot) >= 0;
+}
+
+bool EnterNewDataWindow::HoldsUnsavedWork() const {
+  const AppState& s = State();
+  return s.EntryValid && IsValidDraw(Draw{s.EntrySelection}) && s.EntrySelection != opened_ &&
+         SlotCanBeSaved();
+}
+
 // Stores a complete selection as the chosen draw, then leaves as "Exit without Saving" does.
 void EnterNewDataWindow::SaveAndLeave() {
   AppState& s = State();
   const Draw draw{s.EntrySelection};
-  if (!s.EntryValid || !IsValidDraw(draw)) return;
+  if (!s.EntryValid || !IsValidDraw(draw) || !SlotCanBeSaved()) return;
   if (s.RecentSlot >= 1 && s.RecentSlot <= kRingSlots) {
-    // A short history has rows before its first draw; they hold nothing to change.
-    if (s.history.ArchiveIndexOfRow(s.RecentSlot) < 0) return;
     s.history.ReplaceDraw(s.RecentSlot, draw);
   } else if (s.RecentSlot == kRecentRows) {
     s.history.AppendDraw(draw);

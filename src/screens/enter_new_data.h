@@ -33,6 +33,9 @@ class EnterNewDataWindow : public AnalyzerWindow {
   EnterNewDataWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
   void LeftButtonDown(int x, int y) override;
+  // A complete selection that differs from the draw as the screen opened on it.
+  bool HoldsUnsavedWork() const override;
+  void SaveWorkAndLeave() override { SaveAndLeave(); }
 
  protected:
   bool OwnCommand(int id) override;
@@ -46,6 +49,10 @@ class EnterNewDataWindow : public AnalyzerWindow {
   void UpdateEntry(Surface* surface);
   void DrawSelection(Surface& surface);
   void SaveAndLeave();
+  // The row the save would write exists (a short history has rows before its first draw).
+  bool SlotCanBeSaved() const;
+
+  NumberSet opened_;  // the selection as the screen opened
 };
 
 }  // namespace quintalis

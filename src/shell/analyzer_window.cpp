@@ -16,6 +16,10 @@ AppState& AnalyzerWindow::State() {
   return desktop_.State();
 }
 
+const AppState& AnalyzerWindow::State() const {
+  return desktop_.State();
+}
+
 void AnalyzerWindow::Paint(Surface&) {}
 
 void AnalyzerWindow::LeftButtonDown(int, int) {}
@@ -30,6 +34,12 @@ bool AnalyzerWindow::HandleCommand(int id) {
   if (!entry) return false;
   entry->run(*this, id);
   return true;
+}
+
+int AnalyzerWindow::ExitButton() const {
+  for (const PushButton& button : buttons_)
+    if (button.id == cmExit || button.id == cmExitView) return button.id;
+  return 0;
 }
 
 void AnalyzerWindow::InvalidateDrawingArea() {

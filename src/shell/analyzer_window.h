@@ -51,7 +51,17 @@ class AnalyzerWindow {
   // Runs the command if this window's table has an entry for it; false passes it on.
   bool HandleCommand(int id);
 
+  // True while the window holds input that leaving it would drop (a changed, complete entry
+  // not saved yet).
+  virtual bool HoldsUnsavedWork() const { return false; }
+  // Saves that input and leaves the window, as the window's own save button does.
+  virtual void SaveWorkAndLeave() {}
+  // The push button that leaves this window ("Exit", "Exit without Saving"), or 0 when it
+  // has none (the main window).
+  int ExitButton() const;
+
   AppState& State();
+  const AppState& State() const;
   Desktop& GetDesktop() { return desktop_; }
 
   // Marks the drawing area (3,3)-(637,394) for repainting, without erasing.

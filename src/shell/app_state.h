@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "history/draw_history.h"
@@ -36,6 +37,9 @@ struct AppState {
 
   // Called after a save changed the history, so that it can be stored.
   std::function<void(const DrawHistory&)> historyChanged;
+  // Why the draws held in memory are not all in the store (the last save failed); empty
+  // while the store holds them. Kept by whoever stores the history.
+  std::optional<std::string> historyNotStored;
 };
 
 }  // namespace quintalis

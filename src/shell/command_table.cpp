@@ -5,6 +5,7 @@
 
 #include "shell/analyzer_window.h"
 #include "shell/desktop.h"
+#include "shell/leaving.h"
 #include "shell/navigation.h"
 #include "shell/random_set.h"
 
@@ -20,7 +21,7 @@ void OpenMainMenuScreen(AnalyzerWindow& w, int id) {
 
 void ExitProgram(AnalyzerWindow& w, int) {
   if (w.State().ScreenState != Screen::MainMenu) return;
-  w.GetDesktop().GetPlatform().Quit();
+  RequestQuit(w.GetDesktop());
 }
 
 void ShowDialog(AnalyzerWindow& w, int id) {

@@ -40,6 +40,20 @@ void Desktop::Dispatch(const std::function<void()>& work) {
   }
   depth_ = 0;
   DestroyClosed();
+  RunIdleWork();
+}
+
+void Desktop::WhenIdle(std::function<void()> work) {
+  whenIdle_.push_back(std::move(work));
+  if (depth_ == 0) RunIdleWork();
+}
+
+void Desktop::RunIdleWork() {
+  while (!whenIdle_.empty() && depth_ == 0) {
+    std::function<void()> work = std::move(whenIdle_.front());
+    whenIdle_.erase(whenIdle_.begin());
+    work();
+  }
 }
 
 void Desktop::PressButton(WindowHandle handle, int id) {

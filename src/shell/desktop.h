@@ -23,6 +23,7 @@ class Desktop {
   ~Desktop();
 
   AppState& State() { return state_; }
+  const AppState& State() const { return state_; }
   Platform& GetPlatform() { return platform_; }
 
   // Windows bottom to top; the first is the main window.
@@ -47,6 +48,9 @@ class Desktop {
   // once the outermost work has finished. An exception that the work does not handle ends
   // at the outermost work and goes to the platform as a failure; the program goes on.
   void Dispatch(const std::function<void()>& work);
+  // Runs `work` once the outermost work has finished, at once when no work runs: a question
+  // asked from inside a command would let paints and commands run in its middle.
+  void WhenIdle(std::function<void()> work);
   // Opens a window above the others; the first window opened is the main window.
   AnalyzerWindow& Open(std::unique_ptr<AnalyzerWindow> window);
   void OpenScreen(Screen code, AnalyzerWindow& parent);
@@ -61,6 +65,7 @@ class Desktop {
  private:
   bool IsCovered(const AnalyzerWindow& window) const;
   void DestroyClosed();
+  void RunIdleWork();
 
   AppState& state_;
   Platform& platform_;
@@ -68,6 +73,7 @@ class Desktop {
   std::vector<std::unique_ptr<AnalyzerWindow>> owned_;
   std::vector<AnalyzerWindow*> order_;
   std::vector<std::unique_ptr<AnalyzerWindow>> closed_;
+  std::vector<std::function<void()>> whenIdle_;
   int depth_ = 0;  // nesting of commands being handled
   WindowHandle lastHandle_ = 0;
 };

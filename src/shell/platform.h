@@ -13,6 +13,13 @@
 namespace quintalis {
 
 class AnalyzerWindow;
+class DrawHistory;
+
+// What the user answers when leaving a screen or ending the program would drop an entry
+// that has not been saved.
+enum class UnsavedEntryAnswer { Save, Discard, Cancel };
+// What the user answers when the program would end with draws the store does not hold.
+enum class UnstoredDrawsAnswer { TryAgain, SaveElsewhere, QuitAnyway, Cancel };
 
 class Platform {
  public:
@@ -32,6 +39,19 @@ class Platform {
   virtual void MenusChanged() = 0;
   // The main window is closed: the program ends.
   virtual void Quit() = 0;
+  // Questions before work is lost. A platform without a user to ask goes on as if nothing
+  // were at stake: the entry is dropped, the program ends.
+  virtual UnsavedEntryAnswer AskUnsavedEntry() { return UnsavedEntryAnswer::Discard; }
+  // `problem` says why the store does not hold every draw.
+  virtual UnstoredDrawsAnswer AskUnstoredDraws(const std::string& problem) {
+    (void)problem;
+    return UnstoredDrawsAnswer::QuitAnyway;
+  }
+  // Writes the whole history to a file the user chooses; false when nothing was written.
+  virtual bool SaveHistoryElsewhere(const DrawHistory& history) {
+    (void)history;
+    return false;
+  }
   // A command or paint failed with an error nothing handled (`what` says which); the
   // state is as the failing step left it.
   virtual void CommandFailed(const std::string& what) = 0;

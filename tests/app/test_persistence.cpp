@@ -174,11 +174,19 @@ TEST_F(Persistence, SaveThatCannotBeWrittenIsReportedAndChangesNothing) {
   EXPECT_TRUE(Mentions(save.err, StorePath())) << save.err;
   EXPECT_EQ(sandbox_.ReadFile(blocker), "not a folder");
 
-  // A named store in a folder that does not exist.
-  const std::string nowhere = sandbox_.Home() + "/missing/history.csv";
+  // A named store whose folder would have to be made inside a file.
+  const std::string nowhere = blocker + "/history.csv";
   const ProgramResult named = sandbox_.Run({"--history", nowhere}, kOpenEntryDates + kLatestTo9);
   EXPECT_NE(named.exitCode, 0);
   EXPECT_TRUE(Mentions(named.err, "not saved")) << named.err;
+  EXPECT_EQ(sandbox_.ReadFile(blocker), "not a folder");
+}
+
+TEST_F(Persistence, NamedStoreInAMissingFolderMakesTheFolder) {
+  const std::string named = sandbox_.Home() + "/missing/deeper/history.csv";
+  const ProgramResult save = sandbox_.Run({"--history", named}, kOpenEntryDates + kLatestTo9);
+  EXPECT_EQ(save.exitCode, 0) << save.err;
+  EXPECT_TRUE(Has(Lines(Dump({"--history", named}).out), kLatestIs9));
 }
 
 // A FIFO would block a plain read forever and a device never end it: both are refused at

@@ -19,6 +19,30 @@ std::unique_ptr<Surface> RecordingPlatform::WindowSurface(AnalyzerWindow& window
   return std::make_unique<RecordingSurface>(log);
 }
 
+UnsavedEntryAnswer RecordingPlatform::AskUnsavedEntry() {
+  questions.push_back("entry");
+  if (entryAnswers.empty()) return Platform::AskUnsavedEntry();
+  const UnsavedEntryAnswer answer = entryAnswers.front();
+  entryAnswers.erase(entryAnswers.begin());
+  return answer;
+}
+
+UnstoredDrawsAnswer RecordingPlatform::AskUnstoredDraws(const std::string& problem) {
+  questions.push_back("unstored: " + problem);
+  if (unstoredAnswers.empty()) return Platform::AskUnstoredDraws(problem);
+  const UnstoredDrawsAnswer answer = unstoredAnswers.front();
+  unstoredAnswers.erase(unstoredAnswers.begin());
+  return answer;
+}
+
+bool RecordingPlatform::SaveHistoryElsewhere(const DrawHistory&) {
+  questions.push_back("save elsewhere");
+  if (savedElsewhere.empty()) return false;
+  const bool saved = savedElsewhere.front();
+  savedElsewhere.erase(savedElsewhere.begin());
+  return saved;
+}
+
 ScreenHarness::ScreenHarness() : state_(DrawHistory(BuiltinDraws())) {
   Start();
 }

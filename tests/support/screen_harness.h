@@ -26,12 +26,21 @@ class RecordingPlatform : public Platform {
   void MenusChanged() override {}
   void Quit() override { quit = true; }
   void CommandFailed(const std::string& what) override { failures.push_back(what); }
+  // The questions before work is lost: answered from the lists, front first; an empty list
+  // answers as a platform without a user does.
+  UnsavedEntryAnswer AskUnsavedEntry() override;
+  UnstoredDrawsAnswer AskUnstoredDraws(const std::string& problem) override;
+  bool SaveHistoryElsewhere(const DrawHistory&) override;
 
   DrawingLog log;                        // every drawing operation, with pass lines
   std::vector<std::string> invalidated;  // "CODE L T R B erase|keep"
   std::vector<std::string> dialogs;
   std::vector<std::string> failures;  // what each command that threw said
   bool quit = false;
+  std::vector<UnsavedEntryAnswer> entryAnswers;
+  std::vector<UnstoredDrawsAnswer> unstoredAnswers;
+  std::vector<bool> savedElsewhere;
+  std::vector<std::string> questions;  // "entry", or "unstored: PROBLEM", in order
 };
 
 class ScreenHarness {

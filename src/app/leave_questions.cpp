@@ -1,0 +1,64 @@
+#include "app/leave_questions.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "history/draw_history.h"
+#include "history/history_store.h"
+
+namespace quintalis {
+
+UnsavedEntryAnswer AskUnsavedEntryInBox(QWidget* parent) {
+  QMessageBox box(QMessageBox::Question, "Quintalis",
+                  "The numbers entered on this screen have not been saved.",
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+  box.setInformativeText("Save them before leaving?");
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return UnsavedEntryAnswer::Save;
+    case QMessageBox::Discard:
+      return UnsavedEntryAnswer::Discard;
+    default:
+      return UnsavedEntryAnswer::Cancel;
+  }
+}
+
+UnstoredDrawsAnswer AskUnstoredDrawsInBox(QWidget* parent, const std::string& problem) {
+  QString why = QString::fromStdString(problem);
+  if (!why.isEmpty()) why[0] = why[0].toUpper();
+  QMessageBox box(QMessageBox::Warning, "Quintalis",
+                  "Draws entered in this run are not in the store and are lost when the program "
+                  "ends.",
+                  QMessageBox::NoButton, parent);
+  box.setInformativeText(why);
+  QPushButton* again = box.addButton("Try Again", QMessageBox::AcceptRole);
+  QPushButton* elsewhere = box.addButton("Save to Another File...", QMessageBox::ActionRole);
+  QPushButton* quit = box.addButton("Quit Anyway", QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(again);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == again) return UnstoredDrawsAnswer::TryAgain;
+  if (box.clickedButton() == elsewhere) return UnstoredDrawsAnswer::SaveElsewhere;
+  if (box.clickedButton() == quit) return UnstoredDrawsAnswer::QuitAnyway;
+  return UnstoredDrawsAnswer::Cancel;
+}
+
+bool SaveHistoryToChosenFile(QWidget* parent, const DrawHistory& history) {
+  const QString path = QFileDialog::getSaveFileName(
+      parent, "Save the Draw History", QDir::home().filePath("quintalis-history.csv"),
+      "Draw history (*.csv);;All files (*)");
+  if (path.isEmpty()) return false;
+  const std::optional<std::string> error =
+      WriteHistoryStore(path.toStdString(), history.DrawArchive());
+  if (!error) return true;
+  QMessageBox::warning(parent, "Quintalis",
+                       QString::fromStdString("The draw history was not saved: " + *error + "."));
+  return false;
+}
+
+}  // namespace quintalis

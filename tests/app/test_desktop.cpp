@@ -1,0 +1,130 @@
+// The program as a desktop user meets it, in-process on the offscreen platform: the frame's
+// close event closes the screen on top (the main window's ends the program), and after a
+// failed save the real question box stands between the user and the end of the program.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "app/history_startup.h"
+#include "app/qt_platform.h"
+#include "history/builtin_history.h"
+#include "support/program_runner.h"
+
+namespace quintalis {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Desktop : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    if (!qApp) new QApplication(argc, argv);
+  }
+
+  // The frame's close button, as the window manager sends it.
+  static bool SendClose(QtPlatform& platform) {
+    QCloseEvent close;
+    QApplication::sendEvent(&platform.Frame(), &close);
+    QApplication::processEvents();
+    return close.isAccepted();
+  }
+
+  // Clicks the button captioned `caption` of the next message box that opens.
+  static void AnswerNextBox(const QString& caption, QString* text) {
+    QTimer::singleShot(0, [caption, text] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      if (text) *text = box->text() + "\n" + box->informativeText();
+      for (QAbstractButton* button : box->buttons())
+        if (button->text() == caption) return button->click();
+      ADD_FAILURE() << "no button " << caption.toStdString();
+      box->reject();
+    });
+  }
+};
+
+TEST_F(Desktop, TheFrameCloseEventLeavesTheScreenOnTopAndEndsOnTheMainWindow) {
+  AppState state{DrawHistory(BuiltinDraws())};
+  QtPlatform platform(state);
+  platform.Start();
+  auto& desktop = platform.GetDesktop();
+  desktop.PressButton(desktop.Topmost(), cmFrequencyChart);
+  desktop.PressButton(desktop.Topmost(), cmOpenView);
+  ASSERT_EQ(state.ScreenState, Screen::FrequencyChart);
+
+  EXPECT_FALSE(SendClose(platform));  // the frame stays
+  EXPECT_EQ(state.ScreenState, Screen::FrequencyChartDate);
+  EXPECT_EQ(platform.Frame().windowTitle(), "Frequency Chart - Select Date");
+  EXPECT_FALSE(SendClose(platform));
+  EXPECT_EQ(state.ScreenState, Screen::MainMenu);
+  EXPECT_FALSE(platform.QuitRequested());
+  SendClose(platform);
+  EXPECT_TRUE(platform.QuitRequested());
+  EXPECT_TRUE(SendClose(platform));  // the end of the program closes the frame for good
+}
+
+TEST_F(Desktop, AfterAFailedSaveQuittingAsksAndCancelKeepsTheDraws) {
+  testing::ProgramSandbox sandbox;
+  const std::string blocker = sandbox.WriteFile("blocker", "a file, not a folder");
+  StoreSession store(NamedStoreLocation(blocker + "/history.csv"));
+  AppState state{DrawHistory(store.Load())};
+  QtPlatform platform(state);
+  platform.AskBeforeLosingWork(true);
+  platform.Start();
+  SaveOnEveryChange(state, store, nullptr);
+  auto& desktop = platform.GetDesktop();
+  desktop.PressButton(desktop.Topmost(), cmEnterOrChangeData);
+  desktop.PressButton(desktop.Topmost(), cmOneDrawAhead);
+  desktop.PressButton(desktop.Topmost(), cmOpenView);
+  for (int n = 1; n <= 5; ++n) desktop.LeftButtonDown(desktop.Topmost(), 84, 39 * (n - 1) + 151);
+  desktop.PressButton(desktop.Topmost(), cmSaveNewData);
+  ASSERT_TRUE(state.historyNotStored);
+  desktop.PressButton(desktop.Topmost(), cmExit);
+  ASSERT_EQ(state.ScreenState, Screen::MainMenu);
+
+  QString asked;
+  AnswerNextBox("Cancel", &asked);
+  desktop.PressButton(desktop.Topmost(), cmExitProgram);
+  EXPECT_FALSE(platform.QuitRequested());
+  EXPECT_TRUE(asked.contains("not in the store")) << asked.toStdString();
+  EXPECT_TRUE(asked.contains("not saved")) << asked.toStdString();
+
+  fs::remove(blocker);  // the folder can be made now: trying again stores the draw
+  AnswerNextBox("Try Again", nullptr);
+  desktop.PressButton(desktop.Topmost(), cmExitProgram);
+  EXPECT_TRUE(platform.QuitRequested());
+  EXPECT_FALSE(state.historyNotStored);
+  StoreSession reread(NamedStoreLocation(blocker + "/history.csv"));
+  EXPECT_EQ(reread.Load().size(), BuiltinDraws().size() + 1);
+}
+
+TEST_F(Desktop, TheCloseButtonOnAChangedEntryAsksFirst) {
+  AppState state{DrawHistory(BuiltinDraws())};
+  QtPlatform platform(state);
+  platform.AskBeforeLosingWork(true);
+  platform.Start();
+  auto& desktop = platform.GetDesktop();
+  desktop.PressButton(desktop.Topmost(), cmEnterOrChangeData);
+  desktop.PressButton(desktop.Topmost(), cmOpenView);
+  desktop.LeftButtonDown(desktop.Topmost(), 41 * 2 + 84, 39 + 151);  // 16 off
+  desktop.LeftButtonDown(desktop.Topmost(), 41 + 84, 39 + 151);      // 9 on
+  AnswerNextBox("Cancel", nullptr);
+  SendClose(platform);
+  EXPECT_EQ(state.ScreenState, Screen::EnterNewData);
+  AnswerNextBox("Discard", nullptr);
+  SendClose(platform);
+  EXPECT_EQ(state.ScreenState, Screen::EntryDate);
+  EXPECT_EQ(state.history.DrawArchive().back().numbers, (NumberSet{8, 15, 16, 23, 25}));
+}
+
+}  // namespace
+}  // namespace quintalis
