@@ -2,10 +2,12 @@
 // a headless script run.
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
 #include "app/command_line.h"
+#include "app/display_check.h"
 #include "app/history_startup.h"
 #include "app/program_identity.h"
 #include "app/qt_platform.h"
@@ -47,6 +49,14 @@ int main(int argc, char** argv) {
   }
   StoreSession store(StoreLocationFor(options));
   if (options.dumpHistory) return DumpHistory(store, std::cout, std::cerr);
+  if (!options.headless) {
+    const std::optional<std::string> missing = MissingDisplay(
+        std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    if (missing) {
+      std::cerr << "quintalis: " << *missing << "\n";
+      return 1;
+    }
+  }
   // A second instance ends at once and shows nothing; scripts run beside a running program.
   std::unique_ptr<SingleInstanceLock> lock;
   if (!options.headless) {
@@ -58,7 +68,23 @@ int main(int argc, char** argv) {
   }
   DrawHistory history(LoadStartingDraws(store, std::cerr));
   if (options.zoom > 0) qputenv("QT_SCALE_FACTOR", QByteArray::number(options.zoom));
+  // A display that cannot be reached falls back to offscreen, quietly, instead of aborting.
+  const std::optional<std::string> fallback =
+      options.headless ? std::nullopt
+                       : PlatformWithFallback(std::getenv("QT_QPA_PLATFORM"),
+                                              std::getenv("XDG_SESSION_TYPE"));
+  if (fallback) {
+    qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*fallback));
+    QuietPlatformWarnings();
+  }
   QApplication app(argc, argv);
+  if (fallback) {
+    RestorePlatformWarnings();
+    if (QGuiApplication::platformName() == "offscreen") {
+      std::cerr << "quintalis: " << UnreachableDisplayText(std::getenv("DISPLAY")) << "\n";
+      return 1;
+    }
+  }
   ApplyProgramIdentity();
   // Every picture is drawn in the built-in fonts; never in a stand-in.
   if (auto error = CheckBuiltinFonts()) {

@@ -46,4 +46,9 @@ void QuietPlatformWarnings() {
   previousHandler = qInstallMessageHandler(FilterMessage);
 }
 
+void RestorePlatformWarnings() {
+  qInstallMessageHandler(previousHandler);
+  previousHandler = nullptr;
+}
+
 }  // namespace quintalis

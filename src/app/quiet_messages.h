@@ -10,7 +10,9 @@ namespace quintalis {
 
 // True for the platform's harmless warnings (by category "qt.qpa.*" or by their text).
 bool IsPlatformNoise(int messageType, const char* category, const QString& message);
-// Installs the filter for the rest of the process.
+// Installs the filter for the rest of the process, or until RestorePlatformWarnings.
 void QuietPlatformWarnings();
+// Puts back the handler that was installed before the filter.
+void RestorePlatformWarnings();
 
 }  // namespace quintalis
