@@ -81,7 +81,9 @@ TEST(CloseButton, AsksBeforeDroppingAChangedEntry) {
     EXPECT_EQ(h.State().ScreenState, c.after);
     EXPECT_EQ(h.State().history.DrawArchive().back().numbers, c.latestDraw);
     EXPECT_EQ(saves, c.answer == UnsavedEntryAnswer::Save ? 1 : 0);
-    if (c.answer == UnsavedEntryAnswer::Cancel) EXPECT_EQ(h.State().EntrySelection, entered);
+    if (c.answer == UnsavedEntryAnswer::Cancel) {
+      EXPECT_EQ(h.State().EntrySelection, entered);
+    }
   }
 }
 
