@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -20,12 +21,30 @@ using namespace quintalis;
 
 namespace {
 
+// Why `path` cannot be read as a script, or nothing. A folder opens as a stream that reads
+// nothing, so a run on it would do nothing and pass; a pipe (a shell's `<(...)`) is fine.
+std::optional<std::string> ScriptPathProblem(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (error) return "cannot read script " + path + ": " + error.message();
+  if (std::filesystem::is_regular_file(status) || std::filesystem::is_fifo(status))
+    return std::nullopt;
+  if (std::filesystem::is_directory(status))
+    return "cannot read script " + path + ": it is a folder, not a file";
+  return "cannot read script " + path + ": it is not a regular file";
+}
+
 int RunScript(QtPlatform& platform, const std::string& path) {
   ScriptRunner runner(platform, std::cout, std::cerr);
   if (path == "-") return runner.Run(std::cin, "<stdin>");
-  std::ifstream file(path);
-  if (!file) {
-    std::cerr << "quintalis: cannot read script " << path << "\n";
+  std::optional<std::string> problem = ScriptPathProblem(path);
+  std::ifstream file;
+  if (!problem) {
+    file.open(path);
+    if (!file) problem = "cannot read script " + path;
+  }
+  if (problem) {
+    std::cerr << "quintalis: " << *problem << "\n";
     return 2;
   }
   return runner.Run(file, path);

@@ -110,9 +110,13 @@ TEST(CommandLine, BadScriptLinesExitTwoNamingTheLine) {
     EXPECT_EQ(r.exitCode, 2) << bad;
     EXPECT_NE(r.err.find(".script:4: "), std::string::npos) << bad << ": " << r.err;
   }
-  const ProgramResult missing = sandbox.Run({"--headless", "--script", "/nonexistent-script"});
-  EXPECT_EQ(missing.exitCode, 2);
-  EXPECT_NE(missing.err.find("/nonexistent-script"), std::string::npos) << missing.err;
+  // A script path that names no readable file runs nothing and fails, whatever it names.
+  for (const std::string& path : {std::string("/nonexistent-script"), sandbox.Home(),
+                                  std::string("/dev/null")}) {
+    const ProgramResult r = sandbox.Run({"--headless", "--script", path});
+    EXPECT_EQ(r.exitCode, 2) << path;
+    EXPECT_NE(r.err.find("cannot read script " + path), std::string::npos) << r.err;
+  }
 }
 
 TEST(CommandLine, DumpOfTheBuiltInHistoryIsTheDataFile) {
