@@ -1,16 +1,23 @@
-// How long each screen takes to paint: into the drawing log alone, and into pixels on a
-// 640 by 440 image (the window's own client image). Every paint recomputes its figures from
-// the history, so this is the cost a user waits for after each button.
+// How long each window takes to paint the way the running program paints it: the whole
+// client image erased and painted into pixels through the platform's paint pass (the drawing
+// log is made only when one is asked for, as with --ops), on the built-in history and on
+// generated histories of 10,000 to 1,000,000 draws. Every paint recomputes its figures from
+// the history, so this is what a user waits for after each button. Beside it: the paint into
+// the drawing log alone, and a headless `shot` (paint, grab, PNG file).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QDir>
 #include <QImage>
-#include <QPainter>
 #include <cstdlib>
 
-#include "draw/qt_surface.h"
+#include "app/client_widget.h"
+#include "app/qt_platform.h"
+#include "app/quiet_messages.h"
+#include "app/shot.h"
+#include "bench_histories.h"
 #include "draw/recording_surface.h"
-#include "support/screen_harness.h"
+#include "shell/app_state.h"
 
 namespace quintalis {
 namespace {
@@ -18,6 +25,8 @@ namespace {
 // The buttons that lead from the main window to screen `code`.
 std::vector<int> RoadTo(Screen code) {
   switch (code) {
+    case Screen::MainMenu:
+      return {};
     case Screen::FrequencyChart:
       return {cmFrequencyChart, cmOpenView};
     case Screen::TrendGraph:
@@ -29,47 +38,119 @@ std::vector<int> RoadTo(Screen code) {
   }
 }
 
-void OpenScreen(testing::ScreenHarness& h, int code) {
-  for (int id : RoadTo(static_cast<Screen>(code))) h.Button(id);
+// The program's windows on the offscreen platform, with one screen opened by its buttons.
+class RunningProgram {
+ public:
+  RunningProgram(int screen, int history)
+      : state_(DrawHistory(bench::HistoryNumber(history))), platform_(state_) {
+    platform_.Start();
+    platform_.FlushPaints();
+    for (int id : RoadTo(static_cast<Screen>(screen))) {
+      platform_.GetDesktop().PressButton(Top(), id);
+      platform_.FlushPaints();
+    }
+  }
+
+  AnalyzerWindow& Top() { return platform_.GetDesktop().Topmost(); }
+  ClientWidget& Client() { return *platform_.ClientOf(Top()); }
+
+  // What a repaint of the topmost window does: erase its image, then its paint pass.
+  void Paint() {
+    platform_.Invalidate(Top(), kWholeClient, true);
+    platform_.FlushPaints();
+  }
+
+ private:
+  AppState state_;
+  QtPlatform platform_;
+};
+
+void SetLabel(benchmark::State& state, int screen, int history) {
+  state.SetLabel("screen " + std::to_string(screen) + ", " + bench::HistoryLabel(history));
+}
+
+void BM_ProgramPaint(benchmark::State& state) {
+  const int screen = static_cast<int>(state.range(0)), history = static_cast<int>(state.range(1));
+  RunningProgram program(screen, history);
+  for (auto _ : state) program.Paint();
+  SetLabel(state, screen, history);
 }
 
 void BM_PaintIntoLog(benchmark::State& state) {
-  testing::ScreenHarness h;
-  OpenScreen(h, static_cast<int>(state.range(0)));
+  const int screen = static_cast<int>(state.range(0));
+  RunningProgram program(screen, 0);
   for (auto _ : state) {
     DrawingLog log;
     RecordingSurface surface(log);
-    h.Top().Paint(surface);
-    h.TakeLog();
+    program.Top().Paint(surface);
     benchmark::DoNotOptimize(log.Lines().size());
   }
+  SetLabel(state, screen, 0);
 }
 
-void BM_PaintIntoPixels(benchmark::State& state) {
-  testing::ScreenHarness h;
-  OpenScreen(h, static_cast<int>(state.range(0)));
-  QImage image(640, 440, QImage::Format_RGB32);
+QString ShotPath() {
+  return QDir::temp().filePath(QStringLiteral("quintalis-bench-shot-%1.png")
+                                   .arg(QCoreApplication::applicationPid()));
+}
+
+// A script's `shot` after a repaint: paint, grab the window with its buttons, write the PNG.
+void BM_ShotToPng(benchmark::State& state) {
+  const int screen = static_cast<int>(state.range(0));
+  RunningProgram program(screen, 0);
+  const QString path = ShotPath();
   for (auto _ : state) {
-    QPainter painter(&image);
-    QtSurface surface(painter, ScreenFont());
-    h.Top().Paint(surface);
-    h.TakeLog();
+    program.Paint();
+    if (!WriteShot(program.Client(), path)) state.SkipWithError("cannot write the shot");
   }
+  QFile::remove(path);
+  SetLabel(state, screen, 0);
 }
 
-// Every screen by its code, from the Frequency Analyzer to the Enter New Data view.
-constexpr int kFirstScreen = CodeOf(Screen::FrequencyAnalyzer);
+void BM_GrabShot(benchmark::State& state) {
+  const int screen = static_cast<int>(state.range(0));
+  RunningProgram program(screen, 0);
+  for (auto _ : state) benchmark::DoNotOptimize(ShotImage(program.Client()));
+  SetLabel(state, screen, 0);
+}
+
+void BM_WritePng(benchmark::State& state) {
+  const int screen = static_cast<int>(state.range(0));
+  RunningProgram program(screen, 0);
+  const QImage image = ShotImage(program.Client());
+  const QString path = ShotPath();
+  for (auto _ : state)
+    if (!WritePng(image, path)) state.SkipWithError("cannot write the PNG");
+  QFile::remove(path);
+  SetLabel(state, screen, 0);
+}
+
+// Every window by its code, from the main window to the Enter New Data view.
+constexpr int kFirstScreen = CodeOf(Screen::MainMenu);
 constexpr int kLastScreen = CodeOf(Screen::EnterNewData);
-BENCHMARK(BM_PaintIntoLog)->DenseRange(kFirstScreen, kLastScreen);
-BENCHMARK(BM_PaintIntoPixels)->DenseRange(kFirstScreen, kLastScreen);
+constexpr int kLastHistory = static_cast<int>(bench::kHistorySizes.size()) - 1;
+
+BENCHMARK(BM_ProgramPaint)
+    ->ArgsProduct({benchmark::CreateDenseRange(kFirstScreen, kLastScreen, 1),
+                   benchmark::CreateDenseRange(0, kLastHistory, 1)})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintIntoLog)->DenseRange(kFirstScreen, kLastScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShotToPng)->Arg(CodeOf(Screen::Patterns))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GrabShot)->Arg(CodeOf(Screen::Patterns))->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WritePng)
+    ->Arg(CodeOf(Screen::MainMenu))
+    ->Arg(CodeOf(Screen::Patterns))
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quintalis
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication app(argc, argv);
+  quintalis::QuietPlatformWarnings();
+  QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
   return 0;
 }

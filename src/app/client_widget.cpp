@@ -16,6 +16,10 @@ ClientWidget::ClientWidget(QtPlatform& platform, const AnalyzerWindow& window, Q
       image_(kClientWidth, kClientHeight, QImage::Format_RGB32) {
   setFixedSize(kClientWidth, kClientHeight);
   image_.fill(ToQColor(Colour::LightGrey));
+  if (const Bitmap* picture = window.Picture()) {
+    pictureSource_ = picture;
+    readyPicture_ = ToQImage(*picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  }
   for (const PushButton& b : window.Buttons()) {
     auto* button = new QPushButton(QString::fromStdString(b.caption), this);
     button->setGeometry(b.x, b.y, b.width, b.height);

@@ -23,6 +23,10 @@ class ClientWidget : public QWidget {
 
   WindowHandle Handle() const { return handle_; }
   QImage& Image() { return image_; }
+  // The window's picture (the main window's emblem) made ready for painting once, when the
+  // window opens, and kept as long as it is open; null for a window without one.
+  const Bitmap* PictureSource() const { return pictureSource_; }
+  const QImage& ReadyPicture() const { return readyPicture_; }
   QPushButton* Button(int id) const;
 
   void MarkForPaint(Rect area, bool erase);
@@ -38,6 +42,8 @@ class ClientWidget : public QWidget {
   QtPlatform& platform_;
   WindowHandle handle_;
   QImage image_;
+  const Bitmap* pictureSource_ = nullptr;
+  QImage readyPicture_;
   std::map<int, QPushButton*> buttons_;
   bool pending_ = false;
   bool erase_ = false;

@@ -66,17 +66,19 @@ class ForwardingSurface : public Surface {
   Surface& target_;
 };
 
-// One drawing pass on a client image: the pixels, and the log lines when recording.
+// One drawing pass on a client image: the pixels, and the log lines only when recording
+// (formatting them costs as much as painting).
 class PassSurface : public ForwardingSurface {
  public:
   PassSurface(ClientWidget& client, std::ofstream* ops, const std::string& header)
-      : ForwardingSurface(tee_),
+      : ForwardingSurface(ops ? static_cast<Surface&>(tee_) : pixels_),
         client_(client),
         painter_(&client.Image()),
         pixels_(painter_, ScreenFont()),
         recorder_(log_),
         tee_(pixels_, recorder_),
         ops_(ops) {
+    if (client.PictureSource()) pixels_.UseReadyImage(*client.PictureSource(), client.ReadyPicture());
     if (ops_) log_.Add(header);
   }
   ~PassSurface() override {

@@ -15,6 +15,7 @@
 #include "app/client_widget.h"
 #include "app/keyboard.h"
 #include "app/qt_platform.h"
+#include "app/shot.h"
 #include "draw/recording_surface.h"
 #include "resources/dialogs.h"
 #include "resources/menus.h"
@@ -149,7 +150,7 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
     if (!argCount(1)) return wrongArgs();
     platform_.FlushPaints();
     // What the user sees: the client image with the window's buttons on it.
-    if (!client || !client->grab().save(QString::fromStdString(w[1]), "PNG"))
+    if (!client || !WriteShot(*client, QString::fromStdString(w[1])))
       return "cannot write " + w[1];
   } else if (word == "state") {
     if (!argCount(0)) return wrongArgs();

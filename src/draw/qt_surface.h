@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <memory>
 
 #include "draw/qt_fonts.h"
 #include "draw/surface.h"
@@ -18,6 +19,7 @@ class QtSurface : public Surface {
  public:
   // `font` should be fixed-pitch so that a blank is as wide as a digit.
   QtSurface(QPainter& painter, const QFont& font);
+  ~QtSurface() override;
 
   void DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int width, Colour colour) override;
   void DrawFilledBox(int left, int top, int right, int bottom, int width, Colour colour) override;
@@ -26,12 +28,23 @@ class QtSurface : public Surface {
                      Colour pen, Colour brush) override;
   void BlitBitmap(int x, int y, const Bitmap& bitmap) override;
 
+  // Blits of `bitmap` paint `image` instead of converting the bitmap: a picture that is
+  // painted again and again is converted once by its owner. Both must outlive the surface.
+  void UseReadyImage(const Bitmap& bitmap, const QImage& image);
+
+  struct TextFace;  // the font's cell, line height and glyphs, found once
+
  protected:
   void DrawText(int x, int y, Colour colour, std::string_view chars) override;
 
  private:
+  void FillBand(int left, int top, int right, int bottom, Colour colour);
+
   QPainter& painter_;
   QFont font_;
+  std::shared_ptr<const TextFace> face_;
+  const Bitmap* readyBitmap_ = nullptr;
+  const QImage* readyImage_ = nullptr;
 };
 
 // The text cell of a font as every surface lays it out: the pitch with the letter spacing

@@ -157,5 +157,60 @@ TEST_F(QtSurfaceTest, LinesHaveNoAntialiasingAndDotsLeaveGaps) {
   EXPECT_LT(on, 100);
 }
 
+// Upright solid shapes are painted as filled rectangles: they must give exactly the pixels of
+// Qt's own aliased strokes (flat caps, mitred joins), over every pen width the screens use,
+// both directions of a line and sizes from degenerate to large.
+QPen ReferencePen(int width) {
+  QPen pen(QColor(255, 0, 0));
+  pen.setWidth(width);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  return pen;
+}
+
+TEST_F(QtSurfaceTest, UprightShapesPaintTheSamePixelsAsQtStrokes) {
+  int compared = 0;
+  for (int width = 1; width <= 6; ++width) {
+    for (int w = 0; w <= 13; ++w) {
+      for (int h = 0; h <= 13; h += (h < 9 ? 1 : 4)) {
+        const int x = 40, y = 30;
+        auto reference = [&](auto stroke) {
+          QImage image(200, 100, QImage::Format_RGB32);
+          image.fill(kWhite);
+          QPainter painter(&image);
+          painter.setPen(ReferencePen(width));
+          stroke(painter);
+          return image;
+        };
+        image_.fill(kWhite);
+        Draw([&](Surface& s) { s.DrawFilledBox(x, y, x + w, y + h, width, Colour::Red); });
+        EXPECT_EQ(image_, reference([&](QPainter& p) {
+          p.setBrush(QColor(kLightGrey));
+          p.drawRect(QRect(x, y, w - 1, h - 1));
+        })) << "box " << w << "x" << h << " pen " << width;
+        image_.fill(kWhite);
+        Draw([&](Surface& s) { s.DrawFrame(x, y, x + w, y + h, width, Colour::Red); });
+        EXPECT_EQ(image_, reference([&](QPainter& p) {
+          p.drawPolygon(QPolygon({QPoint(x, y), QPoint(x + w, y), QPoint(x + w, y + h),
+                                  QPoint(x, y + h)}));
+        })) << "frame " << w << "x" << h << " pen " << width;
+        for (const QLine& line : {QLine(x, y, x + w, y), QLine(x + w, y, x, y),
+                                  QLine(x, y, x, y + h), QLine(x, y + h, x, y)}) {
+          image_.fill(kWhite);
+          Draw([&](Surface& s) {
+            s.DrawLine(line.x1(), line.y1(), line.x2(), line.y2(), PenStyle::Solid, width,
+                       Colour::Red);
+          });
+          EXPECT_EQ(image_, reference([&](QPainter& p) { p.drawLine(line); }))
+              << "line " << line.x1() << "," << line.y1() << "-" << line.x2() << "," << line.y2()
+              << " pen " << width;
+        }
+        ++compared;
+      }
+    }
+  }
+  EXPECT_GT(compared, 500);
+}
+
 }  // namespace
 }  // namespace quintalis
