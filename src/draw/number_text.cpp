@@ -20,11 +20,10 @@ std::string FixedText(double value, int decimals, int width) {
   const double scale = std::pow(10.0, decimals);
   // Round the magnitude, so that a first dropped digit of 5 or more rounds away from zero.
   const double magnitude = std::floor(std::fabs(value) * scale + 0.5) / scale;
+  const char* sign = value < 0 && magnitude != 0.0 ? "-" : "";
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, magnitude);
-  std::string text = buffer;
-  if (value < 0 && magnitude != 0.0) text.insert(0, "-");
-  return PadLeft(text, width);
+  std::snprintf(buffer, sizeof buffer, "%s%.*f", sign, decimals, magnitude);
+  return PadLeft(buffer, width);
 }
 
 std::string PadRight(std::string text, int width) {

@@ -1,5 +1,6 @@
 // The fixed cut of the recent table into analysis windows, and the divisors of the
-// 'OVERDUE' rating. Index 0 of every table is unused so that indices read as in the design.
+// 'OVERDUE' rating. Index 0 of every table is unused, so that a window choice (1..5)
+// indexes them directly.
 #pragma once
 
 #include <array>

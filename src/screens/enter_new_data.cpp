@@ -35,7 +35,8 @@ void DrawHighlight(Surface& surface, int n, Colour colour) {
 }  // namespace
 
 int GridNumberAt(int x, int y) {
-  // Truncation toward zero, as the grid has always mapped clicks.
+  // Each cell owns the gap to its right and below it. Only clicks inside the click area,
+  // which lies within the grid, pick a number, so no offset that picks one is negative.
   const int column = static_cast<int>((x - kCellLeft) / static_cast<double>(kCellPitchX));
   const int row = static_cast<int>((y - kClickOriginY) / static_cast<double>(kCellPitchY));
   if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows) return 0;

@@ -21,7 +21,7 @@ struct PlaceStyle {
 };
 PlaceStyle StyleOfPlace(int place);
 
-// Ascending in place, by exchanges as the screen has always done it.
+// Ascending in place; for five places a plain exchange sort is all it takes.
 void SortRandomSet(NumberSet& set);
 
 class RandomGeneratorWindow : public AnalyzerWindow {

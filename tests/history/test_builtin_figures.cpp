@@ -317,10 +317,10 @@ std::string TrendRangeOverAllStarts() {
 struct Figure {
   std::string what;
   std::string computed;
-  std::string quoted;
+  std::string expected;
 };
 
-TEST(BuiltinFigures, EveryQuotedFigureFollowsFromTheBuiltInTable) {
+TEST(BuiltinFigures, EveryKnownFigureFollowsFromTheBuiltInTable) {
   const DrawHistory& h = Builtin();
   const Counts archive = ArchiveCounts(454);
   const Figure figures[] = {
@@ -392,7 +392,7 @@ TEST(BuiltinFigures, EveryQuotedFigureFollowsFromTheBuiltInTable) {
       {"trend from 454, number 1", TrendEnd(454, 1), "1 strokes to (8,221)"},
       {"trend points, every start and number", TrendRangeOverAllStarts(), "within 34..382"},
   };
-  for (const Figure& f : figures) EXPECT_EQ(f.computed, f.quoted) << f.what;
+  for (const Figure& f : figures) EXPECT_EQ(f.computed, f.expected) << f.what;
 }
 
 // The data file that the build compiles: its dates follow the schedule, and the compiled

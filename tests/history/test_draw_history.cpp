@@ -51,7 +51,7 @@ TEST(DrawHistory, RingAndRecentTableAgreeWithTheArchiveForEverySize) {
   EXPECT_THROW(DrawHistory(std::vector<Draw>{}), std::invalid_argument);
 }
 
-TEST(DrawHistory, BuiltInHeadAndQuotedRows) {
+TEST(DrawHistory, BuiltInHeadAndLatestRow) {
   const DrawHistory h(BuiltinDraws());
   EXPECT_EQ(h.Head().latestPosition, 39);
   EXPECT_EQ(h.Head().wrapCount, 2);

@@ -1,0 +1,2 @@
+// caught: a folder with no line in the layer table
+#pragma once

@@ -1,0 +1,6 @@
+// A screen: the framework and everything below it, but no Qt.
+#include "screens/patterns.h"
+#include "shell/desktop.h"
+#include "draw/surface.h"
+#include <QtCore/QString>  // caught: screens use no Qt
+#include "draw/qt_surface.h"  // caught: a Qt surface
