@@ -1,6 +1,6 @@
 // The current random set, sorted, in large dot-matrix digits inside five coloured boxes that
 // stand in a zigzag (three high, two low). The paint sorts the set in place; generating a new
-// set is the shared command 1019, not this window's business.
+// set is the shared command cmNewRandomNumbers, not this window's business.
 #pragma once
 
 #include <string>

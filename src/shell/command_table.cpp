@@ -13,7 +13,7 @@ namespace quintalis {
 
 namespace {
 
-// The main menu's buttons open screens 1..10 while no screen is open.
+// The main menu's buttons open their screens while no screen is open.
 void OpenMainMenuScreen(AnalyzerWindow& w, int id) {
   if (w.State().ScreenState != Screen::MainMenu) return;
   w.GetDesktop().OpenScreen(ScreenOpenedBy(id), w);

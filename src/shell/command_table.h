@@ -24,7 +24,7 @@ const CommandEntry* FindSharedCommand(int id);
 // The help dialog resource opened by a help command, or empty.
 std::string_view HelpDialogOf(int id);
 
-// Back from a view screen to its date screen (Exit of screens 11..13, and a save).
+// Back from a view screen to its date screen (the Exit of each view, and a save).
 void RunLeaveViewScreen(AnalyzerWindow& receiver);
 
 }  // namespace quintalis

@@ -10,7 +10,7 @@ namespace quintalis {
 
 class Desktop;
 
-// Builds the main window and prepares the state: ScreenState 0, the recent table,
+// Builds the main window and prepares the state: ScreenState MainMenu, the recent table,
 // the first random set, TestedNumber 1.
 std::unique_ptr<AnalyzerWindow> MakeMainWindow(Desktop& desktop);
 

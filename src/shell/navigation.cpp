@@ -23,7 +23,8 @@ int StepOf(int id) {
   return kSteps[IsGoBack(id) ? id - cmGoBack100 : id - cmGoForward100];
 }
 
-// Screens 5 and 8: the selection stays within 0 .. ArchiveExtent - 1.
+// The Frequency Chart and Trend Graph date screens: the selection stays within
+// 0 .. ArchiveExtent - 1.
 void MoveArchiveSelection(AppState& s, int id) {
   const int a = s.ArchiveExtent;
   int& d = s.SelectedDraw;
@@ -56,9 +57,9 @@ void MoveArchiveSelection(AppState& s, int id) {
   }
 }
 
-// Screen 7: rows 1..209 of the recent table, the draw index moving with the row. A history
-// of fewer than 208 draws leaves the first rows without a draw: the selection stops at the
-// row of draw 0, so that no date is asked for an index below 0.
+// The data-entry date screen: rows 1..209 of the recent table, the draw index moving with the row.
+// A history of fewer than 208 draws leaves the first rows without a draw: the selection stops at
+// the row of draw 0, so that no date is asked for an index below 0.
 void MoveEntrySelection(AppState& s, int id) {
   const int e = s.EntryTotalDraws;
   const int firstRow = std::max(1, kRecentRows - e);
@@ -80,7 +81,7 @@ void MoveEntrySelection(AppState& s, int id) {
       row = kRingSlots;
       break;
     default:
-      return;  // screen 7 has no other navigation
+      return;  // the data-entry date screen has no other navigation
   }
   s.SelectedDraw = e - kRecentRows + row;
 }

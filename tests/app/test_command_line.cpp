@@ -95,18 +95,19 @@ TEST(CommandLine, HelpVersionAndUnknownOptionsFromTheProgram) {
 
 TEST(CommandLine, BadScriptLinesExitTwoNamingTheLine) {
   ProgramSandbox sandbox;
-  const char* badLines[] = {
-      "bogus",       "button",      "button x",     "button 1000 1",
-      "button 4242", "menu 999",    "menu",         "click 1",
+  // 4242 is an id that no button or menu item carries.
+  const std::string pressWithExtra = "button " + std::to_string(cmFrequencyAnalyses) + " 1";
+  const std::string badLines[] = {
+      "bogus",       "button",      "button x",     pressWithExtra,
+      "button 4242", "menu 4242",   "menu",         "click 1",
       "click a b",   "repaint now", "state extra",  "windows 1",
       "dialog",      "ok",          "shot",         "shot /nonexistent-dir/x.png",
       "key",         "key Tab",     "key Escape 2",
   };
-  for (const char* bad : badLines) {
+  for (const std::string& bad : badLines) {
     // Comments and blank lines count as lines; the bad one is line 4.
-    const ProgramResult r =
-        sandbox.Run({}, "# a comment\n\nstate # trailing comment\n" + std::string(bad) + "\n" +
-                            Press(cmFrequencyAnalyses));
+    const ProgramResult r = sandbox.Run(
+        {}, "# a comment\n\nstate # trailing comment\n" + bad + "\n" + Press(cmFrequencyAnalyses));
     EXPECT_EQ(r.exitCode, 2) << bad;
     EXPECT_NE(r.err.find(".script:4: "), std::string::npos) << bad << ": " << r.err;
   }

@@ -185,7 +185,7 @@ TEST(HelpDialogs, EveryHelpItemOfEveryMenuOpensItsDialog) {
     std::vector<std::string> out = Lines(r.out);
     ASSERT_GE(out.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + expected.size()), expected);
-    EXPECT_EQ(out[expected.size()], "ScreenState=0");
+    EXPECT_EQ(out[expected.size()], testing::ScreenStateLine(Screen::MainMenu));
   }
   EXPECT_EQ(reached.size(), 16u) << "every help dialog is reachable";
 }

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "resources/command_ids.h"
 #include "support/program_runner.h"
+#include "support/script_lines.h"
 
 namespace quintalis {
 namespace {
@@ -19,8 +21,9 @@ using testing::ProgramSandbox;
 void ShootInto(const ProgramSandbox& sandbox, const std::string& folder) {
   const std::string dir = sandbox.Home() + "/" + folder;
   std::filesystem::create_directories(dir);
-  const ProgramResult run = sandbox.Run(
-      {"--builtin"}, "shot " + dir + "/main.png\nbutton 1000\nshot " + dir + "/screen.png\n");
+  const ProgramResult run = sandbox.Run({"--builtin"}, "shot " + dir + "/main.png\n" +
+                                                           testing::Press(cmFrequencyAnalyses) +
+                                                           "shot " + dir + "/screen.png\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
 }
 

@@ -32,7 +32,7 @@ std::string StateLine(const std::string& out, const std::string& name) {
 TEST(Keyboard, KeysPressTheButtonsTheyStandFor) {
   const struct {
     std::string script;
-    const char* expected;
+    std::string expected;
   } cases[] = {
       {Press(cmFrequencyChart) + "key Left\nkey PageUp\n", "SelectedDraw=445"},     // 454 - 1 - 8
       {Press(cmArchivesAndTrend) + "key Right\nkey PageDown\n", "SelectedDraw=9"},  // 0 + 1 + 8
@@ -42,17 +42,19 @@ TEST(Keyboard, KeysPressTheButtonsTheyStandFor) {
       {Press(cmRegressionAnalyses) + "key Down\nkey Down\n", "TestedNumber=34"},  // 1 -> 35 -> 34
       {Press(cmSkippingHabitTable) + "key Up\n", "TestedNumber=2"},
       {Press(cmFrequencyAnalyses) + "key Up\nkey Left\n", "TestedNumber=1"},  // no such buttons
-      {Press(cmOverdueChart) + "key Escape\n", "ScreenState=0"},
+      {Press(cmOverdueChart) + "key Escape\n", testing::ScreenStateLine(Screen::MainMenu)},
       // a view's Exit, then Exit without Saving
-      {Press(cmFrequencyChart) + Press(cmOpenView) + "key Escape\n", "ScreenState=5"},
-      {Press(cmEnterOrChangeData) + Press(cmOpenView) + "key Escape\n", "ScreenState=7"},
-      {"key Escape\n", "ScreenState=0"},  // the main window stays
+      {Press(cmFrequencyChart) + Press(cmOpenView) + "key Escape\n",
+       testing::ScreenStateLine(Screen::FrequencyChartDate)},
+      {Press(cmEnterOrChangeData) + Press(cmOpenView) + "key Escape\n",
+       testing::ScreenStateLine(Screen::EntryDate)},
+      {"key Escape\n", testing::ScreenStateLine(Screen::MainMenu)},  // the main window stays
   };
   ProgramSandbox sandbox;
   for (const auto& c : cases) {
     const testing::ProgramResult r = sandbox.Run({"--builtin"}, c.script + "state\n");
     ASSERT_EQ(r.exitCode, 0) << c.script << r.err;
-    const std::string name = std::string(c.expected).substr(0, std::string(c.expected).find('='));
+    const std::string name = c.expected.substr(0, c.expected.find('='));
     EXPECT_EQ(StateLine(r.out, name), c.expected) << c.script;
   }
 }

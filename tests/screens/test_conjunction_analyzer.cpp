@@ -208,8 +208,12 @@ TEST(ConjunctionHeadless, ClickPicksTheNumberAndTheWindowButtonsKeepIt) {
                                       Press(cm26Draws) + "click 59 200\nstate\n",
                                   true);
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_NE(result.out.find("ScreenState=3\nTestedNumber=2\nWindowChoice=1\n"), std::string::npos);
-  EXPECT_NE(result.out.find("ScreenState=3\nTestedNumber=2\nWindowChoice=4\n"), std::string::npos);
+  EXPECT_NE(result.out.find(testing::ScreenStateLine(Screen::ConjunctionAnalyzer) +
+                            "\nTestedNumber=2\nWindowChoice=1\n"),
+            std::string::npos);
+  EXPECT_NE(result.out.find(testing::ScreenStateLine(Screen::ConjunctionAnalyzer) +
+                            "\nTestedNumber=2\nWindowChoice=4\n"),
+            std::string::npos);
   EXPECT_TRUE(Has(result.ops, "text 480 5 FFFF00 \" 2\""));
   EXPECT_TRUE(Has(result.ops, "text 77 376 FFFF00 \"2\""));
   EXPECT_TRUE(Has(result.ops, "text 230 5 7F0000 \"Past 26 Draws\""));

@@ -296,9 +296,10 @@ TEST(EntryHeadless, EnterTheNextDrawAndSave) {
   script += "state\n" + Press(cmSaveNewData) + "state\n";
   const auto result = sandbox.Run({"--builtin"}, script, true);
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_NE(result.out.find("ScreenState=13\n"), std::string::npos);
+  EXPECT_NE(result.out.find(testing::ScreenStateLine(Screen::EnterNewData) + "\n"),
+            std::string::npos);
   EXPECT_NE(result.out.find("EntrySelection=2 9 17 30 35\n"), std::string::npos);
-  EXPECT_NE(result.out.find("ScreenState=7\n"), std::string::npos);
+  EXPECT_NE(result.out.find(testing::ScreenStateLine(Screen::EntryDate) + "\n"), std::string::npos);
   EXPECT_NE(result.out.find("SelectedDraw=455\nRecentSlot=208\n"), std::string::npos);
   EXPECT_NE(result.out.find("EntryTotalDraws=456\nTotalDraws=456\n"), std::string::npos);
   EXPECT_TRUE(Has(result.ops, "text 54 114 0000FF \"    Data is VALID and CAN be Saved   \""));
@@ -314,7 +315,7 @@ TEST(EntryHeadless, ClicksOnTheLatestDrawAndLeaveWithoutSaving) {
                                   true);
   ASSERT_EQ(result.exitCode, 0) << result.err;
   EXPECT_NE(result.out.find("EntrySelection=8 9 15 23 25\n"), std::string::npos);
-  EXPECT_NE(result.out.find("ScreenState=7\n"), std::string::npos);
+  EXPECT_NE(result.out.find(testing::ScreenStateLine(Screen::EntryDate) + "\n"), std::string::npos);
   EXPECT_NE(result.out.find("TotalDraws=455\n"), std::string::npos);
   EXPECT_TRUE(Has(result.ops, "frame 162 185 188 211 4 C0C0C0"));
   EXPECT_TRUE(Has(result.ops, "text 57 114 FF0000 \"Data is INVALID and CAN'T be Saved\""));

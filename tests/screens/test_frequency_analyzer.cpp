@@ -136,7 +136,9 @@ TEST(FrequencyHeadless, WindowButtonsRepaintTheChosenWindow) {
       {}, Press(cmFrequencyAnalyses) + Press(cm52Draws) + "state\n" + Press(cm208Draws) + "state\n",
       true);
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_NE(result.out.find("ScreenState=1\nTestedNumber=1\nWindowChoice=3\n"), std::string::npos);
+  EXPECT_NE(result.out.find(testing::ScreenStateLine(Screen::FrequencyAnalyzer) +
+                            "\nTestedNumber=1\nWindowChoice=3\n"),
+            std::string::npos);
   EXPECT_NE(result.out.find("WindowChoice=1\n"), std::string::npos);
   EXPECT_TRUE(Has(result.ops, "text 500 5 7F0000 \"Past 52 Draws\""));
   EXPECT_TRUE(Has(result.ops, "text 8 350 00007F \"  2\""));  // the 52-draw foot label

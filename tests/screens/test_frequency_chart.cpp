@@ -158,8 +158,10 @@ TEST(FrequencyChartHeadless, OpensOnTheLatestDrawAndReturnsToItsDateScreen) {
       Press(cmFrequencyChart) + Press(cmOpenView) + "state\n" + Press(cmExitView) + "state\n",
       true);
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_NE(result.out.find("ScreenState=11\n"), std::string::npos);
-  EXPECT_NE(result.out.find("ScreenState=5\n"), std::string::npos);
+  EXPECT_NE(result.out.find(testing::ScreenStateLine(Screen::FrequencyChart) + "\n"),
+            std::string::npos);
+  EXPECT_NE(result.out.find(testing::ScreenStateLine(Screen::FrequencyChartDate) + "\n"),
+            std::string::npos);
   EXPECT_TRUE(Has(result.ops, Bar(19, 337)));
   EXPECT_TRUE(Has(result.ops, "text 3 355 7F007F \"  47\""));
 }

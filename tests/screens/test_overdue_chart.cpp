@@ -109,8 +109,9 @@ TEST(OverdueHeadless, OpensOnTheChartAndExits) {
   const auto result =
       sandbox.Run({}, Press(cmOverdueChart) + "state\n" + Press(cmExit) + "state\n", true);
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_NE(result.out.find("ScreenState=4\n"), std::string::npos);
-  EXPECT_NE(result.out.find("ScreenState=0\n"), std::string::npos);
+  EXPECT_NE(result.out.find(testing::ScreenStateLine(Screen::OverdueChart) + "\n"),
+            std::string::npos);
+  EXPECT_NE(result.out.find(testing::ScreenStateLine(Screen::MainMenu) + "\n"), std::string::npos);
   EXPECT_TRUE(Has(result.ops, "line 449 355 449 27 solid 3 7F0000"));
   EXPECT_TRUE(Has(result.ops, "text 18 17 00007F \"10\""));
 }

@@ -162,8 +162,12 @@ TEST(RegressionHeadless, NumberButtonsChangeTheTestedNumber) {
                                       Press(cmNumberUp) + Press(cmNumberUp) + "state\n",
                                   true);
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_NE(result.out.find("ScreenState=2\nTestedNumber=35\n"), std::string::npos);
-  EXPECT_NE(result.out.find("ScreenState=2\nTestedNumber=2\n"), std::string::npos);
+  EXPECT_NE(
+      result.out.find(testing::ScreenStateLine(Screen::RegressionAnalyzer) + "\nTestedNumber=35\n"),
+      std::string::npos);
+  EXPECT_NE(
+      result.out.find(testing::ScreenStateLine(Screen::RegressionAnalyzer) + "\nTestedNumber=2\n"),
+      std::string::npos);
   EXPECT_TRUE(Has(result.ops, "text 610 3 FFFF00 \"35\""));
   EXPECT_TRUE(Has(result.ops, "text 610 3 FFFF00 \" 2\""));
   EXPECT_TRUE(Has(result.ops, "line 9 295 629 297 solid 3 0000FF"));  // number 1 at the start

@@ -165,8 +165,10 @@ TEST(TrendGraphHeadless, NumberMenuRedrawsTheLine) {
                       "state\n" + Press(cmExitView) + "state\n",
                   true);
   ASSERT_EQ(result.exitCode, 0) << result.err;
-  EXPECT_NE(result.out.find("ScreenState=12\nTestedNumber=4\n"), std::string::npos);
-  EXPECT_NE(result.out.find("ScreenState=8\n"), std::string::npos);
+  EXPECT_NE(result.out.find(testing::ScreenStateLine(Screen::TrendGraph) + "\nTestedNumber=4\n"),
+            std::string::npos);
+  EXPECT_NE(result.out.find(testing::ScreenStateLine(Screen::TrendGraphDate) + "\n"),
+            std::string::npos);
   bool endsAt89 = false;
   for (const std::string& line : Starting(result.ops, "line 461 "))
     endsAt89 = endsAt89 || line.find(" 462 89 solid 4 FF0000") != std::string::npos;

@@ -378,7 +378,7 @@ TEST(ScreenTransitionsHeadless, EveryScreenCodeInTurn) {
   std::vector<std::string> expected;
   for (const ScreenCase& c : kMainMenuScreens)
     expected.push_back("ScreenState=" + std::to_string(CodeOf(c.screen)));
-  expected.push_back("ScreenState=0");
+  expected.push_back(testing::ScreenStateLine(Screen::MainMenu));
   EXPECT_EQ(codes, expected);
 }
 

@@ -31,6 +31,7 @@ TEST(MainWindow, StartUpState) {
   EXPECT_EQ(r.err, "");
   const LineList lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 14u) << r.out;
+  // The state print as scripts read it, the screen code included.
   const LineList fixed = {"ScreenState=0", "TestedNumber=1",  "WindowChoice=0",    "SelectedDraw=0",
                           "RecentSlot=0",  "ArchiveExtent=0", "EntryTotalDraws=0", "TotalDraws=455",
                           "ClickX=0",      "ClickY=0"};
@@ -93,10 +94,11 @@ TEST(MainWindow, AboutBoxShowsTheBuildsVersion) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const LineList lines = Lines(r.out);
   ASSERT_GE(lines.size(), 7u) << r.out;
-  EXPECT_EQ(LineList(lines.begin(), lines.begin() + 7),
-            (LineList{"dialog About \"About \"", "text \"Quintalis\"",
-                      "text \"Version " + number + "\"", "text \"for MS-Windows 3.0 and Up\"",
-                      lines[4], "text \"the Quintalis developers\"", "ScreenState=0"}));
+  EXPECT_EQ(
+      LineList(lines.begin(), lines.begin() + 7),
+      (LineList{"dialog About \"About \"", "text \"Quintalis\"", "text \"Version " + number + "\"",
+                "text \"for MS-Windows 3.0 and Up\"", lines[4], "text \"the Quintalis developers\"",
+                testing::ScreenStateLine(Screen::MainMenu)}));
   EXPECT_NE(lines[4].find("20"), std::string::npos) << "the rights notice states its year";
 }
 

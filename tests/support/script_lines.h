@@ -20,6 +20,11 @@ inline std::string Choose(int commandId) {
   return "menu " + std::to_string(commandId) + "\n";
 }
 
+// The `state` line that names the topmost screen: "ScreenState=CODE".
+inline std::string ScreenStateLine(Screen screen) {
+  return "ScreenState=" + std::to_string(CodeOf(screen));
+}
+
 // The drawing log's line that opens a paint of `screen`: "pass paint CODE".
 inline std::string PaintPass(Screen screen) {
   return "pass paint " + std::to_string(CodeOf(screen));

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/program_runner.h"
+#include "support/script_lines.h"
 
 extern char** environ;
 
@@ -118,7 +119,7 @@ TEST(SingleInstance, SecondInstanceEndsAtOnceWithZero) {
   // A headless script runs beside the running program.
   const ProgramResult script = sandbox.Run({}, "state\n");
   EXPECT_EQ(script.exitCode, 0) << script.err;
-  EXPECT_NE(script.out.find("ScreenState=0"), std::string::npos);
+  EXPECT_NE(script.out.find(testing::ScreenStateLine(Screen::MainMenu)), std::string::npos);
 }
 
 TEST(SingleInstance, LockOfAKilledInstanceDoesNotBlockTheNextStart) {
