@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -116,6 +117,17 @@ void AddMenuItems(QMenu& menu, const MenuItem& popup, Desktop& desktop, WindowHa
   }
 }
 
+QAction* FindMenuAction(const QList<QAction*>& actions, int id) {
+  for (QAction* action : actions) {
+    if (action->menu()) {
+      if (QAction* found = FindMenuAction(action->menu()->actions(), id)) return found;
+    } else if (action->data().isValid() && action->data().toInt() == id) {
+      return action;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 QtPlatform::QtPlatform(AppState& state, ScreenFactory factory)
@@ -185,6 +197,10 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
       if (PressKey(key->key())) return true;
   }
   return QObject::eventFilter(watched, event);
+}
+
+QAction* QtPlatform::MenuAction(int id) const {
+  return FindMenuAction(frame_->menuBar()->actions(), id);
 }
 
 ClientWidget* QtPlatform::ClientOf(const AnalyzerWindow& window) const {

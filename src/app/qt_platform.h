@@ -15,6 +15,7 @@
 
 #include "shell/desktop.h"
 #include "shell/platform.h"
+class QAction;
 class QPushButton;
 
 namespace quintalis {
@@ -39,6 +40,9 @@ class QtPlatform : public QObject, public Platform {
   void FlushPaints();
   ClientWidget* ClientOf(const AnalyzerWindow& window) const;
   ClientWidget* ClientOf(WindowHandle window) const;
+  // The action of menu item `id` in the menu bar as it stands, or nullptr; the menus of
+  // windows underneath, waiting for their deletion, are no longer in it.
+  QAction* MenuAction(int id) const;
   QDialog* OpenDialog() const { return dialog_; }
   const std::string& OpenDialogName() const { return dialogName_; }
   bool QuitRequested() const { return quitRequested_; }

@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <istream>
@@ -45,23 +43,6 @@ std::string SetText(const NumberSet& set) {
   std::string text;
   for (Number n : set) text += (text.empty() ? "" : " ") + std::to_string(n);
   return text;
-}
-
-// Searches the menus the bar shows now; menus of windows below wait for their deletion and
-// must not be found.
-QAction* FindMenuAction(const QList<QAction*>& actions, int id) {
-  for (QAction* action : actions) {
-    if (action->menu()) {
-      if (QAction* found = FindMenuAction(action->menu()->actions(), id)) return found;
-    } else if (action->data().isValid() && action->data().toInt() == id) {
-      return action;
-    }
-  }
-  return nullptr;
-}
-
-QAction* FindMenuAction(QMenuBar& bar, int id) {
-  return FindMenuAction(bar.actions(), id);
 }
 
 // A left click as the mouse gives it: to the button under the point, else to the client.
@@ -132,7 +113,7 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
   } else if (word == "menu") {
     int id;
     if (!argCount(1) || !ToInt(w[1], id)) return wrongArgs();
-    QAction* action = FindMenuAction(*platform_.Frame().menuBar(), id);
+    QAction* action = platform_.MenuAction(id);
     if (!action) return "no menu item " + w[1] + " on the topmost window";
     action->trigger();  // a greyed item does nothing
   } else if (word == "click") {

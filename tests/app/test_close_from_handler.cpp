@@ -19,6 +19,7 @@
 #include "history/builtin_history.h"
 #include "resources/command_ids.h"
 #include "shell/desktop.h"
+#include "support/qt_application.h"
 #include "support/screen_printer.h"
 
 namespace quintalis {
@@ -64,23 +65,6 @@ class ClosingWindow : public AnalyzerWindow {
   std::unique_ptr<Rect> frame_;
 };
 
-QAction* FindAction(const QList<QAction*>& actions, int id) {
-  for (QAction* action : actions) {
-    if (action->menu()) {
-      if (QAction* found = FindAction(action->menu()->actions(), id)) return found;
-    } else if (action->data().isValid() && action->data().toInt() == id) {
-      return action;
-    }
-  }
-  return nullptr;
-}
-
-// The action of item `id` in the menu bar as it stands (menus of windows underneath, still
-// waiting for their deletion, are no longer in it).
-QAction* MenuAction(QtPlatform& platform, int id) {
-  return FindAction(platform.Frame().menuBar()->actions(), id);
-}
-
 // Lets Qt delete what was handed to deleteLater, as the event loop does between events.
 void DeleteLaterObjects() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -89,12 +73,7 @@ void DeleteLaterObjects() {
 
 class CloseFromHandler : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { testing::EnsureQtApplication<QApplication>(); }
 
   CloseFromHandler() : state_{DrawHistory(BuiltinDraws())}, platform_(state_) {
     platform_.Start();
@@ -114,7 +93,7 @@ class CloseFromHandler : public ::testing::Test {
   Widgets TopWidgets() {
     ClientWidget* client = Client();
     return {GetDesktop().Topmost().Handle(), client, client ? client->Button(cmExit) : nullptr,
-            MenuAction(platform_, kMenuItem)};
+            platform_.MenuAction(kMenuItem)};
   }
 
   // The window on top is the Random Generator, painted, its client the only one shown.
@@ -143,7 +122,7 @@ const HandlerCase kHandlers[] = {
        QTest::mouseClick(client.Button(cmExit), Qt::LeftButton);
      }},
     {"menu",
-     [](QtPlatform& platform, ClientWidget&) { MenuAction(platform, kMenuItem)->trigger(); }},
+     [](QtPlatform& platform, ClientWidget&) { platform.MenuAction(kMenuItem)->trigger(); }},
     {"key", [](QtPlatform& platform,
                ClientWidget&) { QTest::keyClick(&platform.Frame(), Qt::Key_Escape); }},
     {"click",

@@ -15,6 +15,7 @@
 #include "app/qt_platform.h"
 #include "history/builtin_history.h"
 #include "support/program_runner.h"
+#include "support/qt_application.h"
 
 namespace quintalis {
 namespace {
@@ -23,12 +24,7 @@ namespace fs = std::filesystem;
 
 class Desktop : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { testing::EnsureQtApplication<QApplication>(); }
 
   // The frame's close button, as the window manager sends it.
   static bool SendClose(QtPlatform& platform) {

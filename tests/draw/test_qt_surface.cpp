@@ -11,6 +11,7 @@
 #include <set>
 
 #include "draw/qt_surface.h"
+#include "support/qt_application.h"
 
 namespace quintalis {
 namespace {
@@ -20,14 +21,7 @@ constexpr QRgb kWhite = 0xFFFFFFFFu, kLightGrey = 0xFFC0C0C0u, kRed = 0xFFFF0000
 
 class QtSurfaceTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt's own statics may go first at exit.
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
-  }
+  static void SetUpTestSuite() { testing::EnsureQtApplication<QGuiApplication>(); }
 
   QtSurfaceTest() : image_(200, 100, QImage::Format_RGB32) { image_.fill(kWhite); }
 

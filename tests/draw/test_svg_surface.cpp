@@ -12,6 +12,7 @@
 
 #include "draw/qt_surface.h"
 #include "draw/svg_surface.h"
+#include "support/qt_application.h"
 
 namespace quintalis {
 namespace {
@@ -21,13 +22,7 @@ constexpr int kWidth = 120, kHeight = 80;
 
 class SvgSurfaceTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);  // never destroyed
-    (void)app;
-  }
+  static void SetUpTestSuite() { testing::EnsureQtApplication<QGuiApplication>(); }
 
   static QImage Painted(const Steps& steps) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
