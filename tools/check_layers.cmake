@@ -58,9 +58,11 @@ foreach(file IN LISTS files)
     if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")
       continue()
     endif()
+    set(bracket "${CMAKE_MATCH_1}")
     set(header "${CMAKE_MATCH_2}")
-    if(CMAKE_MATCH_1 STREQUAL "<")
-      # Of the angle-bracket headers only Qt's are a layer; the rest are the system's.
+    string(REGEX MATCH "^[^/]+" top "${header}")
+    if(bracket STREQUAL "<" AND NOT top IN_LIST layers)
+      # Of the other angle-bracket headers only Qt's are a layer; the rest are the system's.
       if(NOT header MATCHES "^Q[A-Za-z0-9_]*(/|$)")
         continue()
       endif()

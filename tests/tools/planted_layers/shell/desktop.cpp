@@ -7,3 +7,4 @@
 #include <QWidget>  // caught: the framework uses no Qt
 #include "app/qt_platform.h"  // caught: the application lies above the framework
 #include "draw/svg_surface.h"  // caught: a Qt surface
+#include <screens/screen_factory.h>  // caught: angle brackets do not hide a layer
