@@ -2,7 +2,9 @@
 
 #include <QMessageBox>
 #include <QTimer>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "history/history_file.h"
@@ -44,14 +46,18 @@ std::vector<Draw> LoadStartingDraws(StoreSession& store, std::ostream& err) {
   return draws;
 }
 
-int DumpHistory(StoreSession& store, std::ostream& out, std::ostream& err) {
+int DumpHistory(StoreSession& store, int out, std::ostream& err) {
   const std::vector<Draw> draws = store.Load();
   if (store.LoadProblem()) {
     err << kProgramName << "the draw history store cannot be used: " << store.LoadProblem()->Text()
         << "\n";
     return 1;
   }
-  WriteHistoryCsv(draws, out);
+  if (!WriteHistoryCsv(draws, out)) {
+    err << kProgramName << "cannot write the history to standard output: " << std::strerror(errno)
+        << "\n";
+    return 1;
+  }
   return 0;
 }
 

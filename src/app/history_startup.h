@@ -20,9 +20,10 @@ StoreLocation StoreLocationFor(const Options& options);
 // are used.
 std::vector<Draw> LoadStartingDraws(StoreSession& store, std::ostream& err);
 
-// --dump-history: the history that would be loaded as CSV on `out` (exit code 0), or what
-// is wrong with the store on `err` (exit code 1).
-int DumpHistory(StoreSession& store, std::ostream& out, std::ostream& err);
+// --dump-history: the history that would be loaded as CSV on the file descriptor `out`
+// (exit code 0), or on `err` what is wrong with the store or why the text could not be
+// written (exit code 1). The text goes straight to the descriptor, piece by piece.
+int DumpHistory(StoreSession& store, int out, std::ostream& err);
 
 // Every save of a draw writes the store. Reports go to standard error and, when `window`
 // is given, to a message box over it.

@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   StoreSession store(StoreLocationFor(options));
-  if (options.dumpHistory) return DumpHistory(store, std::cout, std::cerr);
+  if (options.dumpHistory) return DumpHistory(store, fileno(stdout), std::cerr);
   if (!options.headless) {
     const std::optional<std::string> missing = MissingDisplay(
         std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));

@@ -1,5 +1,7 @@
 #include "history/content_hash.h"
 
+#include <algorithm>
+
 namespace quintalis {
 
 namespace {
@@ -17,42 +19,49 @@ std::uint64_t Finish(std::uint64_t x) {
 // this into one load where the machine is little-endian).
 std::uint64_t LittleEndianWord(const char* bytes) {
   std::uint64_t word = 0;
-  for (int i = 0; i < 8; ++i) word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+  for (int i = 0; i < 8; ++i)
+    word |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
   return word;
+}
+std::uint64_t Mix(std::uint64_t state, std::uint64_t word) {
+  state = (state ^ word) * kMultiplier;
+  return state ^ (state >> 32);  // carries the high bits down, so no byte's change stays in the top
 }
 }  // namespace
 
-void ContentHash::Mix(std::uint64_t word) {
-  state_ = (state_ ^ word) * kMultiplier;
-  state_ ^= state_ >> 32;  // carries the high bits down, so no byte's change stays in the top
+// The lanes do not wait for each other, so the processor works on all four at once.
+void ContentHash::MixBlock(const char* block) {
+  for (std::size_t lane = 0; lane < lanes_.size(); ++lane)
+    lanes_[lane] = Mix(lanes_[lane], LittleEndianWord(block + 8 * lane));
 }
 
 void ContentHash::Add(std::string_view bytes) {
   length_ += bytes.size();
-  while (pendingBytes_ > 0 && pendingBytes_ < 8 && !bytes.empty()) {
-    pending_ |= std::uint64_t{static_cast<unsigned char>(bytes.front())} << (8 * pendingBytes_);
-    ++pendingBytes_;
-    bytes.remove_prefix(1);
-  }
-  if (pendingBytes_ == 8) {
-    Mix(pending_);
-    pending_ = 0;
+  if (pendingBytes_ > 0) {
+    const std::size_t taken = std::min(bytes.size(), kBlock - pendingBytes_);
+    std::copy_n(bytes.data(), taken, pending_.data() + pendingBytes_);
+    pendingBytes_ += taken;
+    bytes.remove_prefix(taken);
+    if (pendingBytes_ < kBlock) return;
+    MixBlock(pending_.data());
     pendingBytes_ = 0;
   }
-  while (bytes.size() >= 8) {
-    Mix(LittleEndianWord(bytes.data()));
-    bytes.remove_prefix(8);
+  while (bytes.size() >= kBlock) {
+    MixBlock(bytes.data());
+    bytes.remove_prefix(kBlock);
   }
-  for (const char c : bytes) {
-    pending_ |= std::uint64_t{static_cast<unsigned char>(c)} << (8 * pendingBytes_);
-    ++pendingBytes_;
-  }
+  std::copy(bytes.begin(), bytes.end(), pending_.data());
+  pendingBytes_ = bytes.size();
 }
 
 std::uint64_t ContentHash::Value() const {
   ContentHash copy = *this;
-  if (copy.pendingBytes_ > 0) copy.Mix(copy.pending_);
-  return Finish(copy.state_ ^ (length_ * kMultiplier));
+  std::fill(copy.pending_.begin() + static_cast<std::ptrdiff_t>(pendingBytes_), copy.pending_.end(),
+            0);
+  if (pendingBytes_ > 0) copy.MixBlock(copy.pending_.data());
+  std::uint64_t value = length_ * kMultiplier;
+  for (const std::uint64_t lane : copy.lanes_) value = Mix(value, lane);
+  return Finish(value);
 }
 
 }  // namespace quintalis

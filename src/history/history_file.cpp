@@ -17,10 +17,11 @@ namespace {
 constexpr std::size_t kPieceBytes = 256 * 1024;
 constexpr std::size_t kLongestLine = 20 + 1 + kIsoDateMaxLength + kNumbersPerDraw * 3 + 1;
 
-char* FormatDrawLine(char* p, std::size_t index, const Draw& draw) {
+char* FormatDrawLine(char* p, std::size_t index, const Draw& draw, IsoDateSequence& dates) {
   p = std::to_chars(p, p + 20, index).ptr;
   *p++ = ',';
-  p += FormatIsoDate(DateOfDraw(static_cast<int>(index)), p);
+  const std::string_view date = dates.Of(static_cast<int>(index));
+  p = std::copy(date.begin(), date.end(), p);
   for (const Number n : draw.numbers) {
     *p++ = ',';
     if (n >= 10) *p++ = static_cast<char>('0' + n / 10);
@@ -38,12 +39,13 @@ bool FormatHistoryCsv(const std::vector<Draw>& archive,
   char* p = piece.get();
   p = std::copy(kHistoryCsvHeader.begin(), kHistoryCsvHeader.end(), p);
   *p++ = '\n';
+  IsoDateSequence dates;
   for (std::size_t i = 0; i < archive.size(); ++i) {
     if (p + kLongestLine > piece.get() + kPieceBytes) {
       if (!sink(std::string_view(piece.get(), p - piece.get()))) return false;
       p = piece.get();
     }
-    p = FormatDrawLine(p, i, archive[i]);
+    p = FormatDrawLine(p, i, archive[i], dates);
   }
   return sink(std::string_view(piece.get(), p - piece.get()));
 }

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <new>
 
 #include "history/content_hash.h"
@@ -24,7 +25,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kTemporaryInfix = ".tmp-";  // STORE.tmp-PID-N beside the store
-constexpr int kMostLinksFollowed = 40;  // as the kernel itself follows
+constexpr int kMostLinksFollowed = 40;                 // as the kernel itself follows
+constexpr std::size_t kReadPieceBytes = 1 << 20;
 
 std::string SystemError(const std::string& action, const std::string& path) {
   return "cannot " + action + " " + path + ": " + std::strerror(errno);
@@ -76,25 +78,6 @@ int OpenRegular(const std::string& path, struct stat& st) {
   return fd;
 }
 
-// Reads to the end, at most `limit` bytes; false with errno set when a read fails.
-bool ReadAll(int fd, std::string& text, std::size_t expected, std::size_t limit) {
-  text.resize(std::min(expected, limit) + 1);
-  std::size_t filled = 0;
-  for (;;) {
-    if (filled == text.size()) {
-      if (text.size() > limit) return true;  // more than the limit: the caller refuses it
-      text.resize(std::min(text.size() * 2, limit + 1));
-    }
-    const ssize_t got = ::read(fd, text.data() + filled, text.size() - filled);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
-    if (got == 0) break;
-    filled += static_cast<std::size_t>(got);
-  }
-  text.resize(filled);
-  return true;
-}
-
 class FileCloser {
  public:
   explicit FileCloser(int fd) : fd_(fd) {}
@@ -106,6 +89,8 @@ class FileCloser {
   int fd_;
 };
 
+// Reads and checks the file a piece at a time; after a problem it reads on to the end only
+// to hash it, so that a later save can tell whether this bad store is still the one there.
 StoreContents ReadRegularStore(const std::string& path, const struct stat& looked) {
   if (static_cast<std::uint64_t>(looked.st_size) > kMaxStoreBytes)
     return Refused(path, StoreTooLargeText(), StampOf(looked));
@@ -115,18 +100,26 @@ StoreContents ReadRegularStore(const std::string& path, const struct stat& looke
     return Unreadable(path, "cannot be read: " + std::string(std::strerror(errno)),
                       StampOf(looked));
   FileCloser closer(fd);
-  std::string text;
-  if (!ReadAll(fd, text, static_cast<std::size_t>(st.st_size), kMaxStoreBytes))
-    return Unreadable(path, SystemError("read to its end", "the file"), StampOf(st));
-  ::fstat(fd, &st);  // the stamp of what was read, however it changed on the way
-  StoreStamp stamp = StampOf(st);
-  if (text.size() > kMaxStoreBytes) return Refused(path, StoreTooLargeText(), stamp);
+  StoreTextReader reader(path, static_cast<std::size_t>(st.st_size));
   ContentHash hash;
-  hash.Add(text);
-  stamp.hash = hash.Value();
-  stamp.hashed = true;
-  StoreContents contents = ParseHistoryText(text, path);
-  contents.stamp = stamp;
+  const auto piece = std::make_unique_for_overwrite<char[]>(kReadPieceBytes);
+  std::size_t total = 0;
+  for (bool checking = true;;) {
+    const ssize_t got = ::read(fd, piece.get(), kReadPieceBytes);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return Unreadable(path, SystemError("read to its end", "the file"), StampOf(st));
+    if (got == 0) break;
+    const std::string_view bytes(piece.get(), static_cast<std::size_t>(got));
+    total += bytes.size();
+    if (total > kMaxStoreBytes) return Refused(path, StoreTooLargeText(), StampOf(st));
+    hash.Add(bytes);
+    if (checking) checking = reader.Feed(bytes);
+  }
+  ::fstat(fd, &st);  // the stamp of what was read, however it changed on the way
+  StoreContents contents = reader.Finish();
+  contents.stamp = StampOf(st);
+  contents.stamp.hash = hash.Value();
+  contents.stamp.hashed = true;
   return contents;
 }
 
@@ -225,7 +218,8 @@ StoreContents ReadHistoryStore(const std::string& path) {
     struct stat looked;
     if (::stat(path.c_str(), &looked) != 0)
       return Unreadable(path, "cannot be read: " + std::string(std::strerror(errno)));
-    if (!S_ISREG(looked.st_mode)) return Refused(path, NotRegularText(looked.st_mode), StampOf(looked));
+    if (!S_ISREG(looked.st_mode))
+      return Refused(path, NotRegularText(looked.st_mode), StampOf(looked));
     return ReadRegularStore(path, looked);
   } catch (const std::bad_alloc&) {
     return Unreadable(path, "there is not enough memory to read it");

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "history/draw.h"
+#include "history/schedule.h"
 
 namespace quintalis {
 
@@ -39,9 +40,9 @@ struct StoreProblem {
 // What a store file was when it was read or written: enough to tell later whether another
 // writer has replaced or changed it since.
 struct StoreStamp {
-  bool exists = false;        // false also when it could not even be looked at
-  bool regular = false;       // a regular file (only those are read or replaced)
-  bool hashed = false;        // `hash` covers its whole content
+  bool exists = false;   // false also when it could not even be looked at
+  bool regular = false;  // a regular file (only those are read or replaced)
+  bool hashed = false;   // `hash` covers its whole content
   std::uint64_t device = 0, inode = 0, size = 0;
   std::int64_t modifiedNs = 0;  // modification time in nanoseconds
   std::uint64_t hash = 0;
@@ -52,7 +53,7 @@ struct StoreStamp {
 struct StoreContents {
   std::vector<Draw> draws;
   std::optional<StoreProblem> problem;
-  StoreStamp stamp;  // of the file read (ReadHistoryStore only)
+  StoreStamp stamp;         // of the file read (ReadHistoryStore only)
   bool unreadable = false;  // it could not be opened or read, so nothing is known of it
 };
 
@@ -63,6 +64,33 @@ struct StoreContents {
 // problem; a quoted field is cut short and its control characters escaped.
 StoreContents ParseHistoryText(std::string_view text, const std::string& fileName);
 StoreContents ParseHistoryCsv(std::istream& in, const std::string& fileName);
+
+// The same check on a text fed piece by piece as it is read, so that a large store is never
+// held whole: each line is checked once its line end has come. Only the draws are kept.
+class StoreTextReader {
+ public:
+  // `expectedBytes`, the file's size when known, sets aside room for its draws at once.
+  StoreTextReader(std::string fileName, std::size_t expectedBytes);
+  // False once a problem was found; what follows need not be fed.
+  bool Feed(std::string_view piece);
+  // The draws, or the first problem; the reader is used up.
+  StoreContents Finish();
+
+ private:
+  bool Lines(std::string_view text);
+  bool Line(std::string_view raw);
+  bool KeepPartial(std::string_view part);
+  bool Refuse(int line, std::string what);
+
+  std::string fileName_;
+  std::vector<Draw> draws_;
+  std::optional<StoreProblem> problem_;
+  std::string partial_;  // the start of a line whose end has not come yet
+  std::size_t bytes_ = 0;
+  int lineNumber_ = 0;  // of the last whole line read; line 1 is the header
+  int firstBlank_ = 0;  // a blank line is harmless only when nothing but blank lines follows
+  IsoDateSequence dates_;
+};
 // Reads a regular file only (a folder, FIFO or device is refused without being opened for
 // reading, so nothing blocks), of at most kMaxStoreBytes.
 StoreContents ReadHistoryStore(const std::string& path);
@@ -86,10 +114,10 @@ struct StoreWriteOptions {
 };
 
 struct StoreWriteResult {
-  std::optional<std::string> error;       // nothing was replaced: the old store is as it was
-  std::optional<std::string> unflushed;   // the new store is in place, but the folder's
-                                          // flush failed: a power cut might still undo it
-  StoreStamp stamp;                       // of the new store
+  std::optional<std::string> error;      // nothing was replaced: the old store is as it was
+  std::optional<std::string> unflushed;  // the new store is in place, but the folder's
+                                         // flush failed: a power cut might still undo it
+  StoreStamp stamp;                      // of the new store
 };
 
 // Replaces the regular file `target` (no link is followed here) by `archive`: a temporary

@@ -95,15 +95,38 @@ CivilDate CivilFromDays(long long days) {
   return {yearOfEra + era * 400 + (month <= 2), month, day};
 }
 
-}  // namespace
-
 // The day count of the schedule is a day of its base month; counting it from the first of
 // that month in the Gregorian calendar gives the date at once, without walking the months.
+long long DayNumberOfDraw(const ScheduledDay& sd) {
+  return DaysFromCivil(sd.year, sd.month, 1) + sd.dayCount - 1;
+}
+
+}  // namespace
+
 DrawDate DateOfDraw(int s) {
   if (s < 0) throw std::out_of_range("DateOfDraw: negative draw index");
   const ScheduledDay sd = ScheduleOf(s);
-  const CivilDate date = CivilFromDays(DaysFromCivil(sd.year, sd.month, 1) + sd.dayCount - 1);
+  const CivilDate date = CivilFromDays(DayNumberOfDraw(sd));
   return {kDayNames[sd.weekday], date.day, date.month, static_cast<int>(date.year)};
+}
+
+std::string_view IsoDateSequence::Of(int s) {
+  if (s < 0) throw std::out_of_range("IsoDateSequence: negative draw index");
+  const long long dayNumber = DayNumberOfDraw(ScheduleOf(s));
+  const long long step = dayNumber - dayNumber_;
+  if (monthLength_ > 0 && step >= 0 && day_ + step <= monthLength_) {
+    day_ += static_cast<int>(step);
+    text_[length_ - 2] = static_cast<char>('0' + day_ / 10);
+    text_[length_ - 1] = static_cast<char>('0' + day_ % 10);
+  } else {
+    const CivilDate date = CivilFromDays(dayNumber);
+    const DrawDate drawDate{{}, date.day, date.month, static_cast<int>(date.year)};
+    length_ = FormatIsoDate(drawDate, text_);
+    day_ = date.day;
+    monthLength_ = MonthLength(date.month, IsLeapYear(drawDate.year));
+  }
+  dayNumber_ = dayNumber;
+  return {text_, static_cast<std::size_t>(length_)};
 }
 
 std::string DayText(int day) {

@@ -41,4 +41,19 @@ std::string IsoDateText(const DrawDate& date);
 inline constexpr int kIsoDateMaxLength = 24;
 int FormatIsoDate(const DrawDate& date, char* out);
 
+// The YYYY-MM-DD dates of draws taken in ascending order, as the store's reader and writer
+// go through them: a date in the same month as the one before only moves its day, so that
+// the whole calendar is worked out about once a month instead of once a draw.
+class IsoDateSequence {
+ public:
+  // The date of draw s >= 0, valid until the next call; any order works, ascending is fast.
+  std::string_view Of(int s);
+
+ private:
+  long long dayNumber_ = 0;        // of the date in text_
+  int day_ = 0, monthLength_ = 0;  // monthLength_ 0: nothing in text_ yet
+  int length_ = 0;
+  char text_[kIsoDateMaxLength];
+};
+
 }  // namespace quintalis

@@ -77,8 +77,7 @@ std::vector<Draw> StoreSession::Load() {
   if (!location_.saves || location_.path.empty()) return stored_;
   std::error_code error;
   // A store that cannot even be looked at is read below, and refused with the reason.
-  if (!fs::exists(location_.path, error) && !error)
-    return stored_;
+  if (!fs::exists(location_.path, error) && !error) return stored_;
   StoreContents contents = ReadHistoryStore(location_.path);
   stamp_ = contents.stamp;
   if (!contents.problem) {
@@ -112,8 +111,8 @@ SaveReport StoreSession::Save(const std::vector<Draw>& archive) {
   if (!error) RemoveAbandonedTemporaries(location_.path);
   if (error) {
     report.error = "the draw history was not saved: " + *error;
-    if (!report.error->ends_with('.')) *report.error += ". The store " + location_.path +
-                                                        " is unchanged.";
+    if (!report.error->ends_with('.'))
+      *report.error += ". The store " + location_.path + " is unchanged.";
     saveFailed_ = true;
   }
   return report;
@@ -130,20 +129,27 @@ std::optional<std::string> StoreSession::SaveLocked(const std::string& file,
   if (unchanged) {
     if (badStoreInPlace_)
       if (std::optional<std::string> error = MoveBadStoreAside(file, report)) return error;
-  } else if (std::optional<std::string> error = ReadChangedStore(file, theirs, othersKept, report)) {
+  } else if (std::optional<std::string> error =
+                 ReadChangedStore(file, theirs, othersKept, report)) {
     return error;
   }
-  const std::vector<Draw>& mineBefore = mineAtLastSave_ ? *mineAtLastSave_ : stored_;
-  std::variant<std::vector<Draw>, MergeConflict> merged =
-      MergeSave(stored_, unchanged ? stored_ : theirs, mineBefore, archive);
-  if (const MergeConflict* conflict = std::get_if<MergeConflict>(&merged)) {
-    const std::string kept = KeepUnsaved(file, archive);
-    return "another copy of the program (or another program) changed the store " + file +
-           " since this copy read it, and " + conflict->what +
-           ", so saving would lose one of them. The store keeps the other changes" + kept +
-           "; quit this copy and start it again to see the store as it is now.";
+  // The usual save (no one else wrote, nothing of this copy's was left over) writes this
+  // copy's history as it is; anything else is merged first.
+  std::optional<std::vector<Draw>> merged;
+  if (!unchanged || mineAtLastSave_) {
+    const std::vector<Draw>& mineBefore = mineAtLastSave_ ? *mineAtLastSave_ : stored_;
+    std::variant<std::vector<Draw>, MergeConflict> result =
+        MergeSave(stored_, unchanged ? stored_ : theirs, mineBefore, archive);
+    if (const MergeConflict* conflict = std::get_if<MergeConflict>(&result)) {
+      const std::string kept = KeepUnsaved(file, archive);
+      return "another copy of the program (or another program) changed the store " + file +
+             " since this copy read it, and " + conflict->what +
+             ", so saving would lose one of them. The store keeps the other changes" + kept +
+             "; quit this copy and start it again to see the store as it is now.";
+    }
+    merged = std::move(std::get<std::vector<Draw>>(result));
   }
-  std::vector<Draw>& result = std::get<std::vector<Draw>>(merged);
+  const std::vector<Draw>& result = merged ? *merged : archive;
   StoreWriteResult written = ReplaceHistoryStore(file, result, writeOptions_);
   if (written.error) return written.error;
   if (othersKept && theirs != result)
@@ -155,11 +161,15 @@ std::optional<std::string> StoreSession::SaveLocked(const std::string& file,
   report.warning = std::move(written.unflushed);
   stamp_ = written.stamp;
   badStoreInPlace_ = false;
-  if (result == archive)
+  if (!merged || *merged == archive)
     mineAtLastSave_.reset();
   else
     mineAtLastSave_ = archive;
-  stored_ = std::move(result);
+  // Copied into the room it has, so that a save of a large history allocates nothing.
+  if (merged)
+    stored_ = std::move(*merged);
+  else
+    stored_.assign(archive.begin(), archive.end());
   return std::nullopt;
 }
 
@@ -167,8 +177,7 @@ std::optional<std::string> StoreSession::SaveLocked(const std::string& file,
 // now bad is moved aside (nothing sound is lost) and counts as this copy's starting draws.
 std::optional<std::string> StoreSession::ReadChangedStore(const std::string& file,
                                                           std::vector<Draw>& theirs,
-                                                          bool& othersKept,
-                                                          SaveReport& report) {
+                                                          bool& othersKept, SaveReport& report) {
   badStoreInPlace_ = false;  // whatever was refused at load is no longer what lies there
   const StoreStamp now = StampOfStore(file, false);
   if (!now.exists) {
@@ -219,8 +228,7 @@ std::string StoreSession::KeepUnsaved(const std::string& file, const std::vector
   }
   const StoreWriteResult kept = ReplaceHistoryStore(unsavedFile_, archive, writeOptions_);
   if (kept.error) return " (this copy's history could not be kept beside it: " + *kept.error + ")";
-  return "; this copy's history is kept in " + unsavedFile_ +
-         " (open it with --history to see it)";
+  return "; this copy's history is kept in " + unsavedFile_ + " (open it with --history to see it)";
 }
 
 std::string LoadProblemText(const StoreProblem& problem) {
@@ -228,8 +236,7 @@ std::string LoadProblemText(const StoreProblem& problem) {
   return "the draw history store cannot be used: " + problem.Text() +
          "\nStarting from the built-in draws. The store is left as it is until the first "
          "save, which moves it aside (to " +
-         problem.file +
-         ".bad-DATE-TIME). To get its draws back, quit, mend " + where +
+         problem.file + ".bad-DATE-TIME). To get its draws back, quit, mend " + where +
          " in a text editor and start the program again; once it was moved aside, mend the "
          "moved copy and open it with --history FILE.";
 }

@@ -82,7 +82,7 @@ std::string CheckNumbers(const Fields& fields, Draw& draw) {
 }
 
 // Empty when the line is draw `index` of the store, else what is wrong with it.
-std::string CheckDrawLine(std::string_view line, int index, Draw& draw) {
+std::string CheckDrawLine(std::string_view line, int index, IsoDateSequence& dates, Draw& draw) {
   const Fields fields = SplitFields(line);
   if (fields.count < kFieldsPerLine)
     return std::to_string(std::max(0, fields.count - 2)) + " numbers where a draw has five";
@@ -92,8 +92,7 @@ std::string CheckDrawLine(std::string_view line, int index, Draw& draw) {
   if (*stated != index)
     return "index " + std::to_string(*stated) + " where " + std::to_string(index) +
            " was expected (the indices must run 0, 1, 2... without a gap)";
-  char scheduled[kIsoDateMaxLength];
-  const std::string_view date(scheduled, FormatIsoDate(DateOfDraw(index), scheduled));
+  const std::string_view date = dates.Of(index);
   if (fields.field[1] != date)
     return "date " + Quoted(fields.field[1]) + " does not match the draw schedule (draw " +
            std::to_string(index) + " is on " + std::string(date) + ")";
@@ -106,59 +105,49 @@ std::string_view WithoutTrailingBlanks(std::string_view line) {
   return last == std::string_view::npos ? std::string_view() : line.substr(0, last + 1);
 }
 
-StoreContents Refused(const std::string& file, int line, std::string what) {
-  StoreContents refused;
-  refused.problem = StoreProblem{file, line, std::move(what)};
-  return refused;
+// Reads one to `digits` decimal digits at `p`; nullptr when there are none or more.
+const char* ReadDigits(const char* p, const char* end, int digits, int& value) {
+  value = 0;
+  const char* start = p;
+  while (p != end && *p >= '0' && *p <= '9' && p - start < digits)
+    value = value * 10 + (*p++ - '0');
+  if (p == start || (p != end && *p >= '0' && *p <= '9')) return nullptr;
+  return p;
 }
 
-StoreContents TooLarge(const std::string& file) {
-  return Refused(file, 0, StoreTooLargeText());
+// A line just as the program writes it ("12,1992-07-04,3,9,17,28,33" and its line end), read
+// in one pass: its length with the line end, or 0 for any other line, which CheckDrawLine
+// then reads and names the fault of. It accepts nothing that CheckDrawLine would refuse.
+std::size_t WrittenLineLength(std::string_view rest, int index, std::string_view date, Draw& draw) {
+  const char* p = rest.data();
+  const char* const end = p + rest.size();  // the digits read are bounded, so is the line
+  int value = 0;
+  p = ReadDigits(p, end, 9, value);
+  if (!p || value != index || end - p < static_cast<std::ptrdiff_t>(date.size()) + 2 ||
+      *p++ != ',' || std::string_view(p, date.size()) != date || p[date.size()] != ',')
+    return 0;
+  p += date.size() + 1;
+  int before = 0;
+  for (int j = 0; j < kNumbersPerDraw; ++j) {
+    p = ReadDigits(p, end, 2, value);
+    if (!p || value <= before || value > kHighestNumber) return 0;  // ascending, so distinct
+    draw.numbers[j] = static_cast<Number>(value);
+    before = value;
+    if (j + 1 < kNumbersPerDraw && (p == end || *p++ != ',')) return 0;
+  }
+  if (p != end && *p == '\r') ++p;
+  if (p != end && *p != '\n') return 0;
+  if (p != end) ++p;
+  return static_cast<std::size_t>(p - rest.data());
 }
 
-// Splits the text into lines, one at a time; a last line without a line end counts.
-class LineReader {
- public:
-  explicit LineReader(std::string_view text) : rest_(text) {}
-  bool Next(std::string_view& line) {
-    if (rest_.empty()) return false;
-    const std::size_t end = rest_.find('\n');
-    line = rest_.substr(0, end);
-    rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
-    return true;
-  }
+std::string LineTooLongText() {
+  return "the line is longer than " + std::to_string(kMaxStoreLineLength) +
+         " characters (a draw line has about 35)";
+}
 
- private:
-  std::string_view rest_;
-};
-
-StoreContents ParseDrawLines(LineReader& lines, const std::string& fileName,
-                             std::size_t expectedDraws) {
-  StoreContents contents;
-  contents.draws.reserve(expectedDraws);
-  int firstBlank = 0;  // a blank line is harmless only when nothing but blank lines follows
-  std::string_view raw;
-  for (int lineNumber = 2; lines.Next(raw); ++lineNumber) {
-    if (raw.size() > kMaxStoreLineLength)
-      return Refused(fileName, lineNumber,
-                     "the line is longer than " + std::to_string(kMaxStoreLineLength) +
-                         " characters (a draw line has about 35)");
-    const std::string_view line = WithoutTrailingBlanks(raw);
-    const int index = static_cast<int>(contents.draws.size());
-    if (line.empty()) {
-      if (firstBlank == 0) firstBlank = lineNumber;
-      continue;
-    }
-    if (firstBlank != 0)
-      return Refused(fileName, firstBlank,
-                     "an empty line where draw " + std::to_string(index) + " was expected");
-    Draw draw;
-    std::string what = CheckDrawLine(line, index, draw);
-    if (!what.empty()) return Refused(fileName, lineNumber, std::move(what));
-    contents.draws.push_back(draw);
-  }
-  if (contents.draws.empty()) return Refused(fileName, 0, "the store holds no draws");
-  return contents;
+std::string NotAHistoryText() {
+  return "not a draw history: the first line must be '" + std::string(kHistoryCsvHeader) + "'";
 }
 
 }  // namespace
@@ -173,38 +162,121 @@ std::string StoreProblem::Text() const {
   return file + ":" + std::to_string(line) + ": " + what;
 }
 
-StoreContents ParseHistoryText(std::string_view text, const std::string& fileName) {
-  if (text.size() > kMaxStoreBytes) return TooLarge(fileName);
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-    text.remove_prefix(kByteOrderMark.size());
-  LineReader lines(text);
-  std::string_view header;
-  if (!lines.Next(header)) return Refused(fileName, 0, "the file is empty");
-  if (header.size() > kMaxStoreLineLength || WithoutTrailingBlanks(header) != kHistoryCsvHeader)
-    return Refused(fileName, 1,
-                   "not a draw history: the first line must be '" +
-                       std::string(kHistoryCsvHeader) + "'");
+StoreTextReader::StoreTextReader(std::string fileName, std::size_t expectedBytes)
+    : fileName_(std::move(fileName)) {
+  // A draw line has at least 23 characters, so this is room enough for all of them.
+  draws_.reserve(std::min(expectedBytes, kMaxStoreBytes) / 23 + 1);
+}
+
+bool StoreTextReader::Refuse(int line, std::string what) {
+  problem_ = StoreProblem{fileName_, line, std::move(what)};
+  draws_ = {};
+  return false;
+}
+
+bool StoreTextReader::Feed(std::string_view piece) {
+  if (problem_) return false;
+  bytes_ += piece.size();
+  if (bytes_ > kMaxStoreBytes) return Refuse(0, StoreTooLargeText());
   try {
-    return ParseDrawLines(lines, fileName, std::count(text.begin(), text.end(), '\n'));
+    const std::size_t lastEnd = piece.rfind('\n');
+    if (lastEnd == std::string_view::npos) return KeepPartial(piece);
+    std::string_view whole = piece.substr(0, lastEnd + 1);  // lines with their line ends
+    if (!partial_.empty()) {  // the line begun in an earlier piece ends here
+      const std::size_t end = whole.find('\n');
+      if (!KeepPartial(whole.substr(0, end)) || !Line(partial_)) return false;
+      whole.remove_prefix(end + 1);
+      partial_.clear();
+    }
+    return Lines(whole) && KeepPartial(piece.substr(lastEnd + 1));
   } catch (const std::bad_alloc&) {
-    return Refused(fileName, 0, "there is not enough memory to hold its draws");
+    return Refuse(0, "there is not enough memory to hold its draws");
   }
 }
 
-StoreContents ParseHistoryCsv(std::istream& in, const std::string& fileName) {
-  try {
-    std::string text;
-    char piece[64 * 1024];
-    while (in.read(piece, sizeof piece) || in.gcount() > 0) {
-      if (text.size() + static_cast<std::size_t>(in.gcount()) > kMaxStoreBytes)
-        return TooLarge(fileName);
-      text.append(piece, static_cast<std::size_t>(in.gcount()));
+// The start of a line whose end is still to come, refused as soon as it is too long.
+bool StoreTextReader::KeepPartial(std::string_view part) {
+  if (partial_.size() + part.size() > kMaxStoreLineLength)
+    return Refuse(lineNumber_ + 1, lineNumber_ == 0 ? NotAHistoryText() : LineTooLongText());
+  partial_.append(part);
+  return true;
+}
+
+// `text` is whole lines, each with its line end.
+bool StoreTextReader::Lines(std::string_view text) {
+  while (!text.empty()) {
+    if (lineNumber_ > 0 && firstBlank_ == 0) {
+      const int next = static_cast<int>(draws_.size());
+      Draw written;
+      if (const std::size_t length = WrittenLineLength(text, next, dates_.Of(next), written)) {
+        ++lineNumber_;
+        draws_.push_back(written);
+        text.remove_prefix(length);
+        continue;
+      }
     }
-    if (in.bad()) return Refused(fileName, 0, "the file could not be read to its end");
-    return ParseHistoryText(text, fileName);
-  } catch (const std::bad_alloc&) {
-    return Refused(fileName, 0, "there is not enough memory to read it");
+    const std::size_t end = text.find('\n');
+    if (!Line(text.substr(0, end))) return false;
+    text.remove_prefix(end + 1);
   }
+  return true;
+}
+
+// One line without its line end, checked with every fault named.
+bool StoreTextReader::Line(std::string_view raw) {
+  const int lineNumber = ++lineNumber_;
+  if (lineNumber == 1) {
+    if (raw.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+      raw.remove_prefix(kByteOrderMark.size());
+    if (raw.size() > kMaxStoreLineLength || WithoutTrailingBlanks(raw) != kHistoryCsvHeader)
+      return Refuse(1, NotAHistoryText());
+    return true;
+  }
+  if (raw.size() > kMaxStoreLineLength) return Refuse(lineNumber, LineTooLongText());
+  const std::string_view line = WithoutTrailingBlanks(raw);
+  const int index = static_cast<int>(draws_.size());
+  if (line.empty()) {
+    if (firstBlank_ == 0) firstBlank_ = lineNumber;  // harmless if only blank lines follow
+    return true;
+  }
+  if (firstBlank_ != 0)
+    return Refuse(firstBlank_,
+                  "an empty line where draw " + std::to_string(index) + " was expected");
+  Draw draw;
+  std::string what = CheckDrawLine(line, index, dates_, draw);
+  if (!what.empty()) return Refuse(lineNumber, std::move(what));
+  draws_.push_back(draw);
+  return true;
+}
+
+StoreContents StoreTextReader::Finish() {
+  if (problem_) {
+  } else if (lineNumber_ == 0 && (partial_.empty() || partial_ == kByteOrderMark)) {
+    Refuse(0, "the file is empty");
+  } else if (!partial_.empty() && !Line(partial_)) {  // a last line without a line end
+  } else if (draws_.empty()) {
+    Refuse(0, "the store holds no draws");
+  }
+  StoreContents contents;
+  contents.problem = std::move(problem_);
+  contents.draws = std::move(draws_);
+  return contents;
+}
+
+StoreContents ParseHistoryText(std::string_view text, const std::string& fileName) {
+  StoreTextReader reader(fileName, text.size());
+  reader.Feed(text);
+  return reader.Finish();
+}
+
+StoreContents ParseHistoryCsv(std::istream& in, const std::string& fileName) {
+  StoreTextReader reader(fileName, 0);
+  char piece[64 * 1024];
+  while (in.read(piece, sizeof piece) || in.gcount() > 0)
+    if (!reader.Feed(std::string_view(piece, static_cast<std::size_t>(in.gcount())))) break;
+  if (in.bad())
+    return {{}, StoreProblem{fileName, 0, "the file could not be read to its end"}, {}, true};
+  return reader.Finish();
 }
 
 }  // namespace quintalis

@@ -296,5 +296,17 @@ TEST_F(Persistence, HistoryGrowsPast32767Draws) {
   EXPECT_EQ(dump.back().substr(dump.back().size() - 10), ",1,2,3,4,5");
 }
 
+// A full disk or a closed pipe under --dump-history is a failure, not a short history.
+TEST_F(Persistence, DumpHistoryThatCannotBeWrittenFails) {
+  const std::string err = sandbox_.Home() + "/dump.err";
+  const std::string command = "'" + testing::ProgramPath() + "' --builtin --dump-history >/dev/full 2>'" +
+                              err + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const std::string message = sandbox_.ReadFile(err);
+  EXPECT_TRUE(Mentions(message, "cannot write the history to standard output")) << message;
+}
+
 }  // namespace
 }  // namespace quintalis

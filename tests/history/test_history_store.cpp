@@ -16,6 +16,7 @@
 #include "history/builtin_history.h"
 #include "history/history_file.h"
 #include "history/history_store.h"
+#include "history/schedule.h"
 #include "history/store_session.h"
 
 namespace quintalis {
@@ -99,6 +100,11 @@ TEST_F(StoreFolder, RefusesEachBadStoreNamingFileAndLine) {
       {"wrong_date", kHeader + kDraw0 + "1,1992-04-19,4,5,8,10,33\n", 3,
        "'1992-04-19' does not match the draw schedule (draw 1 is on 1992-04-18)"},
       {"blank_line", kHeader + kDraw0 + "\n" + kDraw1, 3, "an empty line"},
+      {"three_digits", kHeader + "0,1992-04-11,5,11,12,25,130\n", 2, "130 is outside 1..35"},
+      {"comma_at_end", kHeader + "0,1992-04-11,5,11,12,25,30,\n", 2, "extra fields"},
+      {"date_and_more", kHeader + "0,1992-04-110,5,11,12,25,30\n", 2, "'1992-04-110' does not"},
+      {"long_index", kHeader + kDraw0 + "00000000001,1992-04-18,4,5,8,10,33x\n", 3,
+       "'33x' is not a whole number"},
   };
   for (const BadStore& bad : cases) {
     SCOPED_TRACE(bad.name);
@@ -143,6 +149,7 @@ TEST_F(StoreFolder, AcceptsAByteOrderMarkTrailingBlanksAndBlankLinesAtTheEnd) {
       {"no_last_line_end", kHeader + kDraw0 + "1,1992-04-18,4,5,8,10,33"},
       {"byte_order_mark", "\xEF\xBB\xBF" + kHeader + kDraw0 + kDraw1},
       {"trailing_blanks", "index,date,n1,n2,n3,n4,n5  \n0,1992-04-11,5,11,12,25,30 \t\n" + kDraw1},
+      {"leading_zeros", kHeader + "00,1992-04-11,05,11,12,25,30\n001,1992-04-18,4,05,08,10,33\n"},
       {"windows_editor", "\xEF\xBB\xBFindex,date,n1,n2,n3,n4,n5\r\n0,1992-04-11,5,11,12,25,30\r\n"
                          "1,1992-04-18,4,5,8,10,33 \r\n\r\n"},
   };
@@ -151,6 +158,41 @@ TEST_F(StoreFolder, AcceptsAByteOrderMarkTrailingBlanksAndBlankLinesAtTheEnd) {
     const StoreContents contents = ReadHistoryStore(Write(name, content));
     ASSERT_FALSE(contents.problem) << contents.problem->Text();
     EXPECT_EQ(contents.draws, two);
+  }
+}
+
+// A store is read a piece at a time; where the pieces end changes nothing of what is found.
+TEST(StoreTextReader, PiecesOfAnySizeGiveWhatTheWholeTextGives) {
+  const std::string longLine(kMaxStoreLineLength + 1, '7');
+  const std::vector<std::string> texts = {
+      kHeader + kDraw0 + kDraw1,
+      "\xEF\xBB\xBF" + kHeader + kDraw0 + "1,1992-04-18,4,5,8,10,33",
+      "index,date,n1,n2,n3,n4,n5\r\n0,1992-04-11,5,11,12,25,30 \r\n\r\n \n",
+      kHeader + kDraw0 + "1,1992-04-18,4,5,8,10,36\n" + kDraw1,
+      kHeader + kDraw0 + "\n" + kDraw1,
+      kHeader + kDraw0 + longLine + "\n",
+      kHeader + kDraw0 + longLine,
+      longLine + "\n" + kDraw0,
+      "\xEF\xBB\xBF",
+      "\xEF\xBB",
+      "",
+      "\n",
+      kHeader,
+  };
+  for (std::size_t t = 0; t < texts.size(); ++t) {
+    const StoreContents whole = ParseHistoryText(texts[t], "store.csv");
+    for (const std::size_t piece : {1, 2, 3, 7, 26, 64}) {
+      SCOPED_TRACE("text " + std::to_string(t) + " in pieces of " + std::to_string(piece));
+      StoreTextReader reader("store.csv", 0);
+      for (std::size_t at = 0; at < texts[t].size(); at += piece)
+        if (!reader.Feed(std::string_view(texts[t]).substr(at, piece))) break;
+      const StoreContents pieces = reader.Finish();
+      EXPECT_EQ(pieces.draws, whole.draws);
+      ASSERT_EQ(pieces.problem.has_value(), whole.problem.has_value());
+      if (whole.problem) {
+        EXPECT_EQ(pieces.problem->Text(), whole.problem->Text());
+      }
+    }
   }
 }
 
@@ -225,6 +267,29 @@ TEST_F(StoreFolder, RoundTripKeepsEveryDrawAndLeavesNoTemporaryFile) {
   ASSERT_FALSE(back.problem) << back.problem->Text();
   EXPECT_EQ(back.draws, draws);
   EXPECT_EQ(Names(), std::vector<std::string>{"history.csv"});
+}
+
+// Two hundred thousand draws run past 2100 and through every month end and leap day.
+TEST_F(StoreFolder, RoundTripOfALongHistory) {
+  const std::string path = (folder_ / "history.csv").string();
+  std::vector<Draw> draws = BuiltinDraws();
+  for (int i = 0; draws.size() < 200'000; ++i)
+    draws.push_back(Draw{{static_cast<Number>(1 + i % 7), 9, static_cast<Number>(10 + i % 11), 30,
+                          static_cast<Number>(31 + i % 5)}});
+  ASSERT_EQ(WriteHistoryStore(path, draws), std::nullopt);
+  const std::vector<std::string> lines = [&] {
+    std::vector<std::string> all;
+    std::istringstream in(Read(path));
+    for (std::string line; std::getline(in, line);) all.push_back(line);
+    return all;
+  }();
+  ASSERT_EQ(lines.size(), draws.size() + 1);
+  for (const int s : {0, 459, 70'000, 199'999})
+    EXPECT_EQ(lines[s + 1].substr(0, lines[s + 1].find(',', lines[s + 1].find(',') + 1)),
+              std::to_string(s) + "," + IsoDateText(DateOfDraw(s)));
+  const StoreContents back = ReadHistoryStore(path);
+  ASSERT_FALSE(back.problem) << back.problem->Text();
+  EXPECT_EQ(back.draws, draws);
 }
 
 TEST_F(StoreFolder, FailedReplacementLeavesTheOldContentAndNoTemporaryFile) {

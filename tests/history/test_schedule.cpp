@@ -89,6 +89,18 @@ TEST(Schedule, GregorianLeapYearsAndDatesPast2100) {
   EXPECT_EQ(IsoDateText(late).rfind(std::to_string(late.year) + "-", 0), 0u);
 }
 
+// The store's reader and writer take dates from the sequence; any step, forward or back,
+// across month ends, leap days and 2100, gives the date DateOfDraw gives.
+TEST(Schedule, IsoDateSequenceAgreesWithDateOfDrawInAnyOrder) {
+  IsoDateSequence ascending;
+  for (int s = 0; s < 120'000; ++s)
+    ASSERT_EQ(ascending.Of(s), IsoDateText(DateOfDraw(s))) << "draw " << s;
+  IsoDateSequence jumping;
+  for (const int s : {5000, 5000, 4999, 0, 454, 455, 459, 70'000, 1'000'000, 999'999, 3})
+    EXPECT_EQ(jumping.Of(s), IsoDateText(DateOfDraw(s))) << "draw " << s;
+  EXPECT_THROW(jumping.Of(-1), std::out_of_range);
+}
+
 TEST(Schedule, CalendarTables) {
   EXPECT_EQ(DayName(0), "Sunday");
   EXPECT_EQ(DayName(6), "Saturday");
