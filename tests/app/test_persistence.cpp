@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -252,7 +253,10 @@ TEST_F(Persistence, KilledDuringRepeatedSavesLeavesAValidStore) {
   const std::vector<Draw> with9 = LongHistory(40000, Draw{{9, 15, 16, 23, 25}});
   fs::create_directories(StoreFolder());
 
-  for (int round = 0; round < 12; ++round) {
+  // tools/kill_test.sh runs a thousand rounds before a release; the tests run a few.
+  const char* rounds = std::getenv("QUINTALIS_KILL_ROUNDS");
+  const int roundCount = rounds && std::atoi(rounds) > 0 ? std::atoi(rounds) : 12;
+  for (int round = 0; round < roundCount; ++round) {
     // Each run starts from the latest draw 8, 15, 16, 23, 25 in a store dated an hour back.
     ASSERT_EQ(WriteHistoryStore(StorePath(), with8), std::nullopt);
     const auto before = fs::file_time_type::clock::now() - std::chrono::hours(1);
@@ -260,14 +264,14 @@ TEST_F(Persistence, KilledDuringRepeatedSavesLeavesAValidStore) {
     const pid_t program = StartProgram(sandbox_, scriptPath);
     ASSERT_GT(program, 0);
     // Kill only once the saves are under way (however slow the build), at a moment that
-    // moves a little further into the run every round.
+    // moves a little further into the run every round, up to 84 ms.
     bool saved = false;
     for (int waited = 0; waited < 3000 && !saved; ++waited) {
       usleep(10000);
       saved = fs::last_write_time(StorePath()) != before;
     }
     EXPECT_TRUE(saved) << "round " << round << ": no save within 30 seconds";
-    usleep(7000 * round);
+    usleep(static_cast<useconds_t>(84000LL * round / std::max(roundCount, 12)));
     kill(program, SIGKILL);
     int status = 0;
     waitpid(program, &status, 0);
