@@ -3,6 +3,7 @@
 // label step and the axis ticks. Pure arithmetic; the drawing of ticks is in screen_parts.h.
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "history/draw.h"
@@ -19,7 +20,7 @@ inline void CountNumbers(const Draw& draw, NumberCounts& counts) {
 }
 
 // The least count starts above any count a history can give, the largest at 1.
-inline constexpr int kCountAboveAny = 32000;
+inline constexpr int kCountAboveAny = std::numeric_limits<int>::max();
 
 struct CountExtremes {
   int max = 1;

@@ -20,6 +20,8 @@ constexpr CountAxisLayout kAxis = {.labelX = 3,
                                    .tickEndX = 39,
                                    .footY = kBarBaseY};
 constexpr int kGuideX = 41;
+constexpr int kThousand = 1000;
+constexpr int kFiveDigits = 10'000;
 }  // namespace
 
 NumberCounts CountDrawings(const std::vector<Draw>& archive, int lastIndex) {
@@ -29,16 +31,45 @@ NumberCounts CountDrawings(const std::vector<Draw>& archive, int lastIndex) {
   return count;
 }
 
+namespace {
+// Pixels per drawing and label step for the counts from `low` to `high`.
+void Spread(ChartScale& scale) {
+  // With every count equal the spread would be 0: scale it as 1, all bars are stubs.
+  const int spread = std::max(scale.high - scale.low, 1);
+  scale.s = std::max(kFullRange / spread, kLowestScale);
+  scale.step = static_cast<int>(kLabelDistance / scale.s) + 1;
+  if (scale.inThousands) scale.step = (scale.step + kThousand - 1) / kThousand * kThousand;
+}
+
+// The largest value the axis writes: the ticks go on above the largest count.
+int LargestLabel(const ChartScale& scale) {
+  int largest = scale.low;
+  for (const AxisTick& tick : AxisTicks(scale))
+    if (tick.labelled) largest = tick.value;
+  return largest;
+}
+}  // namespace
+
 ChartScale ScaleOf(const NumberCounts& count) {
   ChartScale scale;
   const CountExtremes extremes = ExtremesOf(count);
   scale.high = extremes.max;
   scale.low = extremes.min;
-  // With every count equal the spread would be 0: scale it as 1, all bars are stubs.
-  const int spread = std::max(scale.high - scale.low, 1);
-  scale.s = std::max(kFullRange / spread, kLowestScale);
-  scale.step = static_cast<int>(kLabelDistance / scale.s) + 1;
+  Spread(scale);
+  if (LargestLabel(scale) >= kThousandsFrom) {
+    scale.inThousands = true;
+    // The foot is a whole thousand, so that it and every label can be written exactly.
+    scale.low = scale.low / kThousand * kThousand;
+    Spread(scale);
+  } else if (LargestLabel(scale) >= kFiveDigits) {
+    scale.labelWidth = kAxis.labelWidth + 1;
+  }
   return scale;
+}
+
+std::string AxisLabelText(int value, const ChartScale& scale) {
+  if (scale.inThousands) return IntText(value / kThousand, kAxis.labelWidth).append(1, 'k');
+  return IntText(value, scale.labelWidth);
 }
 
 std::vector<AxisTick> AxisTicks(const ChartScale& scale) {
@@ -93,7 +124,8 @@ void FrequencyChartWindow::DrawFixedTexts(Surface& surface) {
 }
 
 void FrequencyChartWindow::DrawAxisLabels(Surface& surface, const ChartScale& scale) {
-  DrawCountAxis(surface, AxisTicks(scale), scale.low, kAxis);
+  DrawCountAxis(surface, AxisTicks(scale), scale.low, kAxis,
+                [&scale](int value) { return AxisLabelText(value, scale); });
 }
 
 // Right to left, so that each bar lies on top of the guide lines of the numbers to its right.

@@ -14,15 +14,25 @@ namespace quintalis {
 
 struct ChartScale {
   int high = 1;  // largest count, at least 1
-  int low = 0;   // smallest count
+  int low = 0;   // smallest count; in thousands, rounded down to a whole thousand
   double s = 0;  // pixels per counted drawing, never below 0.1
-  int step = 1;  // every step-th count value is labelled
+  int step = 1;  // every step-th count value is labelled; in thousands, whole thousands
+  // Labels of six digits do not fit the column between the frame and the ticks: the axis
+  // is then labelled in whole thousands ("142k"), each label exactly its tick's count.
+  bool inThousands = false;
+  int labelWidth = 4;  // characters of a label in units, 5 once a label has five digits
 };
+
+// Labels from this value on are written in thousands.
+inline constexpr int kThousandsFrom = 100'000;
 
 // Counts the numbers of archive draws 0..lastIndex.
 NumberCounts CountDrawings(const std::vector<Draw>& archive, int lastIndex);
 // Extremes, pixels per drawing and label step. Equal counts are scaled as a spread of 1.
 ChartScale ScaleOf(const NumberCounts& count);
+// The text of an axis label, right-aligned in the scale's label width so that the column of
+// values lines up, or "NNNNk" in thousands.
+std::string AxisLabelText(int value, const ChartScale& scale);
 // One tick per count above the lowest, up to 335 pixels above the base line.
 std::vector<AxisTick> AxisTicks(const ChartScale& scale);
 // y of the top of the bar of a number drawn `count` times; a bar of height 0 ends at 356.

@@ -30,12 +30,15 @@ void DrawVerticalNumberLabels(Surface& surface, const std::function<Colour(int)>
 }
 
 void DrawCountAxis(Surface& surface, const std::vector<AxisTick>& ticks, int least,
-                   const CountAxisLayout& layout) {
+                   const CountAxisLayout& layout, const CountLabelText& labelText) {
   constexpr int kLabelRise = 8;  // a value's text stands 8 pixels above its tick
+  const auto text = [&](int value) {
+    return labelText ? labelText(value) : IntText(value, layout.labelWidth);
+  };
   for (const AxisTick& tick : ticks) {
     const int y = kBarBaseY - tick.offset;
     if (tick.labelled) {
-      surface.TextOut(layout.labelX, y - kLabelRise, IntText(tick.value, layout.labelWidth));
+      surface.TextOut(layout.labelX, y - kLabelRise, text(tick.value));
       surface.DrawLine(layout.longTickX, y, layout.tickEndX, y, PenStyle::Solid, 1,
                        Colour::Purple);
     } else if (layout.shortTickX) {
@@ -43,7 +46,7 @@ void DrawCountAxis(Surface& surface, const std::vector<AxisTick>& ticks, int lea
                        Colour::Purple);
     }
   }
-  surface.TextOut(layout.labelX, layout.footY, IntText(least, layout.labelWidth));
+  surface.TextOut(layout.labelX, layout.footY, text(least));
 }
 
 void DrawCountBar(Surface& surface, int n, int top, Colour colour, int guideStartX,

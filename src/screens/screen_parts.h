@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "draw/surface.h"
@@ -51,8 +52,10 @@ struct CountAxisLayout {
 
 // The ticks above the base line y 355 and their labels, in the current text colour, then the
 // least count at the foot.
+// `labelText` writes a value where the layout's width is not enough (null: IntText).
+using CountLabelText = std::function<std::string(int value)>;
 void DrawCountAxis(Surface& surface, const std::vector<AxisTick>& ticks, int least,
-                   const CountAxisLayout& layout);
+                   const CountAxisLayout& layout, const CountLabelText& labelText = nullptr);
 
 // A count chart's bar of number n, solid, width 3, from the base up to `top`; with
 // `withGuide`, a dotted magenta guide line from `guideStartX` to the bar's top.

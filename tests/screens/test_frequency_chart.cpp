@@ -1,6 +1,6 @@
 // Frequency Chart: the figures at the first and the latest built-in draw, the drawn chart
 // through the recording surface, the equal-counts guard on a fixture history, and a headless
-// run through the date screen's buttons.
+// run through the date screen's buttons; the axis labels of histories of any length.
 #include <gtest/gtest.h>
 
 #include "history/builtin_history.h"
@@ -84,6 +84,67 @@ TEST(FrequencyChartFigures, ScaleFloorAndEqualCounts) {
   EXPECT_DOUBLE_EQ(equal.s, 331);
   EXPECT_EQ(equal.step, 1);
   EXPECT_EQ(BarTop(1, equal), 356);
+}
+
+NumberCounts CountsFrom(int least, int spread) {
+  NumberCounts count{};
+  for (int n = 1; n <= 35; ++n) count[n] = least + spread * (n % 7) / 6;
+  return count;
+}
+
+struct LabelCase {
+  int least, spread;
+  int low, step;
+  bool inThousands;
+  std::string footLabel;
+};
+
+// Counts past the four-character labels: the least count is found however large the counts
+// are, five-digit labels share a right-aligned five-character column, and six-digit counts
+// are labelled in exact thousands on a foot that is a whole thousand.
+TEST(FrequencyChartFigures, LabelsOfLargeCounts) {
+  const LabelCase cases[] = {
+      {9'980, 40, 9'980, 2, false, " 9980"},
+      {40'000, 300, 40'000, 15, false, "40000"},
+      {99'000, 999, 99'000, 1'000, true, "  99k"},  // the ticks above it pass 100,000
+      {141'860, 1'640, 141'000, 1'000, true, " 141k"},
+      {2'000'000, 40'000, 2'000'000, 1'000, true, "2000k"},
+  };
+  for (const LabelCase& c : cases) {
+    SCOPED_TRACE(c.least);
+    const ChartScale scale = ScaleOf(CountsFrom(c.least, c.spread));
+    EXPECT_EQ(scale.low, c.low);
+    EXPECT_EQ(scale.high, c.least + c.spread);
+    EXPECT_EQ(scale.step, c.step);
+    EXPECT_EQ(scale.inThousands, c.inThousands);
+    EXPECT_EQ(AxisLabelText(scale.low, scale), c.footLabel);
+    for (const AxisTick& tick : AxisTicks(scale)) {
+      if (!tick.labelled) continue;
+      const std::string label = AxisLabelText(tick.value, scale);
+      EXPECT_EQ(label.size(), 5u) << "[" << label << "]";
+      if (scale.inThousands) {
+        EXPECT_EQ(tick.value % 1000, 0) << label;
+      }
+    }
+  }
+  // Counts that fit four characters keep them.
+  EXPECT_EQ(AxisLabelText(47, ScaleOf(CountsFrom(47, 35))), "  47");
+}
+
+TEST(FrequencyChartPaint, SixDigitCountsStayLeftOfTheTicks) {
+  std::vector<Draw> archive;
+  for (int i = 0; i < 101'000; ++i)
+    for (const Draw& draw : EachNumberOnce()) archive.push_back(draw);
+  for (int i = 0; i < 4'500; ++i) archive.push_back(EachNumberOnce()[i % 3]);
+  ScreenHarness h(archive);
+  const auto lines = PaintChart(h, false);
+  // 101,000 to 102,500 drawings: the foot 101k, and 102k two thirds of the way up.
+  EXPECT_EQ(Starting(lines, "text 3 "),
+            (std::vector<std::string>{"text 3 127 7F007F \" 102k\"",
+                                      "text 3 355 7F007F \" 101k\""}));
+  EXPECT_TRUE(Has(lines, "line 35 135 39 135 solid 1 7F007F"));
+  EXPECT_TRUE(Has(lines, Bar(1, 24)));
+  EXPECT_TRUE(Has(lines, Bar(35, 356)));
 }
 
 TEST(FrequencyChartPaint, FirstDrawOnlyFiveBarsOneTick) {
