@@ -1,6 +1,7 @@
 #include "screens/frequency_chart.h"
 
 #include <algorithm>
+#include <array>
 
 #include "draw/number_text.h"
 #include "screens/screen_parts.h"
@@ -24,10 +25,16 @@ constexpr int kThousand = 1000;
 constexpr int kFiveDigits = 10'000;
 }  // namespace
 
+// The whole history is counted at every paint. A number is a byte: a tally of every byte
+// value needs no test per number (empty places land in tally 0), and alternate draws go to
+// two tallies so that increments of one number do not wait for each other.
 NumberCounts CountDrawings(const std::vector<Draw>& archive, int lastIndex) {
-  NumberCounts count{};
+  std::array<std::array<int, 256>, 2> tally{};
   const int end = std::min(lastIndex, static_cast<int>(archive.size()) - 1);
-  for (int i = 0; i <= end; ++i) CountNumbers(archive[i], count);
+  for (int i = 0; i <= end; ++i)
+    for (const Number v : archive[i].numbers) ++tally[i & 1][v];
+  NumberCounts count{};
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n) count[n] = tally[0][n] + tally[1][n];
   return count;
 }
 

@@ -53,19 +53,28 @@ int WindowSize(int windowChoice, int totalDraws) {
 }
 }  // namespace
 
+// From the newest draw back: a gap is known once the drawing before it is found, so the
+// walk ends at the first drawing before the window instead of at the first draw.
 GapCounts CountGaps(const DrawHistory& history, int number, int windowChoice) {
   GapCounts counts{};
-  const int total = std::min<int>(history.TotalDraws(), history.DrawArchive().size());
+  const std::vector<Draw>& archive = history.DrawArchive();
+  const int total = std::min<int>(history.TotalDraws(), archive.size());
   const int size = WindowSize(windowChoice, total);
   if (size == 0 || total == 0) return counts;
-  const int last = total - 1;
-  int prev = 0;  // archive index just after the previous drawing
-  for (int i = 0; i <= last; ++i) {
-    if (!history.ArchiveDraw(i).Contains(number)) continue;
-    if (i > last - size) AddGap(counts, i - prev);
-    prev = i + 1;
+  const int last = total - 1, firstInWindow = last + 1 - size;
+  int later = -1;  // the drawing found last, the next newer one than archive index i
+  for (int i = last; i >= 0; --i) {
+    if (!archive[i].Contains(number)) continue;
+    if (later >= 0)
+      AddGap(counts, later - i - 1);  // `later` lies in the window, or the walk had ended
+    else if (i < last)
+      AddGap(counts, last - i);  // the current run, in every window
+    later = i;
+    if (i < firstInWindow) return counts;
   }
-  if (prev <= last) AddGap(counts, last + 1 - prev);  // the current run, in every window
+  // No drawing before `later`: its gap runs from the first draw (or, drawn never, the
+  // current run is every draw).
+  AddGap(counts, later < 0 ? total : later);
   return counts;
 }
 

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "generated_history.h"
 #include "history/builtin_history.h"
+#include "history/windows.h"
 #include "resources/command_ids.h"
 #include "screens/skipping_habit.h"
 #include "support/program_runner.h"
@@ -111,6 +113,42 @@ TEST(SkippingGaps, WindowEdge) {
             (std::map<int, int>{{99, 1}}));
   EXPECT_EQ(NonZero(CountGaps(HistoryWith(300, {50, 92, 299}), 1, 1)),
             (std::map<int, int>{{41, 1}, {99, 1}}));
+}
+
+// The gaps by their definition, walking every draw from the first: each drawing closes the
+// gap since the previous one, counted when it lies in the window; the current run always.
+GapCounts GapsFromTheFirstDraw(const std::vector<Draw>& draws, int number, int windowSize) {
+  GapCounts counts{};
+  const int last = static_cast<int>(draws.size()) - 1;
+  int prev = 0;
+  for (int i = 0; i <= last; ++i) {
+    if (!draws[i].Contains(number)) continue;
+    if (i > last - windowSize) ++counts[std::min(i - prev, 99)];
+    prev = i + 1;
+  }
+  if (prev <= last) ++counts[std::min(last + 1 - prev, 99)];
+  return counts;
+}
+
+// The table reads back from the newest draw only as far as it must; it counts what the walk
+// from the first draw counts, for every number and window, on a long made-up history and on
+// short ones where a number is drawn rarely or in the newest draw.
+TEST(SkippingGaps, SameAsWalkingFromTheFirstDraw) {
+  const std::vector<std::vector<Draw>> histories = {
+      GeneratedHistory(3000), GeneratedHistory(5), GeneratedHistory(250, 7),
+      HistoryWith(300, {0}).DrawArchive(), HistoryWith(300, {299}).DrawArchive(),
+      HistoryWith(300, {3, 299}).DrawArchive()};
+  for (const std::vector<Draw>& draws : histories) {
+    const DrawHistory history(draws);
+    for (int choice = 1; choice <= 6; ++choice) {
+      const int size = choice == 6 ? static_cast<int>(draws.size()) : WindowLength[choice];
+      for (int number = 1; number <= 35; ++number) {
+        SCOPED_TRACE(std::to_string(draws.size()) + " draws, window " + std::to_string(choice) +
+                     ", number " + std::to_string(number));
+        EXPECT_EQ(CountGaps(history, number, choice), GapsFromTheFirstDraw(draws, number, size));
+      }
+    }
+  }
 }
 
 // A harness on the Skipping Habit Table with `tested` under test.
