@@ -1,5 +1,7 @@
 // A window as the user sees it (its client image with the push buttons on it) written to
-// a PNG file: what the script's `shot` word does.
+// a PNG file: what the script's `shot` word does. The PNG is written here rather than by
+// Qt's writer, which has libpng try five filters on every row of a true-colour image: a
+// screen's flat colours need none, and a shot costs a few milliseconds instead of 15.
 #pragma once
 
 #include <QImage>
@@ -11,7 +13,8 @@ class ClientWidget;
 
 // The client with its buttons, as on the screen.
 QImage ShotImage(ClientWidget& client);
-// False when the file cannot be written.
+// The image's pixels, opaque, as PNG: an exact palette of at most 256 colours, or 24-bit RGB
+// when it has more; unfiltered rows, fast deflate. False when the file cannot be written.
 bool WritePng(const QImage& image, const QString& path);
 bool WriteShot(ClientWidget& client, const QString& path);
 
