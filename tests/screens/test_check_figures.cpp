@@ -1,0 +1,161 @@
+// Check Numbers figures: a table of sets on a small history whose matches were counted by
+// hand, the chance expectations against the hypergeometric counts of five out of 35, and
+// the refusal of sets that are no sets.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "screens/check_figures.h"
+
+namespace quintalis {
+namespace {
+
+using Levels = std::array<std::int64_t, kMatchLevels>;  // matched 0..5
+
+Draw D(int a, int b, int c, int d, int e) {
+  return Draw{{static_cast<Number>(a), static_cast<Number>(b), static_cast<Number>(c),
+               static_cast<Number>(d), static_cast<Number>(e)}};
+}
+
+// Thirty draws (indexes 0..29). The latest 26 are 4..29, the latest 13 are 17..29; the
+// numbers 12..20 are never drawn, 30..34 fill the draws in between.
+DrawHistory SmallHistory() {
+  std::vector<Draw> draws(30, D(30, 31, 32, 33, 34));
+  draws[0] = D(1, 2, 3, 4, 5);
+  draws[3] = D(1, 2, 3, 4, 6);
+  draws[5] = D(1, 2, 3, 7, 8);
+  draws[10] = D(1, 2, 9, 10, 11);
+  draws[16] = D(1, 2, 3, 4, 5);
+  draws[17] = D(2, 3, 21, 22, 23);
+  draws[20] = D(1, 2, 3, 4, 35);
+  draws[25] = D(3, 4, 5, 24, 25);
+  draws[28] = D(5, 26, 27, 28, 29);
+  return DrawHistory(std::move(draws));
+}
+
+enum Window { kWhole = 0, k208 = 1, k104 = 2, k52 = 3, k26 = 4, k13 = 5 };
+
+TEST(CheckFigures, HandCountedSets) {
+  const DrawHistory history = SmallHistory();
+  struct Case {
+    const char* name;
+    std::vector<Number> set;
+    Levels whole, last26, last13;
+    std::array<int, kMatchLevels> lastMatch;
+    std::vector<int> latestHits;  // at most four
+  };
+  const int no = kNoDraw;
+  const Case cases[] = {
+      {"matched five twice", {5, 4, 3, 2, 1},
+       {21, 1, 2, 2, 2, 2}, {19, 1, 2, 2, 1, 1}, {9, 1, 1, 1, 1, 0},
+       {29, 28, 17, 25, 20, 16}, {25, 20, 16, 5}},
+      {"never matched", {12, 13, 14, 15, 16},
+       {30, 0, 0, 0, 0, 0}, {26, 0, 0, 0, 0, 0}, {13, 0, 0, 0, 0, 0},
+       {29, no, no, no, no, no}, {}},
+      {"two numbers", {2, 1},
+       {23, 1, 6, 0, 0, 0}, {21, 1, 4, 0, 0, 0}, {11, 1, 1, 0, 0, 0},
+       {29, 17, 20, no, no, no}, {}},
+      {"one number drawn long ago", {6},
+       {29, 1, 0, 0, 0, 0}, {26, 0, 0, 0, 0, 0}, {13, 0, 0, 0, 0, 0},
+       {29, 3, no, no, no, no}, {}},
+      {"one number drawn lately", {35},
+       {29, 1, 0, 0, 0, 0}, {25, 1, 0, 0, 0, 0}, {12, 1, 0, 0, 0, 0},
+       {29, 20, no, no, no, no}, {}},
+      {"empty places are left out", {0, 0, 3, 4, 5},
+       {22, 3, 2, 3, 0, 0}, {20, 3, 1, 2, 0, 0}, {9, 2, 1, 1, 0, 0},
+       {29, 28, 20, 25, no, no}, {25, 16, 0}},
+      {"the empty set", {0, 0, 0, 0, 0},
+       {30, 0, 0, 0, 0, 0}, {26, 0, 0, 0, 0, 0}, {13, 0, 0, 0, 0, 0},
+       {29, no, no, no, no, no}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CheckFigures f = CheckSet(history, c.set, 4);
+    EXPECT_EQ(f.windows[kWhole].draws, 30);
+    EXPECT_EQ(f.windows[k26].draws, 26);
+    EXPECT_EQ(f.windows[k13].draws, 13);
+    EXPECT_EQ(f.windows[kWhole].matched, c.whole);
+    // A history of 30 draws is shorter than the windows of 208, 104 and 52: they are all of it.
+    for (Window w : {k208, k104, k52}) {
+      EXPECT_EQ(f.windows[w].draws, 30);
+      EXPECT_EQ(f.windows[w].matched, c.whole);
+    }
+    EXPECT_EQ(f.windows[k26].matched, c.last26);
+    EXPECT_EQ(f.windows[k13].matched, c.last13);
+    EXPECT_EQ(f.lastMatch, c.lastMatch);
+    EXPECT_EQ(f.latestHits, c.latestHits);
+  }
+}
+
+TEST(CheckFigures, SetIsSortedAndHitsAreCappedAndNamed) {
+  const DrawHistory history = SmallHistory();
+  const std::vector<Number> set = {5, 0, 1, 3};
+  const CheckFigures f = CheckSet(history, set, 10);
+  EXPECT_EQ(f.set, (std::vector<int>{1, 3, 5}));
+  EXPECT_EQ(f.latestHits, (std::vector<int>{16, 0}));  // all three of 1, 3, 5
+  EXPECT_TRUE(CheckSet(history, set, 0).latestHits.empty());
+  EXPECT_EQ(MatchedNumbers(history.ArchiveDraw(25), f.set), (std::vector<int>{3, 5}));
+  EXPECT_EQ(MatchedNumbers(history.ArchiveDraw(5), f.set), (std::vector<int>{1, 3}));
+}
+
+TEST(CheckFigures, WindowsOfALongHistory) {
+  // 500 draws; number 1 in every tenth one, number 2 in the latest draw only.
+  std::vector<Draw> draws(500, D(30, 31, 32, 33, 34));
+  for (int i = 0; i < 500; i += 10) draws[i] = D(1, 31, 32, 33, 34);
+  draws[499] = D(1, 2, 32, 33, 34);
+  const DrawHistory history(std::move(draws));
+  const std::vector<Number> set = {1, 2};
+  const CheckFigures f = CheckSet(history, set, 5);
+  const int draws_[] = {500, 208, 104, 52, 26, 13};
+  // Number 1 alone in the tenths 0..490: 50 in all, 20 of them in 292..499, 10 in 396..499...
+  const std::int64_t ones[] = {50, 20, 10, 5, 2, 1};
+  for (int w = 0; w < kCheckWindows; ++w) {
+    EXPECT_EQ(f.windows[w].draws, draws_[w]) << w;
+    EXPECT_EQ(f.windows[w].matched[2], 1) << w;
+    EXPECT_EQ(f.windows[w].matched[1], ones[w]) << w;
+    EXPECT_EQ(f.windows[w].matched[0], draws_[w] - ones[w] - 1) << w;
+  }
+  EXPECT_EQ(f.lastMatch[2], 499);
+  EXPECT_EQ(f.lastMatch[1], 490);
+}
+
+TEST(CheckFigures, ExpectationsAreTheHypergeometricCounts) {
+  // Of the C(35,5) = 324632 draws, those holding exactly m of five picked numbers number
+  // C(5,m) * C(30,5-m).
+  const double allDraws = 324632;
+  const double withFive[kMatchLevels] = {142506, 137025, 40600, 4350, 150, 1};
+  for (int m = 0; m < kMatchLevels; ++m)
+    EXPECT_NEAR(MatchProbability(5, m), withFive[m] / allDraws, 1e-15) << m;
+  // One picked number: in 5 draws of 35 chances.
+  EXPECT_NEAR(MatchProbability(1, 1), 1.0 / 7, 1e-15);
+  EXPECT_EQ(MatchProbability(1, 2), 0.0);
+  EXPECT_EQ(MatchProbability(0, 0), 1.0);
+  for (int k = 0; k <= 5; ++k) {
+    double sum = 0, mean = 0;
+    for (int m = 0; m < kMatchLevels; ++m) {
+      sum += MatchProbability(k, m);
+      mean += m * MatchProbability(k, m);
+    }
+    EXPECT_NEAR(sum, 1.0, 1e-12) << k;
+    EXPECT_NEAR(mean, k * 5.0 / 35, 1e-12) << k;
+  }
+
+  const std::vector<Number> set = {1, 2, 3, 4, 5};
+  const CheckFigures f = CheckSet(SmallHistory(), set, 0);
+  EXPECT_NEAR(f.windows[kWhole].expected[2], 30 * 40600 / allDraws, 1e-12);
+  EXPECT_NEAR(f.windows[k13].expected[5], 13 / allDraws, 1e-15);
+}
+
+TEST(CheckFigures, SetsThatAreNoSetsAreRefused) {
+  const DrawHistory history = SmallHistory();
+  const std::vector<std::vector<Number>> bad = {{36}, {1, 1}, {1, 2, 3, 4, 5, 6}, {7, 0, 7}};
+  for (const auto& set : bad) EXPECT_THROW(CheckSet(history, set, 1), std::invalid_argument);
+}
+
+TEST(CheckFigures, MaskHasOneBitPerNumber) {
+  const std::vector<Number> numbers = {1, 0, 35};
+  EXPECT_EQ(MaskOf(numbers), (std::uint64_t{1} << 1) | (std::uint64_t{1} << 35));
+}
+
+}  // namespace
+}  // namespace quintalis
