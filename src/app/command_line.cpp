@@ -43,11 +43,12 @@ const char kDescription[] =
 
 const char kAfterOptions[] = R"(
 Script lines: button ID, menu ID, click X Y, key NAME, repaint, shot FILE, state,
-windows, menus, dialog, ok; '#' starts a comment.
+windows, menus, item ID, dialog, ok; '#' starts a comment.
 
 Keys in the windows: Escape leaves a screen; Left and Right move a date screen's
 selection by one draw, Page Up and Page Down by eight, Home and End to the first and
-the last draw; Up and Down change the tested number.
+the last draw; Up and Down change the tested number; Ctrl+K opens Check Numbers
+from the main window.
 Exit status: 0 on success, 2 for a bad option or script line, 1 for other errors.
 )";
 

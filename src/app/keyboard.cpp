@@ -27,6 +27,23 @@ const std::vector<KeyShortcut>& Shortcuts() {
   };
   return shortcuts;
 }
+
+struct MenuKey {
+  std::string_view name;
+  int keyCombination;
+  int menuItem;
+};
+
+constexpr int Ctrl(Qt::Key key) {
+  return static_cast<int>(Qt::ControlModifier) | static_cast<int>(key);
+}
+
+const std::vector<MenuKey>& MenuKeys() {
+  static const std::vector<MenuKey> keys = {
+      {"Ctrl+K", Ctrl(Qt::Key_K), cmCheckNumbers},
+  };
+  return keys;
+}
 }  // namespace
 
 const std::vector<int>& ButtonsForKey(int key) {
@@ -36,9 +53,23 @@ const std::vector<int>& ButtonsForKey(int key) {
   return none;
 }
 
+int MenuItemForKey(int keyCombination) {
+  for (const MenuKey& key : MenuKeys())
+    if (key.keyCombination == keyCombination) return key.menuItem;
+  return 0;
+}
+
+std::string_view KeyTextOfMenuItem(int menuItem) {
+  for (const MenuKey& key : MenuKeys())
+    if (key.menuItem == menuItem) return key.name;
+  return {};
+}
+
 int KeyNamed(std::string_view name) {
   for (const KeyShortcut& shortcut : Shortcuts())
     if (shortcut.name == name) return shortcut.key;
+  for (const MenuKey& key : MenuKeys())
+    if (key.name == name) return key.keyCombination;
   return 0;
 }
 

@@ -1,6 +1,8 @@
 // Keys as a shortcut for the push buttons of the window on top: Escape leaves the screen,
 // the arrow and paging keys move a date screen's selection or the tested number. A key
 // does exactly what pressing its button does; a window without that button ignores it.
+// Keys with Ctrl choose an item of the top window's menu in the same way (Ctrl+K: "Check
+// Numbers..." on the main window); a greyed item or a menu without it ignores the key.
 #pragma once
 
 #include <string_view>
@@ -11,7 +13,12 @@ namespace quintalis {
 // The button ids a key stands for, in order of preference (the first one the window has).
 // `key` is a Qt::Key value; an empty result means the key is no shortcut.
 const std::vector<int>& ButtonsForKey(int key);
-// The Qt::Key of a name such as "Escape" or "PageDown", or 0.
+// The menu item a key with its modifiers (a Qt key combination) chooses, or 0.
+int MenuItemForKey(int keyCombination);
+// The name of the key that chooses `menuItem` ("Ctrl+K"), shown beside it; empty if none.
+std::string_view KeyTextOfMenuItem(int menuItem);
+// The Qt::Key of a name such as "Escape" or "PageDown", or the key combination of a name
+// such as "Ctrl+K"; 0 for an unknown name.
 int KeyNamed(std::string_view name);
 
 }  // namespace quintalis

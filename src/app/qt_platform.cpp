@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
 #include <iostream>
 
 #include "app/client_widget.h"
@@ -109,7 +110,10 @@ void AddMenuItems(QMenu& menu, const MenuItem& popup, Desktop& desktop, WindowHa
       AddMenuItems(*menu.addMenu(QString::fromStdString(item.text)), item, desktop, window);
       continue;
     }
-    QAction* action = menu.addAction(QString::fromStdString(item.text));
+    // A key that chooses the item stands beside it, after a tab, as menus show shortcuts.
+    const std::string_view key = KeyTextOfMenuItem(item.id);
+    const std::string text = key.empty() ? item.text : item.text + "\t" + std::string(key);
+    QAction* action = menu.addAction(QString::fromStdString(text));
     action->setData(item.id);
     const int id = item.id;
     QObject::connect(action, &QAction::triggered, &menu,
@@ -170,6 +174,7 @@ void QtPlatform::Start() {
 
 bool QtPlatform::PressKey(int key) {
   if (desktop_->Windows().empty() || dialog_) return false;
+  if (const int item = MenuItemForKey(key)) return ChooseMenuItemByKey(item);
   ClientWidget* client = ClientOf(desktop_->Topmost());
   if (!client) return false;
   for (int id : ButtonsForKey(key)) {
@@ -179,6 +184,15 @@ bool QtPlatform::PressKey(int key) {
     }
   }
   return false;
+}
+
+bool QtPlatform::ChooseMenuItemByKey(int item) {
+  AnalyzerWindow& top = desktop_->Topmost();
+  if (!top.Menu()) return false;
+  const std::vector<int> items = CommandIdsOf(*top.Menu());
+  if (std::find(items.begin(), items.end(), item) == items.end()) return false;
+  desktop_->ChooseMenuItem(top.Handle(), item);  // a greyed item does nothing
+  return true;
 }
 
 bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
@@ -195,6 +209,8 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
       if (PressKey(key->key())) return true;
+    if (key->modifiers() == Qt::ControlModifier)
+      if (PressKey(static_cast<int>(Qt::ControlModifier) | key->key())) return true;
   }
   return QObject::eventFilter(watched, event);
 }

@@ -69,7 +69,8 @@ class QtPlatform : public QObject, public Platform {
 
   // Called by a client widget to paint its window into its image; nothing once it closed.
   void PaintWindow(WindowHandle window);
-  // A key as a shortcut for a button of the topmost window; false when it stands for none.
+  // A key as a shortcut for a button or a menu item of the topmost window (`key` with its
+  // modifiers, as keyboard.h names them); false when it stands for none there.
   bool PressKey(int key);
 
  protected:
@@ -78,6 +79,7 @@ class QtPlatform : public QObject, public Platform {
  private:
   void RebuildFrame();
   void SchedulePaint();
+  bool ChooseMenuItemByKey(int item);
   void LogLine(const std::string& line);
 
   AppState& state_;

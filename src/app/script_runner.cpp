@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "app/qt_platform.h"
 #include "app/shot.h"
 #include "draw/recording_surface.h"
+#include "resources/command_ids.h"
 #include "resources/dialogs.h"
 #include "resources/menus.h"
 
@@ -158,10 +160,24 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
     if (!argCount(0)) return wrongArgs();
     for (AnalyzerWindow* window : desktop.Windows()) {
       if (!window->Menu()) continue;
+      // The items added to the program's menus later are asked for by `item`.
       out_ << "menu " << window->Menu()->name << " greyed";
-      for (int id : desktop.GreyedItems(*window)) out_ << " " << id;
+      for (int id : desktop.GreyedItems(*window))
+        if (id < kFirstAddedCommand) out_ << " " << id;
       out_ << "\n";
     }
+  } else if (word == "item") {
+    int id;
+    if (!argCount(1) || !ToInt(w[1], id)) return wrongArgs();
+    const AnalyzerWindow* holder = nullptr;
+    for (AnalyzerWindow* window : desktop.Windows()) {
+      if (!window->Menu()) continue;
+      const std::vector<int> ids = CommandIdsOf(*window->Menu());
+      if (std::find(ids.begin(), ids.end(), id) != ids.end()) holder = window;
+    }
+    if (!holder) return "no menu of an open window holds item " + w[1];
+    out_ << "item " << id << " " << holder->Menu()->name << " "
+         << (desktop.IsGreyed(*holder, id) ? "greyed" : "enabled") << "\n";
   } else if (word == "dialog") {
     if (!argCount(0)) return wrongArgs();
     if (!dialogOpen) return "no dialog is open";

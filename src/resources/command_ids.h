@@ -7,7 +7,8 @@
 namespace quintalis {
 
 // The code of each window; ScreenState holds the code of the topmost one. Codes 1..10 open
-// from the main menu, the views 11..13 from a date screen, on top of it.
+// from the main menu's buttons, the views 11..13 from a date screen, on top of it, and 14
+// from the main menu's "Tools".
 enum class Screen : int {
   MainMenu = 0,
   FrequencyAnalyzer = 1,
@@ -23,6 +24,7 @@ enum class Screen : int {
   FrequencyChart = 11,
   TrendGraph = 12,
   EnterNewData = 13,
+  CheckNumbers = 14,
 };
 
 constexpr int CodeOf(Screen screen) {
@@ -128,5 +130,12 @@ inline constexpr int cmRedrawEntry = 11118;
 
 // Commands beyond these take ids from 4000 up.
 inline constexpr int kFirstAddedCommand = 4000;
+
+// Check Numbers (screen 14): the main menu's "Tools" item that opens it, its help item and
+// its buttons.
+inline constexpr int cmCheckNumbers = 4100;
+inline constexpr int cmCheckNumbersHelp = 4101;
+inline constexpr int cmClearPicks = 4102;
+inline constexpr int cmUseRandomSet = 4103;
 
 }  // namespace quintalis

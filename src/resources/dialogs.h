@@ -1,5 +1,6 @@
-// The dialog resources: the About box and the sixteen help dialogs, with caption, place and
-// size in dialog units, and every control in resource order.
+// The dialog resources: the About box, the sixteen help dialogs of the screens and the help of
+// Check Numbers, with caption, place and size in dialog units, and every control in resource
+// order.
 #pragma once
 
 #include <string>

@@ -66,6 +66,7 @@ std::vector<MenuResource> BuildMenus() {
   return {
       {"menum",
        {Popup("About", {Item(cmAbout, "About Quintalis")}),
+        Popup("Tools", {Item(cmCheckNumbers, "Check Numbers...")}),
         Popup("Help", {Item(cmFrequencyAnalyzerHelp, "Frequency Analyzer Help"),
                        Item(cmRegressionAnalyzerHelp, "Regression Analyzer Help"),
                        Item(cmConjunctionAnalyzerHelp, "Conjunction Analyzer Help"),
@@ -76,7 +77,8 @@ std::vector<MenuResource> BuildMenus() {
                        Item(cmArchivesAndTrendHelp, "Archives and Trend Graph Help"),
                        Item(cmEnterDataHelp, "Enter New or Change Old Data Help"),
                        Item(cmRandomGeneratorHelp, "Random Generator Help")})},
-       Concat({cmAbout}, Range(cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp))},
+       Concat(Concat({cmAbout}, Range(cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp)),
+              {cmCheckNumbers})},
       {"menu1", {Help(cmFrequencyAnalyzerHelp, "Frequency Analyzer Help")}, {}},
       {"menu2", {NumberToTest(), Help(cmRegressionAnalyzerHelp, "Regression Analyzer Help")}, {}},
       {"menu3", {Help(cmConjunctionAnalyzerHelp, "Conjunction Analyzer Help")}, {}},
@@ -100,6 +102,7 @@ std::vector<MenuResource> BuildMenus() {
       {"menu_1", {Help(cmFrequencyChartViewHelp, "Frequency Chart Help")}, {}},
       {"menu_2", {NumberToTest(), Help(cmTrendGraphHelp, "Trend Graph Help")}, {}},
       {"menu_3", {Help(cmEnterNewDataHelp, "Enter New or Change Old Data Help")}, {}},
+      {"menu_check", {Help(cmCheckNumbersHelp, "Check Numbers Help")}, {}},
   };
 }
 

@@ -1,4 +1,5 @@
-// The program's menu resources ("menum", "menu1".."menu9", "menu0", "menu_1".."menu_3"):
+// The program's menu resources ("menum", "menu1".."menu9", "menu0", "menu_1".."menu_3",
+// "menu_check"):
 // pop-ups, item texts and command ids exactly as shown, and for each menu the items that are
 // greyed while a screen covers its window. Which items are grey is decided by that list alone.
 #pragma once

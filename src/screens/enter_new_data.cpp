@@ -9,36 +9,20 @@
 namespace quintalis {
 
 namespace {
-constexpr int kGridRows = 7, kGridColumns = 5;
-constexpr int kCellLeft = 74, kCellTop = 141, kCellPitchX = 41, kCellPitchY = 39;
-constexpr int kCellWidth = 37, kCellHeight = 35;
+constexpr NumberGrid kGrid = {74, 141};
 constexpr int kClickOriginY = 140;  // rows are counted from here, one pixel above the cells
-constexpr int kHighlightInsetX = 6, kHighlightInsetY = 5, kHighlightSize = 26;
-constexpr int kNumberInsetX = 11, kNumberInsetY = 10;
 // Clicks strictly inside these bounds are applied.
 constexpr int kClickLeft = 73, kClickRight = 280, kClickTop = 142, kClickBottom = 411;
 
 constexpr int kBoxPitch = 52, kBoxTop = 67, kBoxWidth = 38, kBoxBottom = 103;
 constexpr int kBoxTextInset = 6, kBoxTextY = 77;
-
-Rect HighlightOf(int n) {
-  const int row = (n - 1) % kGridRows, column = (n - 1) / kGridRows;
-  const int left = kCellLeft + kCellPitchX * column + kHighlightInsetX;
-  const int top = kCellTop + kCellPitchY * row + kHighlightInsetY;
-  return {left, top, left + kHighlightSize, top + kHighlightSize};
-}
-
-void DrawHighlight(Surface& surface, int n, Colour colour) {
-  const Rect r = HighlightOf(n);
-  surface.DrawFrame(r.left, r.top, r.right, r.bottom, 4, colour);
-}
 }  // namespace
 
 int GridNumberAt(int x, int y) {
   // Each cell owns the gap to its right and below it. Only clicks inside the click area,
   // which lies within the grid, pick a number, so no offset that picks one is negative.
-  const int column = static_cast<int>((x - kCellLeft) / static_cast<double>(kCellPitchX));
-  const int row = static_cast<int>((y - kClickOriginY) / static_cast<double>(kCellPitchY));
+  const int column = static_cast<int>((x - kGrid.left) / static_cast<double>(kGridPitchX));
+  const int row = static_cast<int>((y - kClickOriginY) / static_cast<double>(kGridPitchY));
   if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows) return 0;
   return kGridRows * column + row + 1;
 }
@@ -103,18 +87,7 @@ void EnterNewDataWindow::DrawFixedParts(Surface& surface) {
   for (int k = 1; k <= kNumbersPerDraw; ++k)
     surface.DrawFilledBox(kBoxPitch * k, kBoxTop, kBoxPitch * k + kBoxWidth, kBoxBottom, 3,
                           Colour::Red);
-  DrawNumberGrid(surface);
-}
-
-void EnterNewDataWindow::DrawNumberGrid(Surface& surface) {
-  surface.SetTextColour(Colour::Navy);
-  for (int r = 0; r < kGridRows; ++r) {
-    for (int c = 0; c < kGridColumns; ++c) {
-      const int left = kCellLeft + kCellPitchX * c, top = kCellTop + kCellPitchY * r;
-      surface.DrawFrame(left, top, left + kCellWidth, top + kCellHeight, 3, Colour::Navy);
-      surface.TextOut(left + kNumberInsetX, top + kNumberInsetY, IntText(kGridRows * c + r + 1, 2));
-    }
-  }
+  DrawNumberGrid(surface, kGrid);
 }
 
 void EnterNewDataWindow::LeftButtonDown(int x, int y) {
@@ -143,7 +116,7 @@ void EnterNewDataWindow::RedrawEntry() {
 void EnterNewDataWindow::UpdateEntry(Surface* surface) {
   const int n = GridNumberAt(State().ClickX, State().ClickY);
   if (n != 0 && ApplyGridClick(State().EntrySelection, n) && surface)
-    DrawHighlight(*surface, n, Colour::LightGrey);
+    DrawGridHighlight(*surface, kGrid, n, Colour::LightGrey);
   State().EntryValid = IsComplete(State().EntrySelection);
   if (surface) DrawSelection(*surface);
 }
@@ -154,7 +127,7 @@ void EnterNewDataWindow::DrawSelection(Surface& surface) {
   for (int j = 1; j <= kNumbersPerDraw; ++j)
     surface.TextOut(kBoxPitch * j + kBoxTextInset, kBoxTextY, BoxText(selection[j - 1]));
   for (Number v : selection)
-    if (v > 0) DrawHighlight(surface, v, Colour::Red);
+    if (v > 0) DrawGridHighlight(surface, kGrid, v, Colour::Red);
   if (State().EntryValid) {
     surface.SetTextColour(Colour::Blue);
     surface.TextOut(54, 114, "    Data is VALID and CAN be Saved   ");

@@ -42,7 +42,6 @@ class EnterNewDataWindow : public AnalyzerWindow {
 
  private:
   void DrawFixedParts(Surface& surface);
-  static void DrawNumberGrid(Surface& surface);
   void RedrawEntry();  // cmRedrawEntry, on a surface of its own
   // Applies the pending click and draws the boxes, highlights and message on `surface`
   // (none: the selection is still updated).

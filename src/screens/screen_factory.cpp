@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "screens/check_numbers.h"
 #include "screens/conjunction_analyzer.h"
 #include "screens/date_selection.h"
 #include "screens/enter_new_data.h"
@@ -52,6 +53,8 @@ std::unique_ptr<AnalyzerWindow> CreateScreenWindow(Screen code, Desktop& d, Anal
       return Make<TrendGraphWindow>(d, p, "Trend Graph");
     case Screen::EnterNewData:
       return Make<EnterNewDataWindow>(d, p, "Enter New Data");
+    case Screen::CheckNumbers:
+      return Make<CheckNumbersWindow>(d, p, "Check Numbers");
     case Screen::MainMenu:
       break;  // the main window is built once, by the shell
   }

@@ -56,4 +56,38 @@ void DrawCountBar(Surface& surface, int n, int top, Colour colour, int guideStar
   if (withGuide) surface.DrawLine(guideStartX, top, x, top, PenStyle::Dot, 1, Colour::Magenta);
 }
 
+namespace {
+constexpr int kHighlightInsetX = 6, kHighlightInsetY = 5, kHighlightSize = 26;
+constexpr int kNumberInsetX = 11, kNumberInsetY = 10;
+}  // namespace
+
+Rect GridCellOf(const NumberGrid& grid, int n) {
+  const int row = (n - 1) % kGridRows, column = (n - 1) / kGridRows;
+  const int left = grid.left + kGridPitchX * column, top = grid.top + kGridPitchY * row;
+  return {left, top, left + kGridCellWidth, top + kGridCellHeight};
+}
+
+Rect GridHighlightOf(const NumberGrid& grid, int n) {
+  const Rect cell = GridCellOf(grid, n);
+  const int left = cell.left + kHighlightInsetX, top = cell.top + kHighlightInsetY;
+  return {left, top, left + kHighlightSize, top + kHighlightSize};
+}
+
+void DrawNumberGrid(Surface& surface, const NumberGrid& grid) {
+  surface.SetTextColour(Colour::Navy);
+  for (int r = 0; r < kGridRows; ++r) {
+    for (int c = 0; c < kGridColumns; ++c) {
+      const int n = kGridRows * c + r + 1;
+      const Rect cell = GridCellOf(grid, n);
+      surface.DrawFrame(cell.left, cell.top, cell.right, cell.bottom, 3, Colour::Navy);
+      surface.TextOut(cell.left + kNumberInsetX, cell.top + kNumberInsetY, IntText(n, 2));
+    }
+  }
+}
+
+void DrawGridHighlight(Surface& surface, const NumberGrid& grid, int n, Colour colour) {
+  const Rect r = GridHighlightOf(grid, n);
+  surface.DrawFrame(r.left, r.top, r.right, r.bottom, 4, colour);
+}
+
 }  // namespace quintalis

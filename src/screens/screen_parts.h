@@ -1,5 +1,5 @@
 // Drawing pieces that several screens share: the outer frames, the vertical number labels
-// under the bar charts and the two chart axes.
+// under the bar charts, the two chart axes and the 5 by 7 grid of numbers to click on.
 #pragma once
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "draw/surface.h"
+#include "shell/geometry.h"
 #include "screens/count_chart.h"
 
 namespace quintalis {
@@ -60,5 +61,24 @@ void DrawCountAxis(Surface& surface, const std::vector<AxisTick>& ticks, int lea
 // A count chart's bar of number n, solid, width 3, from the base up to `top`; with
 // `withGuide`, a dotted magenta guide line from `guideStartX` to the bar's top.
 void DrawCountBar(Surface& surface, int n, int top, Colour colour, int guideStartX, bool withGuide);
+
+// The grid of the numbers 1..35 to click on: column c (0..4) holds 7c + 1 .. 7c + 7 from the
+// top down. Cells are 37 by 35 pixels on a pitch of 41 by 39, framed navy, the number inside;
+// a chosen number is shown by a 26-pixel highlight frame inside its cell.
+struct NumberGrid {
+  int left;  // the first cell's frame
+  int top;
+};
+inline constexpr int kGridRows = 7, kGridColumns = 5;
+inline constexpr int kGridPitchX = 41, kGridPitchY = 39;
+inline constexpr int kGridCellWidth = 37, kGridCellHeight = 35;
+
+// The frame of number n's cell, and of its highlight (right and bottom are the far corners).
+Rect GridCellOf(const NumberGrid& grid, int n);
+Rect GridHighlightOf(const NumberGrid& grid, int n);
+// The cells, row by row, as frames of width 3 with the numbers in width 2, all navy.
+void DrawNumberGrid(Surface& surface, const NumberGrid& grid);
+// The highlight of n, width 4: red to show it, light grey to take it away.
+void DrawGridHighlight(Surface& surface, const NumberGrid& grid, int n, Colour colour);
 
 }  // namespace quintalis

@@ -1,5 +1,6 @@
 #include "shell/command_table.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -17,6 +18,25 @@ namespace {
 void OpenMainMenuScreen(AnalyzerWindow& w, int id) {
   if (w.State().ScreenState != Screen::MainMenu) return;
   w.GetDesktop().OpenScreen(ScreenOpenedBy(id), w);
+}
+
+// The main menu's "Tools" item opens Check Numbers while no screen is open.
+void OpenCheckNumbers(AnalyzerWindow& w, int) {
+  if (w.State().ScreenState != Screen::MainMenu) return;
+  w.GetDesktop().OpenScreen(Screen::CheckNumbers, w);
+}
+
+// "Clear" drops every picked number; "Use Random Set" picks the current random set.
+void ChangePicks(AnalyzerWindow& w, int id) {
+  AppState& s = w.State();
+  if (s.ScreenState != Screen::CheckNumbers) return;
+  if (id == cmClearPicks) {
+    s.CheckSelection.fill(0);
+  } else {
+    s.CheckSelection = s.RandomSet;
+    std::sort(s.CheckSelection.begin(), s.CheckSelection.end());
+  }
+  w.InvalidateDrawingArea();
 }
 
 void ExitProgram(AnalyzerWindow& w, int) {
@@ -124,6 +144,7 @@ const std::pair<int, std::string_view> kHelpDialogs[] = {
     {cmEnterNewDataHelp, "DIALOG_7b"},       {cmArchivesAndTrendHelp, "DIALOG_8"},
     {cmTrendGraphDateHelp, "DIALOG_8a"},     {cmTrendGraphHelp, "DIALOG_8b"},
     {cmSkippingHabitHelp, "DIALOG_9"},       {cmRandomGeneratorHelp, "DIALOG_0"},
+    {cmCheckNumbersHelp, "DIALOG_CHECK"},
 };
 
 }  // namespace
@@ -166,6 +187,9 @@ const std::vector<CommandEntry>& SharedCommandTable() {
       {cmOneDrawBack, cmLastEnteredDraw, Navigate},
       {cmGoBack100, cmGoBack1000, Navigate},
       {cmGoForward100, cmGoForward1000, Navigate},
+      {cmCheckNumbers, cmCheckNumbers, OpenCheckNumbers},
+      {cmCheckNumbersHelp, cmCheckNumbersHelp, ShowDialog},
+      {cmClearPicks, cmUseRandomSet, ChangePicks},
   };
   return table;
 }

@@ -35,6 +35,8 @@ std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
 
 const std::vector<int> kMainMenuGreyed =
     Join({cmAbout}, Range(cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp));
+// The same with the items added to the main menu later, which the runner's `menus` leaves out.
+const std::vector<int> kMainMenuGreyedItems = Join(kMainMenuGreyed, {cmCheckNumbers});
 const std::vector<int> kNavigationItems =
     Join(Range(cmGoBack100, cmGoBack1000), Range(cmGoForward100, cmGoForward1000));
 
@@ -90,7 +92,7 @@ TEST(ScreenTransitions, EveryMainMenuScreenOpensAndExits) {
     ASSERT_NE(h.Top().Menu(), nullptr);
     EXPECT_EQ(h.Top().Menu()->name, c.menu);
     EXPECT_EQ(h.State().WindowChoice, c.resetsWindowChoice ? 1 : 4);
-    EXPECT_EQ(h.GetDesktop().GreyedItems(MainWindow(h)), kMainMenuGreyed);
+    EXPECT_EQ(h.GetDesktop().GreyedItems(MainWindow(h)), kMainMenuGreyedItems);
     EXPECT_TRUE(h.GetDesktop().GreyedItems(h.Top()).empty());
     Press(h, cmExit);
     EXPECT_EQ(h.State().ScreenState, Screen::MainMenu);
@@ -135,7 +137,7 @@ TEST(ScreenTransitions, EachDateScreenOpensItsViewAndGetsItBack) {
     EXPECT_EQ(h.Top().Parent(), &dateScreen);
     EXPECT_EQ(h.Top().Menu()->name, c.viewMenu);
     EXPECT_EQ(h.GetDesktop().GreyedItems(dateScreen), c.greyedOnDateScreen);
-    EXPECT_EQ(h.GetDesktop().GreyedItems(MainWindow(h)), kMainMenuGreyed);
+    EXPECT_EQ(h.GetDesktop().GreyedItems(MainWindow(h)), kMainMenuGreyedItems);
     Press(h, cmExitView);
     EXPECT_EQ(h.State().ScreenState, c.dateScreen);
     EXPECT_EQ(&h.Top(), &dateScreen);
@@ -306,7 +308,7 @@ TEST(CommandFailures, AThrowingCommandIsReportedAndTheDesktopGoesOn) {
 TEST(Menus, EveryMenuWithItsExactTexts) {
   const std::pair<const char*, std::vector<std::string>> expected[] = {
       {"menum",
-       {"About[12 About Quintalis]",
+       {"About[12 About Quintalis]", "Tools[4100 Check Numbers...]",
         "Help[109 Frequency Analyzer Help|110 Regression Analyzer Help|111 Conjunction Analyzer "
         "Help|112 'OVERDUE' Chart Help|113 Frequency Chart Help|114 'Patterns' Help|117 Skipping "
         "Habit Table Help|116 Archives and Trend Graph Help|115 Enter New or Change Old Data "
@@ -328,6 +330,7 @@ TEST(Menus, EveryMenuWithItsExactTexts) {
       {"menu_1", {"Help[1132 Frequency Chart Help]"}},
       {"menu_2", {kNumberToTest, "Help[1162 Trend Graph Help]"}},
       {"menu_3", {"Help[1152 Enter New or Change Old Data Help]"}},
+      {"menu_check", {"Help[4101 Check Numbers Help]"}},
   };
   EXPECT_EQ(AllMenus().size(), std::size(expected));
   for (const auto& [name, popups] : expected) EXPECT_EQ(Outline(FindMenu(name)), popups) << name;

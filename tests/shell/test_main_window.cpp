@@ -134,7 +134,8 @@ TEST(MainWindow, ScreenButtonsAndExitProgramDoNothingWhileAScreenIsOpen) {
                                    cmEnterDataHelp,
                                    cmArchivesAndTrendHelp,
                                    cmSkippingHabitHelp,
-                                   cmRandomGeneratorHelp};
+                                   cmRandomGeneratorHelp,
+                                   cmCheckNumbers};
   EXPECT_EQ(h.GetDesktop().GreyedItems(main), expectedGrey);
   for (int id = cmFrequencyAnalyses; id <= cmExitProgram; ++id) {
     h.GetDesktop().PressButton(main, id);

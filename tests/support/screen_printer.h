@@ -25,6 +25,7 @@ inline const char* ScreenName(Screen screen) {
     case Screen::FrequencyChart: return "FrequencyChart";
     case Screen::TrendGraph: return "TrendGraph";
     case Screen::EnterNewData: return "EnterNewData";
+    case Screen::CheckNumbers: return "CheckNumbers";
   }
   return "unknown screen";
 }

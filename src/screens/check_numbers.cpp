@@ -1,0 +1,164 @@
+#include "screens/check_numbers.h"
+
+#include <algorithm>
+
+#include "draw/number_text.h"
+#include "history/schedule.h"
+#include "screens/check_figures.h"
+#include "screens/enter_new_data.h"
+#include "screens/screen_parts.h"
+
+namespace quintalis {
+
+namespace {
+// Left: the grid of numbers and the picked set under it.
+constexpr NumberGrid kGrid = {24, 40};
+constexpr int kGridRight = kGrid.left + (kGridColumns - 1) * kGridPitchX + kGridCellWidth;
+constexpr int kGridBottom = kGrid.top + (kGridRows - 1) * kGridPitchY + kGridCellHeight;
+constexpr int kPickedY = 324;
+
+// Right: the figures inside a navy frame, in rows of text 16 pixels apart.
+constexpr Rect kPanel = {244, 6, 631, 380};
+constexpr int kTextX = 254;
+constexpr int kCharWidth = 6;  // the screen font's pitch
+constexpr int kLabelWidth = 9, kCellWidth = 8;
+constexpr int kCellsX = kTextX + kLabelWidth * kCharWidth;
+constexpr int kHeaderY = 14, kDrawsY = 30;
+constexpr int kLevelsY = 50, kLevelPitch = 34, kChanceDrop = 16;
+constexpr int kLastMatchTitleY = 190, kLastMatchY = 206;
+constexpr int kHitsTitleY = 276, kHitsY = 292;
+constexpr int kRowPitch = 16;
+constexpr int kDateWidth = 29;  // the longest date text and a blank
+constexpr int kNumberWidth = 3;
+
+constexpr const char* kWindowHeadings[kCheckWindows] = {"All", "208", "104", "52", "26", "13"};
+constexpr const char* kEmptySetText = "Pick up to five numbers";
+
+// " 3  8 15": each number in three characters.
+std::string NumbersText(const std::vector<int>& numbers) {
+  std::string text;
+  for (int n : numbers) text += IntText(n, kNumberWidth);
+  return text;
+}
+
+std::string LevelLabel(int level) {
+  return PadRight("Match " + std::to_string(level), kLabelWidth);
+}
+
+void DrawRow(Surface& surface, int y, const std::string& label, Colour labelColour,
+             const std::string& cells, Colour cellColour) {
+  surface.SetTextColour(labelColour);
+  surface.TextOut(kTextX, y, PadRight(label, kLabelWidth));
+  surface.SetTextColour(cellColour);
+  surface.TextOut(kCellsX, y, cells);
+}
+
+void DrawCountTable(Surface& surface, const CheckFigures& f) {
+  std::string headings, draws;
+  for (int w = 0; w < kCheckWindows; ++w) {
+    const std::string heading = kWindowHeadings[w];
+    headings += std::string(kCellWidth - heading.size(), ' ') + heading;
+    draws += IntText(f.windows[w].draws, kCellWidth);
+  }
+  DrawRow(surface, kHeaderY, "Window", Colour::Navy, headings, Colour::Navy);
+  DrawRow(surface, kDrawsY, "Draws", Colour::Navy, draws, Colour::DarkRed);
+  for (size_t i = 0; i < kShownLevels.size(); ++i) {
+    const int level = kShownLevels[i];
+    std::string matched, expected;
+    for (const CheckWindow& window : f.windows) {
+      matched += IntText(window.matched[level], kCellWidth);
+      expected += FixedText(window.expected[level], 2, kCellWidth);
+    }
+    const int y = kLevelsY + kLevelPitch * static_cast<int>(i);
+    DrawRow(surface, y, LevelLabel(level), Colour::Navy, matched, Colour::Blue);
+    DrawRow(surface, y + kChanceDrop, " chance", Colour::Purple, expected, Colour::Purple);
+  }
+}
+
+void DrawLastMatches(Surface& surface, const CheckFigures& f) {
+  surface.SetTextColour(Colour::Navy);
+  surface.TextOut(kTextX, kLastMatchTitleY, "Last draw that matched:");
+  for (size_t i = 0; i < kShownLevels.size(); ++i) {
+    const int index = f.lastMatch[kShownLevels[i]];
+    const std::string when = index == kNoDraw ? "never" : SelectedDateText(DateOfDraw(index));
+    DrawRow(surface, kLastMatchY + kRowPitch * static_cast<int>(i), LevelLabel(kShownLevels[i]),
+            Colour::Navy, when, Colour::DarkRed);
+  }
+}
+
+// Date and numbers of each listed draw, the matched numbers in red.
+void DrawLatestHits(Surface& surface, const DrawHistory& history, const CheckFigures& f) {
+  surface.SetTextColour(Colour::Navy);
+  surface.TextOut(kTextX, kHitsTitleY, "Latest draws with 3 or more matches:");
+  if (f.latestHits.empty()) {
+    surface.SetTextColour(Colour::DarkRed);
+    surface.TextOut(kTextX, kHitsY, "none");
+    return;
+  }
+  for (size_t i = 0; i < f.latestHits.size(); ++i) {
+    const int index = f.latestHits[i];
+    const int y = kHitsY + kRowPitch * static_cast<int>(i);
+    surface.SetTextColour(Colour::DarkRed);
+    surface.TextOut(kTextX, y, PadRight(SelectedDateText(DateOfDraw(index)), kDateWidth));
+    const Draw& draw = history.ArchiveDraw(index);
+    for (int j = 0; j < kNumbersPerDraw; ++j) {
+      const bool matched =
+          std::find(f.set.begin(), f.set.end(), draw.numbers[j]) != f.set.end();
+      surface.SetTextColour(matched ? Colour::Red : Colour::Navy);
+      surface.TextOut(kTextX + (kDateWidth + kNumberWidth * j) * kCharWidth, y,
+                      IntText(draw.numbers[j], kNumberWidth));
+    }
+  }
+}
+}  // namespace
+
+int CheckGridNumberAt(int x, int y) {
+  if (x < kGrid.left || x >= kGridRight || y < kGrid.top || y >= kGridBottom) return 0;
+  const int column = (x - kGrid.left) / kGridPitchX, row = (y - kGrid.top) / kGridPitchY;
+  return kGridRows * column + row + 1;
+}
+
+CheckNumbersWindow::CheckNumbersWindow(Desktop& desktop, AnalyzerWindow& parent,
+                                       std::string caption)
+    : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
+  State().ScreenState = kCode;
+  AddButton(cmClearPicks, "Clear", 7, 386, 205, 50);
+  AddButton(cmUseRandomSet, "Use Random Set", 212, 386, 205, 50);
+  AddButton(cmExit, "Exit", 417, 386, 215, 50);
+  SetMenu("menu_check");
+}
+
+void CheckNumbersWindow::Paint(Surface& surface) {
+  const NumberSet picked = State().CheckSelection;
+  DrawOuterBox(surface);
+  surface.SetTextColour(Colour::Navy);
+  surface.TextOut(kGrid.left, kHeaderY, "Click to pick or drop");
+  DrawNumberGrid(surface, kGrid);
+  for (Number n : picked)
+    if (n > 0) DrawGridHighlight(surface, kGrid, n, Colour::Red);
+  surface.SetTextColour(Colour::Navy);
+  surface.TextOut(kGrid.left, kPickedY, "Picked:");
+
+  surface.DrawFrame(kPanel.left, kPanel.top, kPanel.right, kPanel.bottom, 3, Colour::Navy);
+  const CheckFigures figures = CheckSet(State().history, picked, kListedHits);
+  if (figures.set.empty()) {
+    const int width = static_cast<int>(std::string(kEmptySetText).size()) * kCharWidth;
+    surface.TextOut((kPanel.left + kPanel.right - width) / 2, (kPanel.top + kPanel.bottom) / 2,
+                    kEmptySetText);
+    return;
+  }
+  surface.SetTextColour(Colour::Blue);
+  surface.TextOut(kGrid.left + 8 * kCharWidth, kPickedY, NumbersText(figures.set));
+  DrawCountTable(surface, figures);
+  DrawLastMatches(surface, figures);
+  DrawLatestHits(surface, State().history, figures);
+}
+
+void CheckNumbersWindow::LeftButtonDown(int x, int y) {
+  const int n = CheckGridNumberAt(x, y);
+  if (n == 0) return;
+  ApplyGridClick(State().CheckSelection, n);
+  InvalidateDrawingArea();
+}
+
+}  // namespace quintalis
