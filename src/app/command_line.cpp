@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "app/program_identity.h"
+#include "screens/check_table.h"
 
 namespace quintalis {
 
@@ -22,6 +23,10 @@ struct ProgramOptions {
   QCommandLineOption dumpHistory{"dump-history",
                                  "print the history that would be loaded as CSV "
                                  "(index,date,n1,n2,n3,n4,n5) and exit"};
+  QCommandLineOption check{"check",
+                           "print how the set of one to five NUMBERS (blanks or commas between "
+                           "them) would have done against the history, and exit; repeatable",
+                           "NUMBERS"};
   QCommandLineOption headless{"headless", "run without a display; needs --script"};
   QCommandLineOption script{"script", "perform the script FILE ('-' for standard input) and exit",
                             "FILE"};
@@ -31,7 +36,7 @@ struct ProgramOptions {
 
   void AddTo(QCommandLineParser& parser) const {
     for (const QCommandLineOption* option :
-         {&history, &builtin, &zoom, &dumpHistory, &headless, &script, &ops, &version, &help})
+         {&history, &builtin, &zoom, &dumpHistory, &check, &headless, &script, &ops, &version, &help})
       parser.addOption(*option);
   }
 };
@@ -83,10 +88,22 @@ std::optional<std::string> ZoomValue(const QString& text, int& zoom) {
   return "--zoom needs a whole number from 1 to 4, not '" + Text(text) + "'";
 }
 
+// Every --check value as a set of numbers.
+std::optional<std::string> CheckSets(const QStringList& values, Options& options) {
+  for (const QString& value : values) {
+    std::vector<Number> set;
+    if (auto error = ReadNumberSet(Text(value), set)) return "--check: " + *error;
+    options.checkSets.push_back(std::move(set));
+  }
+  return std::nullopt;
+}
+
 // Options that only make sense together, or not together.
 std::optional<std::string> CheckCombinations(const Options& options) {
   if (!options.script.empty() && !options.headless) return "--script needs --headless";
   if (options.headless && options.script.empty()) return "--headless needs --script FILE";
+  if (!options.checkSets.empty() && (options.headless || options.dumpHistory))
+    return "--check excludes --headless and --dump-history";
   if (options.builtin && !options.historyPath.empty())
     return "--builtin and --history exclude each other";
   return std::nullopt;
@@ -117,6 +134,7 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, Options& opti
   options.historyPath = Text(parser.value(known.history));
   if (parser.isSet(known.zoom))
     if (auto error = ZoomValue(parser.value(known.zoom), options.zoom)) return error;
+  if (auto error = CheckSets(parser.values(known.check), options)) return error;
   return CheckCombinations(options);
 }
 

@@ -5,6 +5,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "history/draw.h"
 
 namespace quintalis {
 
@@ -18,6 +21,7 @@ struct Options {
   std::string ops;          // drawing log file
   std::string historyPath;  // --history FILE: another store
   int zoom = 0;             // --zoom N: every window N times its size (0: chosen to fit the screen)
+  std::vector<std::vector<Number>> checkSets;  // each --check NUMBERS, in the order given
 };
 
 // Parses argv; returns an error message for an unknown option, a missing or bad value, a

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "history/history_file.h"
+#include "screens/check_table.h"
 
 namespace quintalis {
 
@@ -57,6 +58,16 @@ int DumpHistory(StoreSession& store, int out, std::ostream& err) {
     err << kProgramName << "cannot write the history to standard output: " << std::strerror(errno)
         << "\n";
     return 1;
+  }
+  return 0;
+}
+
+int PrintChecks(StoreSession& store, const std::vector<std::vector<Number>>& sets,
+                std::ostream& out, std::ostream& err) {
+  const DrawHistory history(LoadStartingDraws(store, err));
+  for (size_t i = 0; i < sets.size(); ++i) {
+    if (i > 0) out << "\n";
+    out << CheckTableText(history, CheckSet(history, sets[i], kListedHits));
   }
   return 0;
 }

@@ -1,5 +1,6 @@
 // The draw history the program starts from and where its saves go: the store chosen by
-// the options, its load and --dump-history, and the save behind AppState::historyChanged.
+// the options, its load, --dump-history and --check, and the save behind
+// AppState::historyChanged.
 // Problems go to standard error and, with a window, to a message box; nothing is lost.
 #pragma once
 
@@ -24,6 +25,11 @@ std::vector<Draw> LoadStartingDraws(StoreSession& store, std::ostream& err);
 // (exit code 0), or on `err` what is wrong with the store or why the text could not be
 // written (exit code 1). The text goes straight to the descriptor, piece by piece.
 int DumpHistory(StoreSession& store, int out, std::ostream& err);
+
+// --check: the figures of each set against the draws the program would start from, as text
+// tables on `out` (exit code 0); a refused store is reported on `err`, as at start-up.
+int PrintChecks(StoreSession& store, const std::vector<std::vector<Number>>& sets,
+                std::ostream& out, std::ostream& err);
 
 // Every save of a draw writes the store. Reports go to standard error and, when `window`
 // is given, to a message box over it.

@@ -48,6 +48,13 @@ double MatchProbability(int picked, int matches) {
          Choose(kPool, kNumbersPerDraw);
 }
 
+std::vector<int> ShownLevels(int picked) {
+  std::vector<int> levels;
+  for (int m = std::min(picked, kNumbersPerDraw); m >= 1 && levels.size() < kShownLevelCount; --m)
+    levels.push_back(m);
+  return levels;
+}
+
 std::uint64_t MaskOf(std::span<const Number> numbers) {
   std::uint64_t mask = 0;
   for (Number n : numbers)

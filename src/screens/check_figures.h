@@ -20,10 +20,15 @@ inline constexpr std::array<int, kCheckWindows> kCheckWindowReach = {kWholeHisto
                                                                      52, 26, 13};
 // Match levels 0..5: how many of the picked numbers a draw holds.
 inline constexpr int kMatchLevels = kNumbersPerDraw + 1;
-// The levels the screen and --check show, highest first.
-inline constexpr std::array<int, 4> kShownLevels = {5, 4, 3, 2};
+// The levels the screen and --check show, highest first: 5, 4, 3 and 2 for a set of five.
+// A smaller set starts at its own size (more matches cannot happen) and goes down to 1, so
+// that a set of one or two numbers still shows what it did.
+inline constexpr int kShownLevelCount = 4;
+std::vector<int> ShownLevels(int picked);
 // A draw with this many matches or more is listed among the latest hits.
 inline constexpr int kHitLevel = 3;
+// How many of the latest hits the screen and --check list: as many as the screen has room for.
+inline constexpr int kListedHits = 5;
 // No draw matched at that level.
 inline constexpr int kNoDraw = -1;
 

@@ -30,6 +30,8 @@ constexpr int kHitsTitleY = 276, kHitsY = 292;
 constexpr int kRowPitch = 16;
 constexpr int kDateWidth = 29;  // the longest date text and a blank
 constexpr int kNumberWidth = 3;
+// Rules that part the panel: under the draws row, above the last matches, above the hits.
+constexpr int kRuleYs[] = {46, 185, 271};
 
 constexpr const char* kWindowHeadings[kCheckWindows] = {"All", "208", "104", "52", "26", "13"};
 constexpr const char* kEmptySetText = "Pick up to five numbers";
@@ -62,8 +64,9 @@ void DrawCountTable(Surface& surface, const CheckFigures& f) {
   }
   DrawRow(surface, kHeaderY, "Window", Colour::Navy, headings, Colour::Navy);
   DrawRow(surface, kDrawsY, "Draws", Colour::Navy, draws, Colour::DarkRed);
-  for (size_t i = 0; i < kShownLevels.size(); ++i) {
-    const int level = kShownLevels[i];
+  const std::vector<int> levels = ShownLevels(static_cast<int>(f.set.size()));
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const int level = levels[i];
     std::string matched, expected;
     for (const CheckWindow& window : f.windows) {
       matched += IntText(window.matched[level], kCellWidth);
@@ -78,10 +81,11 @@ void DrawCountTable(Surface& surface, const CheckFigures& f) {
 void DrawLastMatches(Surface& surface, const CheckFigures& f) {
   surface.SetTextColour(Colour::Navy);
   surface.TextOut(kTextX, kLastMatchTitleY, "Last draw that matched:");
-  for (size_t i = 0; i < kShownLevels.size(); ++i) {
-    const int index = f.lastMatch[kShownLevels[i]];
+  const std::vector<int> levels = ShownLevels(static_cast<int>(f.set.size()));
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const int index = f.lastMatch[levels[i]];
     const std::string when = index == kNoDraw ? "never" : SelectedDateText(DateOfDraw(index));
-    DrawRow(surface, kLastMatchY + kRowPitch * static_cast<int>(i), LevelLabel(kShownLevels[i]),
+    DrawRow(surface, kLastMatchY + kRowPitch * static_cast<int>(i), LevelLabel(levels[i]),
             Colour::Navy, when, Colour::DarkRed);
   }
 }
@@ -101,7 +105,9 @@ void DrawLatestHits(Surface& surface, const DrawHistory& history, const CheckFig
     surface.SetTextColour(Colour::DarkRed);
     surface.TextOut(kTextX, y, PadRight(SelectedDateText(DateOfDraw(index)), kDateWidth));
     const Draw& draw = history.ArchiveDraw(index);
-    for (int j = 0; j < kNumbersPerDraw; ++j) {
+    // Right to left: a wide last glyph reaches past its cell, into the leading blank of the
+    // number on its right, which would cut it off if it were drawn later.
+    for (int j = kNumbersPerDraw - 1; j >= 0; --j) {
       const bool matched =
           std::find(f.set.begin(), f.set.end(), draw.numbers[j]) != f.set.end();
       surface.SetTextColour(matched ? Colour::Red : Colour::Navy);
@@ -149,6 +155,8 @@ void CheckNumbersWindow::Paint(Surface& surface) {
   }
   surface.SetTextColour(Colour::Blue);
   surface.TextOut(kGrid.left + 8 * kCharWidth, kPickedY, NumbersText(figures.set));
+  for (int y : kRuleYs)
+    surface.DrawLine(kPanel.left + 2, y, kPanel.right - 2, y, PenStyle::Solid, 1, Colour::Blue);
   DrawCountTable(surface, figures);
   DrawLastMatches(surface, figures);
   DrawLatestHits(surface, State().history, figures);

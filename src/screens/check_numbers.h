@@ -12,9 +12,6 @@ namespace quintalis {
 // The number 1..35 whose cell (or the gap to its right or below) holds (x, y), or 0.
 int CheckGridNumberAt(int x, int y);
 
-// The most recent draws with three matches or more that the screen lists.
-inline constexpr int kListedHits = 5;
-
 class CheckNumbersWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::CheckNumbers;
