@@ -189,12 +189,12 @@ std::vector<DialogResource> HelpDialogs() {
         Text("To generate New Set of Random Numbers click on 'Generate New Random Numbers' Button.",
              6, 16, 155, 18),
         Ok(61, 38)}},
-      {"DIALOG_CHECK", "Check Numbers Help", 60, 14, 200, 120,
-       {Text("See how often a Set of up to 5 Numbers matched the Draws so far.", 6, 3, 188, 9),
-        Text("Click the Left Mouse Button over a Number to pick it, or over a picked Number to drop it. 'Use Random Set' picks the Numbers of the Random Generator.", 6, 16, 188, 27),
-        Text("For All Draws and for the Past 208, 104, 52, 26 and 13 Draws the Table shows how many Draws matched 5, 4, 3 and 2 Numbers, and below how many Chance alone would give.", 6, 46, 188, 27),
-        Text("Dates show the Last Draw of each Match and the Latest Draws with 3 or more Matches.", 6, 76, 188, 18),
-        Ok(80, 98)}},
+      {"DIALOG_CHECK", "Check Numbers Help", 60, 14, 200, 140,
+       {Text("See how often a Set of up to 5 Numbers matched the Draws so far.", 6, 3, 188, 18),
+        Text("Click the Left Mouse Button over a Number to pick it, or over a picked Number to drop it. 'Use Random Set' picks the Numbers of the Random Generator.", 6, 24, 188, 27),
+        Text("For All Draws and the Past 208, 104, 52, 26 and 13 Draws the Table shows how many Draws held 5, 4, 3 or 2 of the Numbers (a smaller Set: from its size down to 1), and below how many Chance alone would give.", 6, 54, 188, 36),
+        Text("Dates show the Last Draw of each Match and the Latest Draws with 3 or more Matches.", 6, 93, 188, 18),
+        Ok(80, 118)}},
   };
 }
 // clang-format on

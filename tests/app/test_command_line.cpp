@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -69,12 +70,72 @@ TEST(CommandLine, BadCombinationsAreRefusedWithAMessage) {
       {{"--zoom", "0"}, "1 to 4"},
       {{"--zoom", "5"}, "1 to 4"},
       {{"--zoom", "2x"}, "1 to 4"},
+      {{"--check"}, "--check"},
+      {{"--check", "36"}, "'36' is not a number from 1 to 35"},
+      {{"--check", "1 2", "--check", "4 4"}, "4 is given twice"},
+      {{"--check", "1 2 3 4 5 6"}, "more than five numbers"},
+      {{"--check", ""}, "no numbers"},
+      {{"--check", "1", "--dump-history"}, "--check excludes"},
+      {{"--check", "1", "--headless", "--script", "s.txt"}, "--check excludes"},
   };
   for (const auto& c : cases) {
     Options o;
     const auto error = Parse(c.args, o);
     ASSERT_TRUE(error.has_value()) << c.args[0];
     EXPECT_NE(error->find(c.mentions), std::string::npos) << *error;
+  }
+}
+
+TEST(CommandLine, CheckSetsInTheOrderGiven) {
+  Options o;
+  ASSERT_EQ(Parse({"--check", "31 8,15", "--builtin", "--check=7"}, o), std::nullopt);
+  EXPECT_EQ(o.checkSets, (std::vector<std::vector<Number>>{{31, 8, 15}, {7}}));
+}
+
+// --check against the history the program would start from: the built-in draws, or a store.
+TEST(CommandLine, CheckPrintsATablePerSetAndRefusesBadSets) {
+  ProgramSandbox sandbox;
+  // The latest built-in draw, Monday February 17, 1997, was 8 15 16 23 25.
+  const ProgramResult r = sandbox.Run({"--builtin", "--check", "25 23 16 15 8", "--check", "1,2"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const std::vector<std::string> lines = testing::Lines(r.out);
+  ASSERT_GE(lines.size(), 20u) << r.out;
+  EXPECT_EQ(lines[0], "Numbers: 8 15 16 23 25");
+  EXPECT_EQ(lines[1], "Window         All     208     104      52      26      13");
+  EXPECT_EQ(lines[2], "Draws          455     208     104      52      26      13");
+  EXPECT_EQ(lines[3], "Match 5          1       1       1       1       1       1");
+  EXPECT_EQ(lines[4], "  chance      0.00    0.00    0.00    0.00    0.00    0.00");
+  EXPECT_EQ(lines[12], "  Match 5   Monday February 17, 1997");
+  EXPECT_EQ(lines[17], "  Monday February 17, 1997       [8] [15] [16] [23] [25]");
+  const auto second = std::find(lines.begin(), lines.end(), "Numbers: 1 2");
+  ASSERT_NE(second, lines.end()) << r.out;
+  EXPECT_EQ(*(second - 1), "");  // a blank line between the tables
+  EXPECT_EQ(*(second + 3), "Match 2          4       2       1       1       0       0");
+  EXPECT_EQ(lines.back(), "Latest draws with 3 or more matches: none");
+
+  // A store of three draws is what the program would show, so it is what --check counts.
+  const std::string threeDraws =
+      "index,date,n1,n2,n3,n4,n5\n"
+      "0,1992-04-11,1,2,3,4,5\n"
+      "1,1992-04-18,1,2,3,30,31\n"
+      "2,1992-04-25,6,7,8,9,10\n";
+  const std::string store = sandbox.WriteFile("three.csv", threeDraws);
+  const ProgramResult stored = sandbox.Run({"--history", store, "--check", "1 2 3 4 5"});
+  ASSERT_EQ(stored.exitCode, 0) << stored.err;
+  const std::vector<std::string> storedLines = testing::Lines(stored.out);
+  ASSERT_GE(storedLines.size(), 10u) << stored.out;
+  EXPECT_EQ(storedLines[2], "Draws            3       3       3       3       3       3");
+  EXPECT_EQ(storedLines[3], "Match 5          1       1       1       1       1       1");
+  EXPECT_EQ(storedLines[7], "Match 3          1       1       1       1       1       1");
+  EXPECT_EQ(sandbox.ReadFile(store), threeDraws);  // only read
+
+  for (const char* bad : {"0 1", "1 2 3 4 5 6", "3 3", "seven"}) {
+    const ProgramResult refused = sandbox.Run({"--builtin", "--check", "1", "--check", bad});
+    EXPECT_EQ(refused.exitCode, 2) << bad;
+    EXPECT_EQ(refused.out, "") << bad;  // not even the good set before it
+    EXPECT_NE(refused.err.find("--check: "), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find(bad), std::string::npos) << refused.err;
   }
 }
 

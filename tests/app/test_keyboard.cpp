@@ -1,9 +1,12 @@
-// Keys as shortcuts for the topmost window's buttons: through the script runner's `key` word
-// and through a real key press that a focused button would otherwise keep for itself.
+// Keys as shortcuts for the topmost window's buttons and menu items: through the script
+// runner's `key` word and through a real key press that a focused button would otherwise
+// keep for itself.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "app/client_widget.h"
@@ -85,6 +88,40 @@ TEST(Keyboard, AnArrowKeyOnAFocusedButtonMovesTheSelection) {
   QKeyEvent shiftRight(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier);
   QApplication::sendEvent(button, &shiftRight);
   EXPECT_EQ(state.SelectedDraw, 1);  // with a modifier the key is not a shortcut
+}
+
+// Ctrl+K chooses the main menu's "Check Numbers..." item, which names the key beside it;
+// on a screen, whose menu lacks the item, the key does nothing.
+TEST(Keyboard, CtrlKChoosesCheckNumbersOnTheMainWindow) {
+  int argc = 1;
+  char name[] = "test";
+  char* argv[] = {name, nullptr};
+  QApplication app(argc, argv);
+  AppState state{DrawHistory(BuiltinDraws())};
+  QtPlatform platform(state);
+  platform.Start();
+  QAction* item = nullptr;
+  for (QAction* action : platform.Frame().menuBar()->findChildren<QAction*>())
+    if (action->data().toInt() == cmCheckNumbers) item = action;
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), "Check Numbers...\tCtrl+K");
+
+  const auto pressCtrlK = [&] {
+    QWidget* client = platform.ClientOf(platform.GetDesktop().Topmost());
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier);
+    QApplication::sendEvent(client, &key);
+  };
+  platform.GetDesktop().PressButton(platform.GetDesktop().Topmost(), cmPatterns);
+  pressCtrlK();
+  EXPECT_EQ(state.ScreenState, Screen::Patterns);
+  platform.GetDesktop().PressButton(platform.GetDesktop().Topmost(), cmExit);
+  pressCtrlK();
+  EXPECT_EQ(state.ScreenState, Screen::CheckNumbers);
+  pressCtrlK();
+  EXPECT_EQ(platform.GetDesktop().Windows().size(), 2u);
+  QKeyEvent plainK(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier);
+  QApplication::sendEvent(platform.ClientOf(platform.GetDesktop().Topmost()), &plainK);
+  EXPECT_EQ(platform.GetDesktop().Windows().size(), 2u);
 }
 
 }  // namespace
