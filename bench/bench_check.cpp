@@ -3,43 +3,26 @@
 // The goal is a few milliseconds at 1,000,000 draws.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <random>
-
+#include "bench_histories.h"
 #include "screens/check_figures.h"
 
 namespace quintalis {
 namespace {
 
-// `count` draws of five distinct numbers, the same for every run.
-DrawHistory RandomHistory(int count) {
-  std::mt19937 generator(20261222);
-  std::uniform_int_distribution<int> number(kLowestNumber, kHighestNumber);
-  std::vector<Draw> draws;
-  draws.reserve(count);
-  while (static_cast<int>(draws.size()) < count) {
-    Draw draw;
-    for (int j = 0; j < kNumbersPerDraw;) {
-      const int n = number(generator);
-      if (!draw.Contains(n)) draw.numbers[j++] = static_cast<Number>(n);
-    }
-    std::sort(draw.numbers.begin(), draw.numbers.end());
-    draws.push_back(draw);
-  }
-  return DrawHistory(std::move(draws));
-}
-
 void BM_CheckSet(benchmark::State& state) {
-  const DrawHistory history = RandomHistory(static_cast<int>(state.range(0)));
+  const DrawHistory history(bench::HistoryNumber(static_cast<int>(state.range(0))));
   const std::vector<Number> set = {3, 8, 15, 22, 31};
   for (auto _ : state) {
-    CheckFigures figures = CheckSet(history, set, 6);
+    CheckFigures figures = CheckSet(history, set, kListedHits);
     benchmark::DoNotOptimize(figures.windows[0].matched[0]);
   }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(history.DrawArchive().size()));
+  state.SetLabel(bench::HistoryLabel(static_cast<int>(state.range(0))));
 }
 
-BENCHMARK(BM_CheckSet)->Arg(455)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckSet)
+    ->DenseRange(0, static_cast<int>(bench::kHistorySizes.size()) - 1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quintalis

@@ -26,6 +26,7 @@ namespace {
 std::vector<int> RoadTo(Screen code) {
   switch (code) {
     case Screen::MainMenu:
+    case Screen::CheckNumbers:
       return {};
     case Screen::FrequencyChart:
       return {cmFrequencyChart, cmOpenView};
@@ -45,6 +46,12 @@ class RunningProgram {
       : state_(DrawHistory(bench::HistoryNumber(history))), platform_(state_) {
     platform_.Start();
     platform_.FlushPaints();
+    if (static_cast<Screen>(screen) == Screen::CheckNumbers) {
+      // Opened from the Tools menu, with a set picked so that all its figures are drawn.
+      platform_.GetDesktop().ChooseMenuItem(Top(), cmCheckNumbers);
+      state_.CheckSelection = {3, 8, 15, 22, 31};
+      platform_.FlushPaints();
+    }
     for (int id : RoadTo(static_cast<Screen>(screen))) {
       platform_.GetDesktop().PressButton(Top(), id);
       platform_.FlushPaints();
@@ -124,9 +131,9 @@ void BM_WritePng(benchmark::State& state) {
   SetLabel(state, screen, 0);
 }
 
-// Every window by its code, from the main window to the Enter New Data view.
+// Every window by its code, from the main window to Check Numbers.
 constexpr int kFirstScreen = CodeOf(Screen::MainMenu);
-constexpr int kLastScreen = CodeOf(Screen::EnterNewData);
+constexpr int kLastScreen = CodeOf(Screen::CheckNumbers);
 constexpr int kLastHistory = static_cast<int>(bench::kHistorySizes.size()) - 1;
 
 BENCHMARK(BM_ProgramPaint)
