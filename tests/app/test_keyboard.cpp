@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QPushButton>
 
 #include "app/client_widget.h"
@@ -14,6 +13,7 @@
 #include "history/builtin_history.h"
 #include "resources/command_ids.h"
 #include "support/program_runner.h"
+#include "support/qt_application.h"
 #include "support/screen_printer.h"
 #include "support/script_lines.h"
 
@@ -71,10 +71,7 @@ TEST(Keyboard, KeysWaitWhileADialogIsOpen) {
 }
 
 TEST(Keyboard, AnArrowKeyOnAFocusedButtonMovesTheSelection) {
-  int argc = 1;
-  char name[] = "test";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
+  testing::EnsureQtApplication<QApplication>();
   AppState state{DrawHistory(BuiltinDraws())};
   QtPlatform platform(state);
   platform.Start();
@@ -93,16 +90,11 @@ TEST(Keyboard, AnArrowKeyOnAFocusedButtonMovesTheSelection) {
 // Ctrl+K chooses the main menu's "Check Numbers..." item, which names the key beside it;
 // on a screen, whose menu lacks the item, the key does nothing.
 TEST(Keyboard, CtrlKChoosesCheckNumbersOnTheMainWindow) {
-  int argc = 1;
-  char name[] = "test";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
+  testing::EnsureQtApplication<QApplication>();
   AppState state{DrawHistory(BuiltinDraws())};
   QtPlatform platform(state);
   platform.Start();
-  QAction* item = nullptr;
-  for (QAction* action : platform.Frame().menuBar()->findChildren<QAction*>())
-    if (action->data().toInt() == cmCheckNumbers) item = action;
+  const QAction* item = platform.MenuAction(cmCheckNumbers);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->text(), "Check Numbers...\tCtrl+K");
 
