@@ -69,6 +69,11 @@ int PrintChecks(StoreSession& store, const std::vector<std::vector<Number>>& set
     if (i > 0) out << "\n";
     out << CheckTableText(history, CheckSet(history, sets[i], kListedHits));
   }
+  // A full disk or a closed pipe is a failure, not a shorter table.
+  if (!out.flush()) {
+    err << kProgramName << "cannot write the figures to standard output\n";
+    return 1;
+  }
   return 0;
 }
 

@@ -27,7 +27,8 @@ std::vector<Draw> LoadStartingDraws(StoreSession& store, std::ostream& err);
 int DumpHistory(StoreSession& store, int out, std::ostream& err);
 
 // --check: the figures of each set against the draws the program would start from, as text
-// tables on `out` (exit code 0); a refused store is reported on `err`, as at start-up.
+// tables on `out` (exit code 0, or 1 when they cannot be written); a refused store is
+// reported on `err`, as at start-up.
 int PrintChecks(StoreSession& store, const std::vector<std::vector<Number>>& sets,
                 std::ostream& out, std::ostream& err);
 

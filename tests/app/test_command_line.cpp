@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -137,6 +140,20 @@ TEST(CommandLine, CheckPrintsATablePerSetAndRefusesBadSets) {
     EXPECT_NE(refused.err.find("--check: "), std::string::npos) << refused.err;
     EXPECT_NE(refused.err.find(bad), std::string::npos) << refused.err;
   }
+}
+
+// Tables that cannot be written (a full disk) are a failure, not a shorter answer.
+TEST(CommandLine, CheckThatCannotBeWrittenFails) {
+  ProgramSandbox sandbox;
+  const std::string err = sandbox.Home() + "/check.err";
+  const std::string command = "'" + testing::ProgramPath() +
+                              "' --builtin --check '1 2 3' >/dev/full 2>'" + err + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const std::string message = sandbox.ReadFile(err);
+  EXPECT_NE(message.find("cannot write the figures to standard output"), std::string::npos)
+      << message;
 }
 
 TEST(CommandLine, HelpVersionAndUnknownOptionsFromTheProgram) {
