@@ -118,6 +118,11 @@ const std::vector<ExpectedDialog> kHelpDialogs = {
     {cmRandomGeneratorHelp, "DIALOG_0", "Random Number Generator Help", {79, 14, 163, 61}, {61, 38},
       {{"Generate a Set of 5 Random Numbers.", 6, 3, 129, 9},
        {"To generate New Set of Random Numbers click on 'Generate New Random Numbers' Button.", 6, 16, 155, 18}}},
+    {cmCheckNumbersHelp, "DIALOG_CHECK", "Check Numbers Help", {60, 14, 200, 140}, {80, 118},
+      {{"See how often a Set of up to 5 Numbers matched the Draws so far.", 6, 3, 188, 18},
+       {"Click the Left Mouse Button over a Number to pick it, or over a picked Number to drop it. 'Use Random Set' picks the Numbers of the Random Generator.", 6, 24, 188, 27},
+       {"For All Draws and the Past 208, 104, 52, 26 and 13 Draws the Table shows how many Draws held 5, 4, 3 or 2 of the Numbers (a smaller Set: from its size down to 1), and below how many Chance alone would give.", 6, 54, 188, 36},
+       {"Dates show the Last Draw of each Match and the Latest Draws with 3 or more Matches.", 6, 93, 188, 18}}},
 };
 // clang-format on
 
@@ -188,6 +193,24 @@ TEST(HelpDialogs, EveryHelpItemOfEveryMenuOpensItsDialog) {
     EXPECT_EQ(out[expected.size()], testing::ScreenStateLine(Screen::MainMenu));
   }
   EXPECT_EQ(reached.size(), 16u) << "every help dialog is reachable";
+}
+
+// Check Numbers opens from the main menu's Tools item; its menu's one Help item is its own.
+TEST(HelpDialogs, CheckNumbersHelpFromItsMenu) {
+  const MenuResource& menu = FindMenu("menu_check");
+  ASSERT_EQ(menu.popups.size(), 1u);
+  ASSERT_EQ(menu.popups.back().items.size(), 1u);
+  EXPECT_EQ(menu.popups.back().items.front().id, cmCheckNumbersHelp);
+  ProgramSandbox sandbox;
+  const testing::ProgramResult r = sandbox.Run(
+      {}, Choose(cmCheckNumbers) + Choose(cmCheckNumbersHelp) + "dialog\nok\n" + Press(cmExit) +
+              "state\n");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::vector<std::string> expected = DialogOutput(HelpDialog(cmCheckNumbersHelp));
+  expected.push_back(testing::ScreenStateLine(Screen::MainMenu));
+  const std::vector<std::string> out = Lines(r.out);
+  ASSERT_GE(out.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + expected.size()), expected);
 }
 
 TEST(HelpDialogs, TheMainMenuCarriesTheTenScreensHelp) {
