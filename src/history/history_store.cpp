@@ -17,6 +17,7 @@
 
 #include "history/content_hash.h"
 #include "history/history_file.h"
+#include "history/input_file.h"
 
 namespace quintalis {
 
@@ -46,12 +47,8 @@ StoreContents Unreadable(const std::string& file, std::string what, const StoreS
 }
 
 // Why a file that is not a regular file is no store.
-std::string NotRegularText(mode_t mode) {
-  if (S_ISDIR(mode)) return "is a folder, not a store file";
-  if (S_ISFIFO(mode)) return "is a named pipe (FIFO), not a store file";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a store file";
-  if (S_ISSOCK(mode)) return "is a socket, not a store file";
-  return "is not a regular file, so not a store file";
+std::string NotAStoreText(mode_t mode) {
+  return NotRegularText(mode, "store file");
 }
 
 StoreStamp StampOf(const struct stat& st) {
@@ -63,19 +60,6 @@ StoreStamp StampOf(const struct stat& st) {
   stamp.size = static_cast<std::uint64_t>(st.st_size);
   stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   return stamp;
-}
-
-// Opens a regular file for reading. It is looked at first and opened without blocking, so
-// that a FIFO swapped in between is refused too instead of waiting for a writer.
-int OpenRegular(const std::string& path, struct stat& st) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return -1;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    errno = EINVAL;
-    return -1;
-  }
-  return fd;
 }
 
 class FileCloser {
@@ -95,7 +79,7 @@ StoreContents ReadRegularStore(const std::string& path, const struct stat& looke
   if (static_cast<std::uint64_t>(looked.st_size) > kMaxStoreBytes)
     return Refused(path, StoreTooLargeText(), StampOf(looked));
   struct stat st;
-  const int fd = OpenRegular(path, st);
+  const int fd = OpenRegularFile(path, st);
   if (fd < 0)
     return Unreadable(path, "cannot be read: " + std::string(std::strerror(errno)),
                       StampOf(looked));
@@ -219,7 +203,7 @@ StoreContents ReadHistoryStore(const std::string& path) {
     if (::stat(path.c_str(), &looked) != 0)
       return Unreadable(path, "cannot be read: " + std::string(std::strerror(errno)));
     if (!S_ISREG(looked.st_mode))
-      return Refused(path, NotRegularText(looked.st_mode), StampOf(looked));
+      return Refused(path, NotAStoreText(looked.st_mode), StampOf(looked));
     return ReadRegularStore(path, looked);
   } catch (const std::bad_alloc&) {
     return Unreadable(path, "there is not enough memory to read it");
@@ -231,7 +215,7 @@ StoreStamp StampOfStore(const std::string& path, bool withHash) {
   if (::stat(path.c_str(), &st) != 0) return {};
   StoreStamp stamp = StampOf(st);
   if (!stamp.regular || !withHash) return stamp;
-  const int fd = OpenRegular(path, st);
+  const int fd = OpenRegularFile(path, st);
   if (fd < 0) return stamp;
   FileCloser closer(fd);
   ContentHash hash;
@@ -270,7 +254,7 @@ StoreWriteResult ReplaceHistoryStore(const std::string& target, const std::vecto
   StoreWriteResult result;
   struct stat existing;
   if (::lstat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-    result.error = target + " " + NotRegularText(existing.st_mode) + ", and is left as it is";
+    result.error = target + " " + NotAStoreText(existing.st_mode) + ", and is left as it is";
     return result;
   }
   try {

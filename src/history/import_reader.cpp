@@ -2,16 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <sstream>
 
 #include "history/draw_calendar.h"
+#include "history/input_file.h"
 
 namespace quintalis {
 
@@ -20,10 +18,6 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kDateForms = "YYYY-MM-DD, M/D/YYYY or D.M.YYYY";
-
-std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
-}
 
 std::string_view Trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(kBlanks);
@@ -121,12 +115,12 @@ ReadDate ReadDateField(std::string_view field) {
   if (separator == '/') year = 2, month = 0, day = 1;
   if (!threeParts || !shortPart(parts[month]) || !shortPart(parts[day]) ||
       (parts[year].size() != 4 && parts[year].size() != 2)) {
-    read.error =
-        "date " + Quoted(field) + " is not in a form read here (" + std::string(kDateForms) + ")";
+    read.error = "date " + QuotedField(field) + " is not in a form read here (" +
+                 std::string(kDateForms) + ")";
     return read;
   }
   if (parts[year].size() == 2) {
-    read.error = "date " + Quoted(field) + " has a two-digit year: write it with four digits";
+    read.error = "date " + QuotedField(field) + " has a two-digit year: write it with four digits";
     return read;
   }
   read.date = {*WholeNumber(parts[year]), *WholeNumber(parts[month]), *WholeNumber(parts[day])};
@@ -138,18 +132,19 @@ ReadDate ReadDateField(std::string_view field) {
         read.date != dayFirst && IsCalendarDate(read.date) && IsCalendarDate(dayFirst);
   }
   if (read.dayFirstOnly) {
-    read.error = "date " + Quoted(field) +
+    read.error = "date " + QuotedField(field) +
                  " is written day first, but dates with slashes are read month first "
                  "(M/D/YYYY); write day-first dates as D.M.YYYY";
   } else if (!IsCalendarDate(read.date)) {
-    read.error = "date " + Quoted(field) + " does not exist";
+    read.error = "date " + QuotedField(field) + " does not exist";
   }
   return read;
 }
 
 std::string ScheduleMismatch(std::string_view field, const CalendarDate& date) {
   const int next = FirstDrawOnOrAfter(date);
-  std::string text = "date " + Quoted(field) + " (" + LongDateText(date) + ") is not a draw date: ";
+  std::string text =
+      "date " + QuotedField(field) + " (" + LongDateText(date) + ") is not a draw date: ";
   if (next == 0) return text + "the first draw was on " + LongDateText(CalendarDateOfDraw(0));
   return text + "the draws before and after it were on " +
          LongDateText(CalendarDateOfDraw(next - 1)) + " and " +
@@ -163,7 +158,7 @@ std::string ReadNumbers(const std::vector<std::string_view>& fields, Draw& draw)
            " where a draw has five";
   for (int j = 0; j < kNumbersPerDraw; ++j) {
     const std::optional<int> value = WholeNumber(fields[j]);
-    if (!value) return "number " + Quoted(fields[j]) + " is not a whole number";
+    if (!value) return "number " + QuotedField(fields[j]) + " is not a whole number";
     if (*value < kLowestNumber || *value > kHighestNumber)
       return "number " + std::to_string(*value) + " is outside 1..35";
     if (draw.Contains(*value)) return "number " + std::to_string(*value) + " appears twice";
@@ -217,7 +212,7 @@ LineResult ReadLine(std::string_view line, int lineNumber) {
   result.draw.index = *index;
   if (statedIndex && *statedIndex != *index) {
     result.error = "index " + std::to_string(*statedIndex) + " does not match the date " +
-                   Quoted(*dateAt) + ", which is the date of draw " + std::to_string(*index);
+                   QuotedField(*dateAt) + ", which is the date of draw " + std::to_string(*index);
     return result;
   }
   std::vector<std::string_view> numbers;
@@ -249,7 +244,7 @@ void RefuseAmbiguousSlashDates(std::vector<LineResult>& results) {
   if (dayFirst == results.end()) return;
   for (LineResult& result : results)
     if (result.slashReadableDayFirst)
-      result.error = "date " + Quoted(result.dateField) + " is ambiguous: line " +
+      result.error = "date " + QuotedField(result.dateField) + " is ambiguous: line " +
                      std::to_string(dayFirst->draw.line) +
                      " writes a slash date day first, so this one may be day first too";
 }
@@ -260,7 +255,7 @@ void RefuseRepeatedDates(std::vector<LineResult>& results) {
     if (!result.error.empty()) continue;
     const auto [it, inserted] = firstLineOfIndex.emplace(result.draw.index, result.draw.line);
     if (!inserted)
-      result.error = "a second draw for the date " + Quoted(result.dateField) + " (draw " +
+      result.error = "a second draw for the date " + QuotedField(result.dateField) + " (draw " +
                      std::to_string(result.draw.index) + ", first on line " +
                      std::to_string(it->second) + ")";
   }
@@ -302,11 +297,9 @@ ImportFile ParseImportText(std::istream& in, const std::string& fileName) {
 }
 
 ImportFile ReadImportFile(const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error))
-    return {path, {}, {{path, 0, "is a folder, not a file of draws"}}};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {path, {}, {{path, 0, std::string("cannot be read: ") + std::strerror(errno)}}};
+  const InputText input = ReadRegularFile(path, kMaxStoreBytes, "file of draws");
+  if (input.error) return {path, {}, {{path, 0, *input.error}}};
+  std::istringstream in(input.text);
   return ParseImportText(in, path);
 }
 

@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstdio>
 #include <istream>
 #include <new>
 
 #include "history/history_file.h"
 #include "history/history_store.h"
+#include "history/input_file.h"
 #include "history/schedule.h"
 
 namespace quintalis {
@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kFieldsPerLine = 2 + kNumbersPerDraw;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t kQuotedPrefix = 24;  // a quoted field shows at most this much of itself
 
 // The fields of a line; `count` goes one past seven when there are more.
 struct Fields {
@@ -47,31 +46,12 @@ std::optional<int> WholeNumber(std::string_view field) {
   return value;
 }
 
-// A field as a message quotes it: a short prefix, every byte outside printable ASCII
-// escaped, so that no file can put terminal escapes or a megabyte into a message.
-std::string Quoted(std::string_view text) {
-  std::string quoted = "'";
-  for (const char c : text.substr(0, kQuotedPrefix)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F && c != '\\') {
-      quoted += c;
-    } else {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, c == '\\' ? "\\\\" : "\\x%02X", byte);
-      quoted += escape;
-    }
-  }
-  if (text.size() > kQuotedPrefix)
-    return quoted + "...' (" + std::to_string(text.size()) + " characters)";
-  return quoted + "'";
-}
-
 // Empty when the numbers make a draw, else what is wrong with them.
 std::string CheckNumbers(const Fields& fields, Draw& draw) {
   for (int j = 0; j < kNumbersPerDraw; ++j) {
     const std::string_view field = fields.field[2 + j];
     const std::optional<int> value = WholeNumber(field);
-    if (!value) return "number " + Quoted(field) + " is not a whole number";
+    if (!value) return "number " + QuotedField(field) + " is not a whole number";
     if (*value < kLowestNumber || *value > kHighestNumber)
       return "number " + std::to_string(*value) + " is outside 1..35";
     if (draw.Contains(*value)) return "number " + std::to_string(*value) + " appears twice";
@@ -88,13 +68,13 @@ std::string CheckDrawLine(std::string_view line, int index, IsoDateSequence& dat
     return std::to_string(std::max(0, fields.count - 2)) + " numbers where a draw has five";
   if (fields.count > kFieldsPerLine) return "extra fields after the five numbers";
   const std::optional<int> stated = WholeNumber(fields.field[0]);
-  if (!stated) return "index " + Quoted(fields.field[0]) + " is not a whole number";
+  if (!stated) return "index " + QuotedField(fields.field[0]) + " is not a whole number";
   if (*stated != index)
     return "index " + std::to_string(*stated) + " where " + std::to_string(index) +
            " was expected (the indices must run 0, 1, 2... without a gap)";
   const std::string_view date = dates.Of(index);
   if (fields.field[1] != date)
-    return "date " + Quoted(fields.field[1]) + " does not match the draw schedule (draw " +
+    return "date " + QuotedField(fields.field[1]) + " does not match the draw schedule (draw " +
            std::to_string(index) + " is on " + std::string(date) + ")";
   return CheckNumbers(fields, draw);
 }

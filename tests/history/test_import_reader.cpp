@@ -1,12 +1,17 @@
 // Reading files of draws: every accepted form gives the built-in draws, each kind of wrong
 // line is named with its line, and the date of a draw is found by searching the schedule.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "history/builtin_history.h"
 #include "history/draw_calendar.h"
+#include "history/history_store.h"
 #include "history/import_reader.h"
 #include "history/schedule.h"
 
@@ -141,6 +146,35 @@ TEST(ImportReader, AFileWithoutDrawsIsAnError) {
   EXPECT_EQ(ReadImportFile(kFixtures).errors.at(0).what, "is a folder, not a file of draws");
   EXPECT_EQ(ReadImportFile(kFixtures + "/missing.csv").errors.at(0).what,
             "cannot be read: No such file or directory");
+}
+
+// A FIFO would block the reading forever and a device never end it: both are refused at
+// once, as is a file larger than any file of draws.
+TEST(ImportReader, OnlyRegularFilesOfBoundedSizeAreRead) {
+  std::string folder =
+      (std::filesystem::temp_directory_path() / "quintalis-import-XXXXXX").string();
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::string fifo = folder + "/draws.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(ReadImportFile(fifo).errors.at(0).what, "is a named pipe (FIFO), not a file of draws");
+  EXPECT_EQ(ReadImportFile("/dev/zero").errors.at(0).what, "is a device, not a file of draws");
+  const std::string large = folder + "/large.csv";
+  { std::ofstream create(large); }
+  std::filesystem::resize_file(large, kMaxStoreBytes + 1);
+  EXPECT_EQ(ReadImportFile(large).errors.at(0).what,
+            "is larger than 256 MiB, more than any file of draws holds");
+  std::filesystem::remove_all(folder);
+}
+
+// A message quotes a short prefix of a bad field with its control characters escaped.
+TEST(ImportReader, QuotesOfBadFieldsAreShortAndEscaped) {
+  const std::string longNumber(1'000'000, '7');
+  const ImportFile file =
+      Parse("1992-04-11,5,11,12,25," + longNumber + "x\n1992-04-18,4,5,8,\x1b[31m,33\n");
+  ASSERT_EQ(file.errors.size(), 2u);
+  EXPECT_EQ(file.errors[0].what,
+            "number '777777777777777777777777...' (1000001 characters) is not a whole number");
+  EXPECT_EQ(file.errors[1].what, "number '\\x1B[31m' is not a whole number");
 }
 
 TEST(ImportReader, SlashDatesAreMonthFirstUnlessTheFileSaysOtherwise) {
