@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/command_line.h"
 #include "app/display_check.h"
@@ -14,7 +15,9 @@
 #include "app/qt_platform.h"
 #include "app/quiet_messages.h"
 #include "app/script_runner.h"
+#include "app/zoom_fit.h"
 #include "draw/qt_fonts.h"
+#include "shell/geometry.h"
 #include "system/single_instance.h"
 
 using namespace quintalis;
@@ -97,12 +100,23 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*fallback));
     QuietPlatformWarnings();
   }
-  QApplication app(argc, argv);
+  std::optional<QApplication> app(std::in_place, argc, argv);
   if (fallback) {
     RestorePlatformWarnings();
     if (QGuiApplication::platformName() == "offscreen") {
       std::cerr << "quintalis: " << UnreachableDisplayText(std::getenv("DISPLAY")) << "\n";
       return 1;
+    }
+  }
+  // The zoom is fixed when the application object is made: one that would outgrow the
+  // screen is lowered by making the object anew, before any window exists.
+  if (!options.headless && options.zoom > 1) {
+    const ScreenZoom fit = ZoomForPrimaryScreen(options.zoom, {kClientWidth, kClientHeight});
+    if (fit.zoom < options.zoom) {
+      std::cerr << "quintalis: " << ZoomLoweredText(options.zoom, fit.zoom, fit.available) << "\n";
+      app.reset();
+      qputenv("QT_SCALE_FACTOR", QByteArray::number(fit.zoom));
+      app.emplace(argc, argv);
     }
   }
   ApplyProgramIdentity();
@@ -128,5 +142,5 @@ int main(int argc, char** argv) {
     return scriptResult == 0 && store.SaveFailed() ? 1 : scriptResult;
   }
   ShowLoadProblemLater(store, *window);
-  return app.exec();
+  return app->exec();
 }
