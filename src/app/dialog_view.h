@@ -8,7 +8,11 @@
 
 namespace quintalis {
 
-// The dialog, not yet shown; its OK button (id 1) and its close box end it.
+// The dialog, not yet shown; its OK button (id 1) and its close box end it. It is widened,
+// never narrowed, until its caption and texts fit.
 QDialog* CreateDialogView(const DialogResource& resource, QWidget* parent);
+
+// The frame of a modal dialog: a caption with a close button, no minimise or maximise.
+Qt::WindowFlags DialogWindowFlags();
 
 }  // namespace quintalis

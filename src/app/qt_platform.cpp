@@ -139,8 +139,11 @@ QtPlatform::QtPlatform(AppState& state, ScreenFactory factory)
       frame_(std::make_unique<QMainWindow>()),
       desktop_(std::make_unique<Desktop>(state, *this,
                                          factory ? std::move(factory) : CreateScreenWindow)) {
-  frame_->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  // The customize hint makes the window system keep to these buttons: a frame of fixed
+  // size has no maximise button.
+  frame_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                         Qt::WindowCloseButtonHint);
   frame_->setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(ProgramIcon()))));
   auto* style = new MenuBarStyle;
   style->setParent(frame_.get());
