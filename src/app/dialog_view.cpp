@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <algorithm>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "draw/qt_surface.h"
 #include "resources/picture.h"
@@ -103,8 +103,8 @@ TextExtent TextsExtent(const DialogResource& resource, const DialogUnits& units,
   for (const DialogControl& control : resource.controls) {
     if (control.kind != DialogControl::Kind::Text) continue;
     const QRect place = units.Rect(control.x, control.y, control.width, control.height);
-    const QRect used = metrics.boundingRect(QRect(0, 0, place.width(), 10000),
-                                            Qt::TextWordWrap, QString::fromStdString(control.text));
+    const QRect used = metrics.boundingRect(QRect(0, 0, place.width(), 10000), Qt::TextWordWrap,
+                                            QString::fromStdString(control.text));
     extent.right = std::max(extent.right, place.left() + used.width());
     extent.left = std::min(extent.left, place.left());
   }

@@ -2,9 +2,11 @@
 
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <iostream>
 
 #include "history/history_file.h"
@@ -16,13 +18,27 @@ namespace {
 
 constexpr const char* kProgramName = "quintalis: ";
 
+// Runs `work` once `window` is on the screen where the window manager put it: a box
+// centred on a frame not yet placed would open at the screen's corner. Gives up waiting
+// after a few seconds (a window manager that never maps it) and runs it anyway.
+void WhenPlaced(QWidget* window, std::function<void()> work, int triesLeft = 60) {
+  const QWindow* handle = window->windowHandle();
+  if ((handle && handle->isExposed()) || triesLeft == 0) {
+    QTimer::singleShot(0, window, std::move(work));
+    return;
+  }
+  QTimer::singleShot(50, window, [window, work = std::move(work), triesLeft]() mutable {
+    WhenPlaced(window, std::move(work), triesLeft - 1);
+  });
+}
+
 // The box opens once the current command is done: a modal loop inside a save handler
 // would let paints and commands run in the middle of it.
 void ShowLater(QWidget* window, QMessageBox::Icon icon, const std::string& text) {
   if (!window) return;
   QString message = QString::fromStdString(text);
   if (!message.isEmpty()) message[0] = message[0].toUpper();  // a sentence in the box
-  QTimer::singleShot(0, window, [window, icon, message] {
+  WhenPlaced(window, [window, icon, message] {
     QMessageBox box(icon, "Quintalis", message, QMessageBox::Ok, window);
     box.exec();
   });

@@ -9,8 +9,7 @@ namespace quintalis {
 int ZoomThatFits(int asked, QSize windowAtOne, QSize available) {
   for (int zoom = asked; zoom > 1; --zoom) {
     const QSize needed = windowAtOne * zoom + kWindowDecorations;
-    if (needed.width() <= available.width() && needed.height() <= available.height())
-      return zoom;
+    if (needed.width() <= available.width() && needed.height() <= available.height()) return zoom;
   }
   return 1;
 }

@@ -21,8 +21,8 @@ int ZoomThatFits(int asked, QSize windowAtOne, QSize available);
 std::string ZoomLoweredText(int asked, int used, QSize available);
 
 struct ScreenZoom {
-  int zoom;        // the largest that fits, at most the one asked for
-  QSize available; // the screen's work area in device pixels
+  int zoom;         // the largest that fits, at most the one asked for
+  QSize available;  // the screen's work area in device pixels
 };
 // The zoom the running application's primary screen allows for a frame around a client
 // area of `clientSize`, its menu bar measured in the application's own font (the

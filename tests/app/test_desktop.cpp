@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -120,6 +121,40 @@ TEST_F(Desktop, TheCloseButtonOnAChangedEntryAsksFirst) {
   SendClose(platform);
   EXPECT_EQ(state.ScreenState, Screen::EntryDate);
   EXPECT_EQ(state.history.DrawArchive().back().numbers, (NumberSet{8, 15, 16, 23, 25}));
+}
+
+// Runs the event loop until `done` or a few seconds have passed.
+template <typename Done>
+void RunEventsUntil(Done done, int milliseconds = 3000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < milliseconds)
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+TEST_F(Desktop, AStoreMessageWaitsUntilItsWindowIsOnScreenAndOpensOverIt) {
+  testing::ProgramSandbox sandbox;
+  StoreSession store(NamedStoreLocation(sandbox.WriteFile("bad.csv", "not a store\n")));
+  store.Load();
+  ASSERT_TRUE(store.LoadProblem());
+  QWidget window;
+  window.resize(400, 300);
+  ShowLoadProblemLater(store, window);
+  // A box over a frame that the window manager has not placed yet opens in a corner.
+  QWidget* boxParent = nullptr;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&boxParent] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxParent = box->parentWidget();
+      box->accept();
+    }
+  });
+  poll.start(10);
+  RunEventsUntil([&] { return boxParent != nullptr; }, 300);
+  EXPECT_EQ(boxParent, nullptr);
+  window.show();
+  RunEventsUntil([&] { return boxParent != nullptr; });
+  EXPECT_EQ(boxParent, &window);
 }
 
 }  // namespace

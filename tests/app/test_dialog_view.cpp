@@ -61,8 +61,8 @@ TEST_F(DialogView, EveryCaptionAndTextFitsAndNoDialogIsNarrowerThanItsResource) 
     int right = 0;
     for (QLabel* label : dialog->findChildren<QLabel*>()) {
       if (!label->pixmap().isNull() || !label->wordWrap()) continue;  // icons, centred lines
-      const QRect used = label->fontMetrics().boundingRect(
-          QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text());
+      const QRect used = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10000),
+                                                           Qt::TextWordWrap, label->text());
       right = std::max(right, label->x() + used.width());
     }
     EXPECT_GE(width - right, DesignMargin(resource)) << resource.name;
