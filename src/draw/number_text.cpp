@@ -20,7 +20,8 @@ std::string FixedText(double value, int decimals, int width) {
   const double scale = std::pow(10.0, decimals);
   // Round the magnitude, so that a first dropped digit of 5 or more rounds away from zero.
   const double magnitude = std::floor(std::fabs(value) * scale + 0.5) / scale;
-  const char* sign = value < 0 && magnitude != 0.0 ? "-" : "";
+  // Every negative value gets its minus sign, also one whose text rounds to zero ("-0.00").
+  const char* sign = value < 0 ? "-" : "";
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%s%.*f", sign, decimals, magnitude);
   return PadLeft(buffer, width);
