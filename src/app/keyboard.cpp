@@ -11,6 +11,9 @@ struct KeyShortcut {
   std::string_view name;
   int key;
   std::vector<int> buttons;
+  // The main window's buttons reuse screen button ids (its "Frequency Analyses" is the
+  // entry screen's save): such a key means nothing there.
+  bool screensOnly = false;
 };
 
 const std::vector<KeyShortcut>& Shortcuts() {
@@ -24,6 +27,13 @@ const std::vector<KeyShortcut>& Shortcuts() {
       {"End", Qt::Key_End, {cmLastEnteredDraw}},
       {"Up", Qt::Key_Up, {cmNumberUp}},
       {"Down", Qt::Key_Down, {cmNumberDown}},
+      // The main button of a screen that has one; the save does nothing until the entry is
+      // valid, as its button does.
+      {"Return", Qt::Key_Return, {cmOpenView, cmSaveNewData}, true},
+      {"Enter", Qt::Key_Enter, {cmOpenView, cmSaveNewData}, true},
+      // Keys of the frame rather than of a button (see QtPlatform::PressKey).
+      {"F1", Qt::Key_F1, {}},
+      {"F10", Qt::Key_F10, {}},
   };
   return shortcuts;
 }
@@ -46,10 +56,10 @@ const std::vector<MenuKey>& MenuKeys() {
 }
 }  // namespace
 
-const std::vector<int>& ButtonsForKey(int key) {
+const std::vector<int>& ButtonsForKey(int key, bool onMainWindow) {
   static const std::vector<int> none;
   for (const KeyShortcut& shortcut : Shortcuts())
-    if (shortcut.key == key) return shortcut.buttons;
+    if (shortcut.key == key) return onMainWindow && shortcut.screensOnly ? none : shortcut.buttons;
   return none;
 }
 

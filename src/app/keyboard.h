@@ -1,8 +1,10 @@
 // Keys as a shortcut for the push buttons of the window on top: Escape leaves the screen,
-// the arrow and paging keys move a date screen's selection or the tested number. A key
-// does exactly what pressing its button does; a window without that button ignores it.
-// Keys with Ctrl choose an item of the top window's menu in the same way (Ctrl+K: "Check
-// Numbers..." on the main window); a greyed item or a menu without it ignores the key.
+// the arrow and paging keys move a date screen's selection or the tested number, Return
+// presses the screen's main button. A key does exactly what pressing its button does; a
+// window without that button ignores it. F1 (help) and F10 (menu bar) are named here too;
+// the frame handles them. Keys with Ctrl choose an item of the top window's menu in the
+// same way (Ctrl+K: "Check Numbers..." on the main window); a greyed item or a menu
+// without it ignores the key.
 #pragma once
 
 #include <string_view>
@@ -11,8 +13,8 @@
 namespace quintalis {
 
 // The button ids a key stands for, in order of preference (the first one the window has).
-// `key` is a Qt::Key value; an empty result means the key is no shortcut.
-const std::vector<int>& ButtonsForKey(int key);
+// `key` is a Qt::Key value; an empty result means the key is no shortcut on that window.
+const std::vector<int>& ButtonsForKey(int key, bool onMainWindow);
 // The menu item a key with its modifiers (a Qt key combination) chooses, or 0.
 int MenuItemForKey(int keyCombination);
 // The name of the key that chooses `menuItem` ("Ctrl+K"), shown beside it; empty if none.

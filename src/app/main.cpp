@@ -129,6 +129,8 @@ int main(int argc, char** argv) {
   QtPlatform platform(state);
   platform.ShowFailuresInWindow(!options.headless);
   platform.AskBeforeLosingWork(!options.headless);
+  // Nothing entered with --builtin outlives the run: every caption says so.
+  if (options.builtin) platform.SetCaptionNote(" (built-in draws, not saved)");
   if (!options.ops.empty() && !platform.RecordOperations(options.ops)) {
     std::cerr << "quintalis: cannot write " << options.ops << "\n";
     return 1;

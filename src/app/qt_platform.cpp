@@ -7,9 +7,9 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
 #include <iostream>
@@ -18,13 +18,13 @@
 #include "app/dialog_view.h"
 #include "app/keyboard.h"
 #include "app/leave_questions.h"
-#include "shell/leaving.h"
-#include "shell/main_window.h"
 #include "draw/qt_surface.h"
 #include "draw/recording_surface.h"
 #include "resources/menus.h"
 #include "resources/picture.h"
 #include "screens/screen_factory.h"
+#include "shell/leaving.h"
+#include "shell/main_window.h"
 
 namespace quintalis {
 
@@ -80,7 +80,8 @@ class PassSurface : public ForwardingSurface {
         recorder_(log_),
         tee_(pixels_, recorder_),
         ops_(ops) {
-    if (client.PictureSource()) pixels_.UseReadyImage(*client.PictureSource(), client.ReadyPicture());
+    if (client.PictureSource())
+      pixels_.UseReadyImage(*client.PictureSource(), client.ReadyPicture());
     if (ops_) log_.Add(header);
   }
   ~PassSurface() override {
@@ -178,9 +179,12 @@ void QtPlatform::Start() {
 bool QtPlatform::PressKey(int key) {
   if (desktop_->Windows().empty() || dialog_) return false;
   if (const int item = MenuItemForKey(key)) return ChooseMenuItemByKey(item);
+  if (key == Qt::Key_F1) return OpenOwnHelp();
+  if (key == Qt::Key_F10) return OpenMenu(0);
   ClientWidget* client = ClientOf(desktop_->Topmost());
   if (!client) return false;
-  for (int id : ButtonsForKey(key)) {
+  const bool onMainWindow = &desktop_->Topmost() == desktop_->MainWindow();
+  for (int id : ButtonsForKey(key, onMainWindow)) {
     if (QPushButton* button = client->Button(id)) {
       button->click();
       return true;
@@ -195,6 +199,23 @@ bool QtPlatform::ChooseMenuItemByKey(int item) {
   const std::vector<int> items = CommandIdsOf(*top.Menu());
   if (std::find(items.begin(), items.end(), item) == items.end()) return false;
   desktop_->ChooseMenuItem(top.Handle(), item);  // a greyed item does nothing
+  return true;
+}
+
+bool QtPlatform::OpenOwnHelp() {
+  AnalyzerWindow& top = desktop_->Topmost();
+  const int help = top.Menu() ? OwnHelpCommand(*top.Menu()) : 0;
+  if (!help) return OpenMenu(-1);  // the main menu's help: one item per screen, to pick from
+  desktop_->ChooseMenuItem(top.Handle(), help);
+  return true;
+}
+
+bool QtPlatform::OpenMenu(int index) {
+  QList<QAction*> menus;
+  for (QAction* action : frame_->menuBar()->actions())
+    if (action->menu()) menus.push_back(action);
+  if (menus.isEmpty()) return false;
+  frame_->menuBar()->setActiveAction(index < 0 ? menus.back() : menus.at(index));
   return true;
 }
 
@@ -311,7 +332,7 @@ void QtPlatform::RebuildFrame() {
   AnalyzerWindow& top = desktop_->Topmost();
   for (auto& [window, client] : clients_) client->setVisible(window == top.Handle());
   if (ClientWidget* client = ClientOf(top)) client->raise();
-  frame_->setWindowTitle(QString::fromStdString(top.Caption()));
+  frame_->setWindowTitle(QString::fromStdString(top.Caption() + captionNote_));
   QMenuBar* bar = frame_->menuBar();
   for (QMenu* old : bar->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
     old->deleteLater();
@@ -341,10 +362,10 @@ void QtPlatform::CommandFailed(const std::string& what) {
   const std::string text = "the last command could not be finished: " + what;
   std::cerr << "quintalis: " << text << std::endl;
   if (!showFailures_) return;
-  const QString message = QString::fromStdString("The last command could not be finished (" + what + ").");
-  QTimer::singleShot(0, frame_.get(), [this, message] {
-    QMessageBox::warning(frame_.get(), "Quintalis", message);
-  });
+  const QString message =
+      QString::fromStdString("The last command could not be finished (" + what + ").");
+  QTimer::singleShot(0, frame_.get(),
+                     [this, message] { QMessageBox::warning(frame_.get(), "Quintalis", message); });
 }
 
 UnsavedEntryAnswer QtPlatform::AskUnsavedEntry() {

@@ -70,14 +70,20 @@ class QtPlatform : public QObject, public Platform {
   // Called by a client widget to paint its window into its image; nothing once it closed.
   void PaintWindow(WindowHandle window);
   // A key as a shortcut for a button or a menu item of the topmost window (`key` with its
-  // modifiers, as keyboard.h names them); false when it stands for none there.
+  // modifiers, as keyboard.h names them), or F1 (the window's own help; on the main window
+  // its Help menu) and F10 (the menu bar); false when it stands for none there.
   bool PressKey(int key);
+  // Text after every window's caption in the frame's title (" (built-in draws, not saved)").
+  void SetCaptionNote(std::string note) { captionNote_ = std::move(note); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void RebuildFrame();
+  bool OpenOwnHelp();
+  // Opens the menu bar's pop-up `index` (-1: the last, Help) for the arrow keys to walk.
+  bool OpenMenu(int index);
   void SchedulePaint();
   bool ChooseMenuItemByKey(int item);
   void LogLine(const std::string& line);
@@ -91,6 +97,7 @@ class QtPlatform : public QObject, public Platform {
   bool painting_ = false;  // a paint is running: a second one must wait for the next turn
   QPointer<QDialog> dialog_;
   std::string dialogName_;
+  std::string captionNote_;
   bool quitRequested_ = false;
   bool failed_ = false;
   bool showFailures_ = false;

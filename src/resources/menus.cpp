@@ -124,6 +124,12 @@ const MenuResource& FindMenu(std::string_view name) {
   throw std::out_of_range("no menu resource named " + std::string(name));
 }
 
+int OwnHelpCommand(const MenuResource& menu) {
+  if (menu.popups.empty()) return 0;
+  const MenuItem& help = menu.popups.back();
+  return help.items.size() == 1 ? help.items.front().id : 0;
+}
+
 std::vector<int> CommandIdsOf(const MenuResource& menu) {
   std::vector<int> ids;
   for (const MenuItem& popup : menu.popups) CollectIds(popup, ids);

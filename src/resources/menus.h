@@ -26,6 +26,10 @@ struct MenuResource {
 const MenuResource& FindMenu(std::string_view name);
 const std::vector<MenuResource>& AllMenus();
 
+// The command of the menu's own help: the only item of its Help pop-up, or 0 when that
+// pop-up holds several (the main menu's help on every screen).
+int OwnHelpCommand(const MenuResource& menu);
+
 // Every command id of the menu, pop-ups descended.
 std::vector<int> CommandIdsOf(const MenuResource& menu);
 

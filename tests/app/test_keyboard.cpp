@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 
 #include "app/client_widget.h"
@@ -52,6 +53,20 @@ TEST(Keyboard, KeysPressTheButtonsTheyStandFor) {
       {Press(cmEnterOrChangeData) + Press(cmOpenView) + "key Escape\n",
        testing::ScreenStateLine(Screen::EntryDate)},
       {"key Escape\n", testing::ScreenStateLine(Screen::MainMenu)},  // the main window stays
+      // Return presses the screen's main button
+      {Press(cmFrequencyChart) + "key Return\n", testing::ScreenStateLine(Screen::FrequencyChart)},
+      {Press(cmArchivesAndTrend) + "key Enter\n", testing::ScreenStateLine(Screen::TrendGraph)},
+      {Press(cmEnterOrChangeData) + "key Return\n", testing::ScreenStateLine(Screen::EnterNewData)},
+      {Press(cmEnterOrChangeData) + "key Return\nkey Return\n",
+       testing::ScreenStateLine(Screen::EntryDate)},  // valid as it is
+      {Press(cmEnterOrChangeData) + "key Right\nkey Return\nkey Return\n",
+       testing::ScreenStateLine(Screen::EnterNewData)},  // nothing entered yet: no save
+      {Press(cmEnterOrChangeData) + "key Right\nkey Return\nclick 84 151\nclick 84 190\n"
+                                    "click 84 229\nclick 84 268\nclick 84 307\nkey Return\n",
+       testing::ScreenStateLine(Screen::EntryDate)},  // a valid entry is saved and the screen left
+      {"key Return\n",
+       testing::ScreenStateLine(Screen::MainMenu)},  // the main window's first button is no main button
+      {Press(cmPatterns) + "key Return\n", testing::ScreenStateLine(Screen::Patterns)},
   };
   ProgramSandbox sandbox;
   for (const auto& c : cases) {
@@ -59,6 +74,25 @@ TEST(Keyboard, KeysPressTheButtonsTheyStandFor) {
     ASSERT_EQ(r.exitCode, 0) << c.script << r.err;
     const std::string name = c.expected.substr(0, c.expected.find('='));
     EXPECT_EQ(StateLine(r.out, name), c.expected) << c.script;
+  }
+}
+
+TEST(Keyboard, F1OpensTheScreensOwnHelp) {
+  const struct {
+    std::string script;
+    const char* dialog;
+  } cases[] = {
+      {Press(cmFrequencyAnalyses), "DIALOG_1"},
+      {Press(cmFrequencyChart), "DIALOG_5a"},
+      {Press(cmFrequencyChart) + Press(cmOpenView), "DIALOG_5b"},
+      {Press(cmEnterOrChangeData) + Press(cmOpenView), "DIALOG_7b"},
+      {Press(cmRandomGenerator), "DIALOG_0"},
+  };
+  ProgramSandbox sandbox;
+  for (const auto& c : cases) {
+    const testing::ProgramResult r = sandbox.Run({"--builtin"}, c.script + "key F1\ndialog\n");
+    ASSERT_EQ(r.exitCode, 0) << c.script << r.err;
+    EXPECT_NE(r.out.find(c.dialog), std::string::npos) << c.dialog << "\n" << r.out;
   }
 }
 
@@ -114,6 +148,29 @@ TEST(Keyboard, CtrlKChoosesCheckNumbersOnTheMainWindow) {
   QKeyEvent plainK(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier);
   QApplication::sendEvent(platform.ClientOf(platform.GetDesktop().Topmost()), &plainK);
   EXPECT_EQ(platform.GetDesktop().Windows().size(), 2u);
+}
+
+// F10 opens the menu bar's first pop-up, F1 on the main window its Help pop-up, for the
+// arrow keys to walk.
+TEST(Keyboard, F10AndF1OnTheMainWindowOpenTheMenus) {
+  testing::EnsureQtApplication<QApplication>();
+  AppState state{DrawHistory(BuiltinDraws())};
+  QtPlatform platform(state);
+  platform.Start();
+  const auto openMenu = [&platform](Qt::Key key) -> QString {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&platform.Frame(), &press);
+    QApplication::processEvents();
+    QWidget* popup = QApplication::activePopupWidget();
+    const QString title = popup ? static_cast<QMenu*>(popup)->title() : QString();
+    if (popup) popup->close();
+    QApplication::processEvents();
+    return title;
+  };
+  EXPECT_EQ(openMenu(Qt::Key_F10), "About");
+  EXPECT_EQ(openMenu(Qt::Key_F1), "Help");
+  platform.GetDesktop().PressButton(platform.GetDesktop().Topmost(), cmRegressionAnalyses);
+  EXPECT_EQ(openMenu(Qt::Key_F10), "Number to Test");
 }
 
 }  // namespace
