@@ -14,6 +14,7 @@
 #include "app/program_identity.h"
 #include "app/qt_platform.h"
 #include "app/quiet_messages.h"
+#include "app/raise_request.h"
 #include "app/script_runner.h"
 #include "app/zoom_fit.h"
 #include "draw/qt_fonts.h"
@@ -84,7 +85,14 @@ int main(int argc, char** argv) {
   std::unique_ptr<SingleInstanceLock> lock;
   if (!options.headless) {
     lock = std::make_unique<SingleInstanceLock>();
-    if (!lock->Acquired()) return 0;
+    if (!lock->Acquired()) {
+      // From a launcher nothing would seem to happen: the running copy comes to the front.
+      QCoreApplication asker(argc, argv);
+      QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
+      if (token.isEmpty()) token = qgetenv("DESKTOP_STARTUP_ID");
+      AskRunningCopyToRaise(QString::fromStdString(InstanceSocketPath()), token);
+      return 0;
+    }
   } else {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QuietPlatformWarnings();
@@ -93,9 +101,9 @@ int main(int argc, char** argv) {
   if (options.zoom > 0) qputenv("QT_SCALE_FACTOR", QByteArray::number(options.zoom));
   // A display that cannot be reached falls back to offscreen, quietly, instead of aborting.
   const std::optional<std::string> fallback =
-      options.headless ? std::nullopt
-                       : PlatformWithFallback(std::getenv("QT_QPA_PLATFORM"),
-                                              std::getenv("XDG_SESSION_TYPE"));
+      options.headless
+          ? std::nullopt
+          : PlatformWithFallback(std::getenv("QT_QPA_PLATFORM"), std::getenv("XDG_SESSION_TYPE"));
   if (fallback) {
     qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*fallback));
     QuietPlatformWarnings();
@@ -144,5 +152,6 @@ int main(int argc, char** argv) {
     return scriptResult == 0 && store.SaveFailed() ? 1 : scriptResult;
   }
   ShowLoadProblemLater(store, *window);
+  new RaiseServer(QString::fromStdString(InstanceSocketPath()), *window);  // the window owns it
   return app->exec();
 }

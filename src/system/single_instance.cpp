@@ -11,12 +11,20 @@
 namespace quintalis {
 
 namespace {
-std::string LockPath() {
+// The user's runtime folder, or a name of the user's own in /tmp.
+std::string RuntimePathFor(const std::string& suffix) {
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
-    return std::string(runtime) + "/quintalis.lock";
-  return "/tmp/quintalis-" + std::to_string(getuid()) + ".lock";
+    return std::string(runtime) + "/quintalis" + suffix;
+  return "/tmp/quintalis-" + std::to_string(getuid()) + suffix;
+}
+std::string LockPath() {
+  return RuntimePathFor(".lock");
 }
 }  // namespace
+
+std::string InstanceSocketPath() {
+  return RuntimePathFor(".socket");
+}
 
 SingleInstanceLock::SingleInstanceLock() {
   fd_ = open(LockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);

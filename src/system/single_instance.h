@@ -3,7 +3,13 @@
 // when the process ends, however it ends.
 #pragma once
 
+#include <string>
+
 namespace quintalis {
+
+// The path of the local socket beside the lock on which the running copy listens for a
+// second copy's request to bring its window to the front.
+std::string InstanceSocketPath();
 
 class SingleInstanceLock {
  public:

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,6 +113,13 @@ TEST(SingleInstance, SecondInstanceEndsAtOnceWithZero) {
   Instance first(sandbox);
   ASSERT_TRUE(first.Started());
   ASSERT_TRUE(WaitForLock(first));
+  // The running copy listens beside its lock for a second copy's request to come forward.
+  const std::string socketPath = sandbox.RuntimeDir() + "/quintalis.socket";
+  struct stat socketInfo {};
+  for (auto end = std::chrono::steady_clock::now() + 20s;
+       std::chrono::steady_clock::now() < end && stat(socketPath.c_str(), &socketInfo) != 0;)
+    std::this_thread::sleep_for(20ms);
+  EXPECT_TRUE(S_ISSOCK(socketInfo.st_mode)) << socketPath;
   Instance second(sandbox);
   ASSERT_TRUE(second.Started());
   EXPECT_EQ(second.WaitForExit(20s), std::optional<int>(0));
