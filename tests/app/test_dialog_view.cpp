@@ -13,18 +13,14 @@
 #include "app/dialog_view.h"
 #include "draw/qt_fonts.h"
 #include "resources/dialogs.h"
+#include "support/qt_application.h"
 
 namespace quintalis {
 namespace {
 
 class DialogView : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { testing::EnsureQtApplication<QApplication>(); }
   static std::unique_ptr<QDialog> Make(const std::string& name) {
     return std::unique_ptr<QDialog>(CreateDialogView(FindDialog(name), nullptr));
   }

@@ -11,18 +11,14 @@
 
 #include "app/raise_request.h"
 #include "support/program_runner.h"
+#include "support/qt_application.h"
 
 namespace quintalis {
 namespace {
 
 class RaiseRequest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { testing::EnsureQtApplication<QApplication>(); }
   template <typename Done>
   static bool RunEventsUntil(Done done) {
     QElapsedTimer clock;
