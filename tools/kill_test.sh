@@ -9,7 +9,7 @@ rounds=${1:-1000}
 build=${2:-"$root/build"}
 test_binary="$build/tests/app/app_test_persistence"
 if [ ! -x "$test_binary" ]; then
-  echo "kill_test: $test_binary is not built; run tools/setup.sh first" >&2
+  echo "kill_test: $test_binary is not built; run tools/setup.sh --all first" >&2
   exit 1
 fi
 QUINTALIS_KILL_ROUNDS=$rounds exec "$test_binary" \

@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quintalis needs (only those missing), then configures and
-# builds it. Usage: tools/setup.sh [BUILD_DIR [extra cmake options...]]
+# builds it: the program only, or with --all every target (the tests too).
+# Usage: tools/setup.sh [--all] [BUILD_DIR [extra cmake options...]]
+# Configure and build print one line each (and the build's progress on a terminal); their
+# whole output goes to BUILD_DIR/setup.log and is shown when a step fails.
 # Without root (and without a usable sudo) it prints the apt-get line to run and exits 1.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+all=false
+if [ "${1:-}" = "--all" ]; then
+  all=true
+  shift
+fi
 build_dir=${1:-"$root/build"}
 shift || true
 packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
@@ -47,6 +55,39 @@ install_missing() {
   "${run[@]}" env DEBIAN_FRONTEND=noninteractive $line
 }
 
+# Keeps every line in the log; on a terminal shows the build's [done/total] on one line.
+log_with_progress() {
+  local line
+  while IFS= read -r line; do
+    printf '%s\n' "$line" >>"$log"
+    if [[ -t 1 && $line =~ ^\[([0-9]+/[0-9]+)\] ]]; then
+      printf '\rsetup: building %s ' "${BASH_REMATCH[1]}"
+    fi
+  done
+  if [ -t 1 ]; then printf '\r\033[K'; fi
+}
+
+# Runs a step with its output in the log; a failure shows the log's end and stops.
+quietly() {
+  local what=$1
+  shift
+  echo "setup: $what"
+  if ! "$@" 2>&1 | log_with_progress; then
+    tail -n 60 "$log" >&2
+    echo "setup: $what failed; the whole output is in $log" >&2
+    exit 1
+  fi
+}
+
 install_missing
-cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-cmake --build "$build_dir" --parallel "${JOBS:-$(nproc)}"
+mkdir -p "$build_dir"
+log="$build_dir/setup.log"
+: >"$log"
+quietly "configuring $build_dir" \
+  cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+if $all; then
+  quietly "building everything in $build_dir" cmake --build "$build_dir" --parallel "${JOBS:-$(nproc)}"
+else
+  quietly "building the program in $build_dir" \
+    cmake --build "$build_dir" --parallel "${JOBS:-$(nproc)}" --target quintalis
+fi
