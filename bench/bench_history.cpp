@@ -3,8 +3,8 @@
 // the whole save of the running program with its lock and check for another writer, and
 // apart from those the flushes to disk), and --dump-history. Every benchmark works on a
 // real file in a temporary folder, as the program does. Counters: draws per second, and for
-// the saves the heap at its peak against the heap held before (the history as the program
-// holds it), counted by the operator new below.
+// the program's save the heap the history takes (the screens' copy and the store's) and the
+// most a save adds to it, as a ratio, counted by the operator new below.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -111,10 +111,11 @@ void CountDraws(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// Peak heap against the heap held when `held` was taken, over the iterations since.
-void CountPeak(benchmark::State& state, std::size_t held) {
+// The heap the program holds for its history (`history` bytes), against that plus the most
+// a save added on top of it (the peak since `before` was taken).
+void CountPeak(benchmark::State& state, std::size_t history, std::size_t before) {
   state.counters["peak_heap_ratio"] =
-      static_cast<double>(heapPeak.load()) / static_cast<double>(held);
+      static_cast<double>(history + heapPeak.load() - before) / static_cast<double>(history);
 }
 
 // The start of the program: the store read and checked, the history laid out for the screens.
@@ -171,12 +172,13 @@ void BM_SaveInProgram(benchmark::State& state) {
   const int size = static_cast<int>(state.range(0));
   const std::string path = Folder().File("saved-" + std::to_string(size) + ".csv");
   if (WriteHistoryStore(path, History(size))) std::abort();
+  const std::size_t empty = heapInUse.load();
   StoreSession session(NamedStoreLocation(path), {.syncToDisk = false});
   DrawHistory history(session.Load());
   const Draw latest = history.RecentRow(kRingSlots);
   const Draw other{{1, 2, 3, 4, 5}};
-  const std::size_t held = heapInUse.load();
-  heapPeak = held;
+  const std::size_t before = heapInUse.load();
+  heapPeak = before;
   bool changed = false;
   for (auto _ : state) {
     changed = !changed;
@@ -184,7 +186,7 @@ void BM_SaveInProgram(benchmark::State& state) {
     const SaveReport report = session.Save(history.DrawArchive());
     if (report.error) state.SkipWithError(report.error->c_str());
   }
-  CountPeak(state, held);
+  CountPeak(state, before - empty, before);
   CountDraws(state);
 }
 
