@@ -4,8 +4,9 @@
 Runs, alternately and many times, the program headless on the offscreen platform (start,
 open a screen by its buttons, write its PNG, quit) and build/bench/bare_qt_window (a Qt
 window of the client's size that quits after its first paint), and prints the median wall
-time and peak resident memory of each and their ratios. Alternating keeps a change in the
-machine's load from falling on one side only.
+time, processor time (user and system) and peak resident memory of each and their ratios.
+Alternating keeps a change in the machine's load from falling on one side only; on a busy
+machine the processor time is the steadier figure.
 
   bench/compare_process.py [--build DIR] [--runs N] [--buttons 1005] [--history FILE]
 """
@@ -21,7 +22,7 @@ from pathlib import Path
 
 
 def run_once(command, stdin_text, env):
-    """Wall seconds and peak resident KiB of one run of `command`."""
+    """Wall seconds, processor seconds and peak resident KiB of one run of `command`."""
     start = time.perf_counter()
     process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE, env=env)
@@ -36,7 +37,7 @@ def run_once(command, stdin_text, env):
     process.returncode = os.waitstatus_to_exitcode(status)
     if process.returncode != 0:
         sys.exit(f"compare_process: {command[0]} failed ({process.returncode}): {errors}")
-    return seconds, usage.ru_maxrss
+    return seconds, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
 
 
 def main():
@@ -75,14 +76,12 @@ def main():
 
     medians = {}
     for name, runs in sides.items():
-        medians[name] = (statistics.median(s for s, _ in runs),
-                         statistics.median(k for _, k in runs))
-        print(f"{name:12} {medians[name][0] * 1000:8.1f} ms  {medians[name][1] / 1024:7.1f} MiB"
-              f"  (median of {len(runs)})")
-    program_time, program_memory = medians["program"]
-    bare_time, bare_memory = medians["bare window"]
-    print(f"{'ratio':12} {program_time / bare_time:8.2f} x   {program_memory / bare_memory:7.2f} x")
-
+        medians[name] = [statistics.median(run[k] for run in runs) for k in range(3)]
+        wall, cpu, memory = medians[name]
+        print(f"{name:12} {wall * 1000:7.1f} ms wall  {cpu * 1000:7.1f} ms processor"
+              f"  {memory / 1024:6.1f} MiB  (median of {len(runs)})")
+    ratios = [p / b for p, b in zip(medians["program"], medians["bare window"])]
+    print(f"{'ratio':12} {ratios[0]:7.2f} x     {ratios[1]:10.2f} x           {ratios[2]:6.2f} x")
 
 if __name__ == "__main__":
     main()

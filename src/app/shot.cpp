@@ -63,10 +63,11 @@ bool IndexRows(const QImage& rgb, RawRows& raw) {
     char lastIndex = 0;
     for (int x = 0; x < width; ++x) {
       if (x == 0 || in[x] != last) {
-        auto [it, added] = indexOf.try_emplace(in[x], static_cast<char>(raw.palette.size()));
+        auto [it, added] = indexOf.try_emplace(in[x] | 0xFF000000u,
+                                               static_cast<char>(raw.palette.size()));
         if (added) {
           if (raw.palette.size() == kPaletteSize) return false;
-          raw.palette.push_back(in[x]);
+          raw.palette.push_back(it->first);
         }
         last = in[x];
         lastIndex = it->second;
@@ -79,19 +80,35 @@ bool IndexRows(const QImage& rgb, RawRows& raw) {
 
 void TrueColourRows(const QImage& rgb, RawRows& raw) {
   raw.palette.clear();
-  const QImage packed = rgb.convertToFormat(QImage::Format_RGB888);
-  const qsizetype rowBytes = static_cast<qsizetype>(packed.width()) * 3;
-  raw.bytes.clear();
-  raw.bytes.reserve(packed.height() * (rowBytes + 1));
-  const int height = packed.height();
+  const int width = rgb.width(), height = rgb.height();
+  raw.bytes.resize(static_cast<qsizetype>(height) * (3 * width + 1));
+  char* out = raw.bytes.data();
   for (int y = 0; y < height; ++y) {
-    raw.bytes.append(kNoFilter);
-    raw.bytes.append(reinterpret_cast<const char*>(packed.constScanLine(y)), rowBytes);
+    const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    *out++ = kNoFilter;
+    for (int x = 0; x < width; ++x) {
+      *out++ = static_cast<char>(qRed(in[x]));
+      *out++ = static_cast<char>(qGreen(in[x]));
+      *out++ = static_cast<char>(qBlue(in[x]));
+    }
+  }
+}
+
+// The image's pixels as 32-bit words without a copy where they are already: a window's grab
+// is opaque, so its premultiplied pixels hold the window's very colours.
+QImage ThirtyTwoBit(const QImage& image) {
+  switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+      return image;
+    default:
+      return image.convertToFormat(QImage::Format_RGB32);
   }
 }
 
 QByteArray PngOf(const QImage& image) {
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  const QImage rgb = ThirtyTwoBit(image);
   RawRows raw;
   if (!IndexRows(rgb, raw)) TrueColourRows(rgb, raw);
 

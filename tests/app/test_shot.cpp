@@ -1,6 +1,6 @@
 // The shot's PNG reads back with exactly the pixels written: screens of few colours (an
 // exact palette, up to 256 colours), pictures of more (true colour), sizes of every parity
-// and a grab in Qt's alpha format; an unwritable path is a failure.
+// and images in Qt's other formats; an unwritable path is a failure.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -61,11 +61,13 @@ TEST_F(ShotPng, FewAndManyColoursReadBackUnchanged) {
   }
 }
 
-TEST_F(ShotPng, AGrabInTheAlphaFormatReadsBackUnchanged) {
+TEST_F(ShotPng, OtherFormatsReadBackUnchanged) {
   QImage grab(16, 8, QImage::Format_ARGB32_Premultiplied);
   grab.fill(QColor(0, 0, 255));
   grab.setPixel(3, 3, qRgba(10, 20, 30, 255));
   ExpectRoundTrip(grab, "grab.png");
+  ExpectRoundTrip(Screen(64, 32, 20).convertToFormat(QImage::Format_RGB16), "rgb16.png");
+  ExpectRoundTrip(Screen(64, 32, 600).convertToFormat(QImage::Format_ARGB32), "argb.png");
 }
 
 TEST_F(ShotPng, AFileThatCannotBeWrittenIsAFailure) {
