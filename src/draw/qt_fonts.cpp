@@ -1,8 +1,8 @@
 #include "draw/qt_fonts.h"
 
-#include <QFile>
 #include <QFontDatabase>
 #include <QRawFont>
+#include <QResource>
 #include <map>
 
 namespace quintalis {
@@ -12,6 +12,17 @@ namespace {
 const QString kMonoFile = QStringLiteral(":/fonts/DejaVuSansMono.ttf");
 const QString kSansFile = QStringLiteral(":/fonts/DejaVuSans.ttf");
 
+// The bytes of a built-in font file where the program holds them (they are stored
+// uncompressed), or a copy when they are not.
+QByteArray BuiltinData(const QString& file) {
+  const QResource resource(file);
+  if (!resource.isValid()) return QByteArray();
+  if (resource.compressionAlgorithm() != QResource::NoCompression)
+    return resource.uncompressedData();
+  return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                 static_cast<qsizetype>(resource.size()));
+}
+
 // The family a built-in font file registers under, loaded once; empty when it cannot be.
 QString BuiltinFamily(const QString& file) {
   static std::map<QString, QString> families;
@@ -20,7 +31,7 @@ QString BuiltinFamily(const QString& file) {
     // A font added later takes the place of one of the same family and style added before,
     // so the machine's own fonts are read in first: a host copy of the face never wins.
     QFontDatabase::families();
-    const int id = QFontDatabase::addApplicationFont(file);
+    const int id = QFontDatabase::addApplicationFontFromData(BuiltinData(file));
     const QStringList names = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     it = families.emplace(file, names.isEmpty() ? QString() : names.first()).first;
   }
@@ -30,9 +41,7 @@ QString BuiltinFamily(const QString& file) {
 // Whether `font` is drawn from `file`: a font's 'head' table carries its checksum and dates,
 // so another version or another face of the same name differs in it.
 bool DrawnFrom(const QFont& font, const QString& file) {
-  QFile data(file);
-  if (!data.open(QIODevice::ReadOnly)) return false;
-  const QRawFont builtin(data.readAll(), font.pixelSize());
+  const QRawFont builtin(BuiltinData(file), font.pixelSize());
   const QByteArray head = builtin.fontTable("head");
   return !head.isEmpty() && QRawFont::fromFont(font).fontTable("head") == head;
 }
