@@ -117,4 +117,17 @@ void ConjunctionAnalyzerWindow::LeftButtonDown(int x, int y) {
   InvalidateDrawingArea();
 }
 
+FigureTable ConjunctionAnalyzerFigureTable(const AppState& state) {
+  const ConjunctionFigures figures =
+      ComputeConjunctionFigures(state.history, state.WindowChoice, state.TestedNumber);
+  FigureTable table{{"number", "count with " + std::to_string(state.TestedNumber)}, {}};
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n)
+    table.rows.push_back({std::to_string(n), std::to_string(figures.counts[n])});
+  return table;
+}
+
+std::optional<FigureTable> ConjunctionAnalyzerWindow::Figures() {
+  return ConjunctionAnalyzerFigureTable(State());
+}
+
 }  // namespace quintalis

@@ -10,6 +10,7 @@
 #include "shell/analyzer_window.h"
 #include "history/draw_history.h"
 #include "screens/count_chart.h"
+#include "screens/figure_cells.h"
 
 namespace quintalis {
 
@@ -29,11 +30,15 @@ ConjunctionFigures ComputeConjunctionFigures(const DrawHistory& history, int win
 // The number whose column holds the client point, or none outside the click area.
 std::optional<int> ConjunctionNumberAt(int x, int y);
 
+// The figures of the screen as a table: number and its drawings together with the tested number.
+FigureTable ConjunctionAnalyzerFigureTable(const AppState& state);
+
 class ConjunctionAnalyzerWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::ConjunctionAnalyzer;
   ConjunctionAnalyzerWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
+  std::optional<FigureTable> Figures() override;
   void LeftButtonDown(int x, int y) override;
 };
 

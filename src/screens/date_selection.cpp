@@ -123,6 +123,14 @@ TrendGraphDateWindow::TrendGraphDateWindow(Desktop& desktop, AnalyzerWindow& par
   SetMenu("menu8");
 }
 
+// On the data-entry date screen the numbers come from the recent table, so that the empty
+// row of the next draw shows zeros instead of reading past the archive.
+const Draw& NumbersOfSelectedDraw(const AppState& state) {
+  if (state.ScreenState == Screen::EntryDate || state.ScreenState == Screen::EnterNewData)
+    return state.history.RecentRow(state.RecentSlot);
+  return state.history.ArchiveDraw(state.SelectedDraw);
+}
+
 bool DateSelectionWindow::OwnCommand(int id) {
   if (id != cmRedrawDate) return false;
   RedrawDate();
@@ -194,13 +202,8 @@ void DateSelectionWindow::DrawMonth(Surface& surface, const DrawDate& date) {
   }
 }
 
-// On the data-entry date screen the numbers come from the recent table, so that the empty
-// row of the next draw shows zeros instead of reading past the archive.
 const Draw& DateSelectionWindow::SelectedNumbers() {
-  const AppState& state = State();
-  if (state.ScreenState == Screen::EntryDate || state.ScreenState == Screen::EnterNewData)
-    return state.history.RecentRow(state.RecentSlot);
-  return state.history.ArchiveDraw(state.SelectedDraw);
+  return NumbersOfSelectedDraw(State());
 }
 
 void DateSelectionWindow::DrawSelectedNumbers(Surface& surface) {
@@ -208,6 +211,20 @@ void DateSelectionWindow::DrawSelectedNumbers(Surface& surface) {
   surface.SetTextColour(Colour::Blue);
   for (int j = 1; j <= kNumbersPerDraw; ++j)
     surface.TextOut(NumberBoxLeft(j) + 6, 168, " " + IntText(draw[j - 1], 2) + " ");
+}
+
+FigureTable DateSelectionFigureTable(const AppState& state) {
+  FigureTable table{{"draw", "date"}, {}};
+  for (const std::string& cell : NumberHeader()) table.header.push_back(cell);
+  std::vector<std::string> cells = {std::to_string(state.SelectedDraw),
+                                    DrawDateCell(state.SelectedDraw)};
+  for (const std::string& cell : NumberCells(NumbersOfSelectedDraw(state))) cells.push_back(cell);
+  table.rows.push_back(std::move(cells));
+  return table;
+}
+
+std::optional<FigureTable> DateSelectionWindow::Figures() {
+  return DateSelectionFigureTable(State());
 }
 
 }  // namespace quintalis

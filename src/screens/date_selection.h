@@ -9,6 +9,7 @@
 #include "shell/analyzer_window.h"
 #include "history/draw.h"
 #include "history/schedule.h"
+#include "screens/figure_cells.h"
 
 namespace quintalis {
 
@@ -24,11 +25,18 @@ std::string DayStrip(int monthLength);
 std::string CellText(const std::string& dayStrip, int row, int column, int firstColumn);
 }  // namespace calendar
 
+// The numbers the date screen shows for its selection: the recent table's row on the
+// data-entry date screen (zeros for the next draw), else the archive draw.
+const Draw& NumbersOfSelectedDraw(const AppState& state);
+// The figures of the screen as a table: the selected draw: index, date and numbers.
+FigureTable DateSelectionFigureTable(const AppState& state);
+
 // The shared page of the three date screens: the paint draws the fixed page and then its
 // changing part (date, month, numbers); cmRedrawDate draws the changing part alone.
 class DateSelectionWindow : public AnalyzerWindow {
  public:
   void Paint(Surface& surface) override;
+  std::optional<FigureTable> Figures() override;
 
  protected:
   DateSelectionWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption, Screen code,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/analyzer_window.h"
+#include "screens/figure_cells.h"
 
 namespace quintalis {
 
@@ -27,11 +28,16 @@ bool IsComplete(const NumberSet& selection);
 // The four-character text of a box: " 15 ", "  8 ", "  0 ".
 std::string BoxText(int value);
 
+// The figures of the screen as a table: the draw being entered or changed: index, date and
+// selection.
+FigureTable EnterNewDataFigureTable(const AppState& state);
+
 class EnterNewDataWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::EnterNewData;
   EnterNewDataWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
+  std::optional<FigureTable> Figures() override;
   void LeftButtonDown(int x, int y) override;
   // A complete selection that differs from the draw as the screen opened on it.
   bool HoldsUnsavedWork() const override;

@@ -75,4 +75,16 @@ void FrequencyAnalyzerWindow::Paint(Surface& surface) {
   DrawBars(surface, figures);
 }
 
+FigureTable FrequencyAnalyzerFigureTable(const AppState& state) {
+  const FrequencyFigures figures = ComputeFrequencyFigures(state.history, state.WindowChoice);
+  FigureTable table{{"number", "count"}, {}};
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n)
+    table.rows.push_back({std::to_string(n), std::to_string(figures.counts[n])});
+  return table;
+}
+
+std::optional<FigureTable> FrequencyAnalyzerWindow::Figures() {
+  return FrequencyAnalyzerFigureTable(State());
+}
+
 }  // namespace quintalis

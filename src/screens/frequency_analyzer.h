@@ -9,6 +9,7 @@
 #include "shell/analyzer_window.h"
 #include "history/draw_history.h"
 #include "screens/count_chart.h"
+#include "screens/figure_cells.h"
 
 namespace quintalis {
 
@@ -24,11 +25,15 @@ struct FrequencyFigures {
 // The counts over recent rows WindowStart[windowChoice]..208 and the chart's scale.
 FrequencyFigures ComputeFrequencyFigures(const DrawHistory& history, int windowChoice);
 
+// The figures of the screen as a table: number and count in the chosen window.
+FigureTable FrequencyAnalyzerFigureTable(const AppState& state);
+
 class FrequencyAnalyzerWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::FrequencyAnalyzer;
   FrequencyAnalyzerWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
+  std::optional<FigureTable> Figures() override;
 };
 
 }  // namespace quintalis

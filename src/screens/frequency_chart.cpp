@@ -144,4 +144,16 @@ void FrequencyChartWindow::DrawBars(Surface& surface, const NumberCounts& count,
   }
 }
 
+FigureTable FrequencyChartFigureTable(const AppState& state) {
+  const NumberCounts count = CountDrawings(state.history.DrawArchive(), state.SelectedDraw);
+  FigureTable table{{"number", "count to " + DrawDateCell(state.SelectedDraw)}, {}};
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n)
+    table.rows.push_back({std::to_string(n), std::to_string(count[n])});
+  return table;
+}
+
+std::optional<FigureTable> FrequencyChartWindow::Figures() {
+  return FrequencyChartFigureTable(State());
+}
+
 }  // namespace quintalis

@@ -9,6 +9,7 @@
 #include "shell/analyzer_window.h"
 #include "history/draw.h"
 #include "screens/count_chart.h"
+#include "screens/figure_cells.h"
 
 namespace quintalis {
 
@@ -38,11 +39,15 @@ std::vector<AxisTick> AxisTicks(const ChartScale& scale);
 // y of the top of the bar of a number drawn `count` times; a bar of height 0 ends at 356.
 int BarTop(int count, const ChartScale& scale);
 
+// The figures of the screen as a table: number and its drawings up to the selected draw.
+FigureTable FrequencyChartFigureTable(const AppState& state);
+
 class FrequencyChartWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::FrequencyChart;
   FrequencyChartWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
+  std::optional<FigureTable> Figures() override;
 
  private:
   void DrawFixedTexts(Surface& surface);

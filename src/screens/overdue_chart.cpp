@@ -111,4 +111,19 @@ void OverdueChartWindow::Paint(Surface& surface) {
   DrawBars(surface, figures);
 }
 
+// The rating is where the bar's top stands on the axis of 0 ("HOT") to 10 ("COLD").
+FigureTable OverdueChartFigureTable(const AppState& state) {
+  const OverdueFigures figures = ComputeOverdueFigures(state.history);
+  FigureTable table{{"number", "score", "rating"}, {}};
+  for (int j = kLowestNumber; j <= kHighestNumber; ++j)
+    table.rows.push_back(
+        {std::to_string(j), FixedText(figures.scores[j], 4, 0),
+         FixedText(static_cast<double>(figures.barHeights[j]) / kRatingPitch, 2, 0)});
+  return table;
+}
+
+std::optional<FigureTable> OverdueChartWindow::Figures() {
+  return OverdueChartFigureTable(State());
+}
+
 }  // namespace quintalis

@@ -8,6 +8,7 @@
 
 #include "shell/analyzer_window.h"
 #include "history/draw_history.h"
+#include "screens/figure_cells.h"
 
 namespace quintalis {
 
@@ -21,11 +22,15 @@ struct OverdueFigures {
 
 OverdueFigures ComputeOverdueFigures(const DrawHistory& history);
 
+// The figures of the screen as a table: number, shifted score and the rating its bar reaches.
+FigureTable OverdueChartFigureTable(const AppState& state);
+
 class OverdueChartWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::OverdueChart;
   OverdueChartWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
+  std::optional<FigureTable> Figures() override;
 };
 
 }  // namespace quintalis

@@ -103,4 +103,22 @@ void PatternsWindow::DrawMarks(Surface& surface) {
   }
 }
 
+FigureTable PatternsFigureTable(const AppState& state) {
+  FigureTable table{{"row", "draw", "date"}, {}};
+  for (const std::string& cell : NumberHeader()) table.header.push_back(cell);
+  for (int row = 1; row <= kRingSlots; ++row) {
+    const int index = state.history.ArchiveIndexOfRow(row);
+    if (index < 0) continue;  // an empty row of a short history
+    std::vector<std::string> cells = {std::to_string(row), std::to_string(index),
+                                      DrawDateCell(index)};
+    for (const std::string& cell : NumberCells(state.history.RecentRow(row))) cells.push_back(cell);
+    table.rows.push_back(std::move(cells));
+  }
+  return table;
+}
+
+std::optional<FigureTable> PatternsWindow::Figures() {
+  return PatternsFigureTable(State());
+}
+
 }  // namespace quintalis

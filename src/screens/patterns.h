@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/analyzer_window.h"
+#include "screens/figure_cells.h"
 
 namespace quintalis {
 
@@ -23,11 +24,16 @@ int PatternsNumberAt(int y);
 // The indicated number three characters wide: " 7 ", "12 ".
 std::string IndicatedNumberText(int number);
 
+// The figures of the screen as a table: recent row, draw index, date and numbers of the last 208
+// draws.
+FigureTable PatternsFigureTable(const AppState& state);
+
 class PatternsWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::Patterns;
   PatternsWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
+  std::optional<FigureTable> Figures() override;
   void LeftButtonDown(int x, int y) override;
 
  protected:

@@ -102,4 +102,14 @@ void RandomGeneratorWindow::Paint(Surface& surface) {
   }
 }
 
+FigureTable RandomGeneratorFigureTable(const AppState& state) {
+  NumberSet shown = state.RandomSet;
+  SortRandomSet(shown);
+  return {NumberHeader(), {NumberCells(Draw{shown})}};
+}
+
+std::optional<FigureTable> RandomGeneratorWindow::Figures() {
+  return RandomGeneratorFigureTable(State());
+}
+
 }  // namespace quintalis

@@ -7,6 +7,7 @@
 
 #include "shell/analyzer_window.h"
 #include "draw/colour.h"
+#include "screens/figure_cells.h"
 
 namespace quintalis {
 
@@ -24,11 +25,15 @@ PlaceStyle StyleOfPlace(int place);
 // Ascending in place; for five places a plain exchange sort is all it takes.
 void SortRandomSet(NumberSet& set);
 
+// The figures of the screen as a table: the random set in the order shown.
+FigureTable RandomGeneratorFigureTable(const AppState& state);
+
 class RandomGeneratorWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::RandomGenerator;
   RandomGeneratorWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
+  std::optional<FigureTable> Figures() override;
 };
 
 }  // namespace quintalis

@@ -154,4 +154,22 @@ void RegressionAnalyzerWindow::Paint(Surface& surface) {
   for (int w = 1; w <= kWindows; ++w) DrawWindowRow(surface, figures.rows[w], w);
 }
 
+FigureTable RegressionAnalyzerFigureTable(const AppState& state) {
+  const RegressionFigures figures = ComputeRegressionFigures(state.history, state.TestedNumber);
+  FigureTable table{
+      {"number", "window", "factor", "correlation", "squared correlation", "frequency"}, {}};
+  for (int w = 1; w <= kWindows; ++w) {
+    const RegressionRow& row = figures.rows[w];
+    const std::string squared = row.squaredText.substr(1, row.squaredText.size() - 2);  // no {}
+    table.rows.push_back({std::to_string(state.TestedNumber), kWindowStyles[w].label,
+                          TrimmedCell(row.factorText), TrimmedCell(row.correlationText),
+                          TrimmedCell(squared), TrimmedCell(row.frequencyText)});
+  }
+  return table;
+}
+
+std::optional<FigureTable> RegressionAnalyzerWindow::Figures() {
+  return RegressionAnalyzerFigureTable(State());
+}
+
 }  // namespace quintalis

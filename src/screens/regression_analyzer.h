@@ -10,6 +10,7 @@
 
 #include "shell/analyzer_window.h"
 #include "history/draw_history.h"
+#include "screens/figure_cells.h"
 
 namespace quintalis {
 
@@ -37,11 +38,16 @@ struct RegressionFigures {
 
 RegressionFigures ComputeRegressionFigures(const DrawHistory& history, int testedNumber);
 
+// The figures of the screen as a table: each window's factor, correlation, squared correlation and
+// frequency as shown.
+FigureTable RegressionAnalyzerFigureTable(const AppState& state);
+
 class RegressionAnalyzerWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::RegressionAnalyzer;
   RegressionAnalyzerWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
+  std::optional<FigureTable> Figures() override;
 };
 
 }  // namespace quintalis

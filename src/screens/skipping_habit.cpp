@@ -164,4 +164,19 @@ void SkippingHabitWindow::DrawCaption(Surface& surface) {
   surface.TextOut(kDrawCountX, kTopLineY, IntText(State().history.TotalDraws(), 0));
 }
 
+// Gap g counts the drawings after exactly g skipped draws; the last counter, 99 or more.
+FigureTable SkippingHabitFigureTable(const AppState& state) {
+  const GapCounts counts = CountGaps(state.history, state.TestedNumber, state.WindowChoice);
+  FigureTable table{{"number", "gap", "count"}, {}};
+  for (int g = 0; g < kGapCounters; ++g)
+    table.rows.push_back({std::to_string(state.TestedNumber),
+                          g == kLongGap ? std::to_string(g) + " or more" : std::to_string(g),
+                          std::to_string(counts[g])});
+  return table;
+}
+
+std::optional<FigureTable> SkippingHabitWindow::Figures() {
+  return SkippingHabitFigureTable(State());
+}
+
 }  // namespace quintalis

@@ -9,6 +9,7 @@
 
 #include "shell/analyzer_window.h"
 #include "history/draw_history.h"
+#include "screens/figure_cells.h"
 
 namespace quintalis {
 
@@ -24,11 +25,15 @@ GapCounts CountGaps(const DrawHistory& history, int number, int windowChoice);
 // The caption of a window choice at (240, 7), blanks included; empty for none.
 std::string SkippingCaption(int windowChoice);
 
+// The figures of the screen as a table: gap length and how many gaps of it the table counts.
+FigureTable SkippingHabitFigureTable(const AppState& state);
+
 class SkippingHabitWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::SkippingHabit;
   SkippingHabitWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
+  std::optional<FigureTable> Figures() override;
 
  protected:
   bool OwnCommand(int id) override;

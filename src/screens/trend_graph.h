@@ -8,6 +8,7 @@
 
 #include "shell/analyzer_window.h"
 #include "history/draw.h"
+#include "screens/figure_cells.h"
 
 namespace quintalis {
 
@@ -27,11 +28,16 @@ std::string TrendCountText(int extent, int startDraw);
 std::vector<TrendPoint> TrendPoints(const std::vector<Draw>& archive, int startDraw, int drawCount,
                                     int number);
 
+// The figures of the screen as a table: draw, date, whether it holds the number, and the plotted
+// level.
+FigureTable TrendGraphFigureTable(const AppState& state);
+
 class TrendGraphWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::TrendGraph;
   TrendGraphWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption);
   void Paint(Surface& surface) override;
+  std::optional<FigureTable> Figures() override;
 
  private:
   void DrawTexts(Surface& surface, int drawCount);

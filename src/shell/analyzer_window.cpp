@@ -24,6 +24,10 @@ void AnalyzerWindow::Paint(Surface&) {}
 
 void AnalyzerWindow::LeftButtonDown(int, int) {}
 
+std::optional<FigureTable> AnalyzerWindow::Figures() {
+  return std::nullopt;
+}
+
 bool AnalyzerWindow::OwnCommand(int) {
   return false;
 }

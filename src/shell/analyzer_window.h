@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "shell/app_state.h"
+#include "shell/figure_table.h"
 #include "shell/geometry.h"
 #include "draw/surface.h"
 
@@ -48,6 +50,9 @@ class AnalyzerWindow {
   virtual void Paint(Surface& surface);
   // Left mouse button pressed at a client point.
   virtual void LeftButtonDown(int x, int y);
+  // The figures the window shows now, from the same functions its paint draws from; none
+  // for a window without figures (the main window).
+  virtual std::optional<FigureTable> Figures();
   // Runs the command if this window's table has an entry for it; false passes it on.
   bool HandleCommand(int id);
 
