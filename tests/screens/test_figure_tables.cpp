@@ -2,6 +2,7 @@
 // gives, with values that agree with what the screen draws.
 #include <gtest/gtest.h>
 
+#include "resources/command_ids.h"
 #include "shell/figure_table.h"
 #include "support/fixture_draws.h"
 #include "support/screen_harness.h"
@@ -33,19 +34,19 @@ struct Road {
 };
 
 const Road kRoads[] = {
-    {"Frequency Analyzer", {1000}, 35},
-    {"Regression Analyzer", {1001}, 5},
-    {"Conjunction Analyzer", {1002}, 35},
-    {"'OVERDUE' Chart", {1003}, 35},
-    {"Frequency Chart - Select Date", {1004}, 1},
-    {"Patterns", {1005}, 208},
-    {"Enter New or Change Old Data - Select Date", {1006}, 1},
-    {"Archives - Trend Graph Select Date", {1007}, 1},
-    {"Skipping Habit Table", {1008}, 100},
-    {"Random Numbers Generator", {1009}, 1},
-    {"Frequency Chart", {1004, 1020}, 35},
-    {"Trend Graph", {1007, 1020}, 455},
-    {"Enter New Data", {1006, 1020}, 1},
+    {"Frequency Analyzer", {cmFrequencyAnalyses}, 35},
+    {"Regression Analyzer", {cmRegressionAnalyses}, 5},
+    {"Conjunction Analyzer", {cmConjunctionAnalyses}, 35},
+    {"'OVERDUE' Chart", {cmOverdueChart}, 35},
+    {"Frequency Chart - Select Date", {cmFrequencyChart}, 1},
+    {"Patterns", {cmPatterns}, 208},
+    {"Enter New or Change Old Data - Select Date", {cmEnterOrChangeData}, 1},
+    {"Archives - Trend Graph Select Date", {cmArchivesAndTrend}, 1},
+    {"Skipping Habit Table", {cmSkippingHabitTable}, 100},
+    {"Random Numbers Generator", {cmRandomGenerator}, 1},
+    {"Frequency Chart", {cmFrequencyChart, cmOpenView}, 35},
+    {"Trend Graph", {cmArchivesAndTrend, cmOpenView}, 455},
+    {"Enter New Data", {cmEnterOrChangeData, cmOpenView}, 1},
 };
 
 TEST(FigureTables, EveryScreenHasARowPerFigureInItsHeadersShape) {
@@ -65,7 +66,7 @@ TEST(FigureTables, EveryScreenHasARowPerFigureInItsHeadersShape) {
 
 TEST(FigureTables, CountsOfAHistoryWithEachNumberOnce) {
   ScreenHarness h(testing::EachNumberOnce());
-  h.Button(1000);
+  h.Button(cmFrequencyAnalyses);
   const FigureTable table = *h.Top().Figures();
   EXPECT_EQ(table.header, (std::vector<std::string>{"number", "count"}));
   for (int n = 1; n <= 35; ++n)
@@ -74,7 +75,7 @@ TEST(FigureTables, CountsOfAHistoryWithEachNumberOnce) {
 
 TEST(FigureTables, ShortHistoryPatternsListOnlyItsDraws) {
   ScreenHarness h(testing::EachNumberOnce());
-  h.Button(1005);
+  h.Button(cmPatterns);
   const FigureTable table = *h.Top().Figures();
   ASSERT_EQ(table.rows.size(), 7u);
   EXPECT_EQ(table.rows.front(),
