@@ -6,6 +6,7 @@
 
 #include "app/program_identity.h"
 #include "screens/check_table.h"
+#include "history/import_reader.h"
 
 namespace quintalis {
 
@@ -27,6 +28,15 @@ struct ProgramOptions {
                            "print how the set of one to five NUMBERS (blanks or commas between "
                            "them) would have done against the history, and exit; repeatable",
                            "NUMBERS"};
+  QCommandLineOption import{"import",
+                            "add the draws of the results FILE to the store (all or nothing), "
+                            "print what was done and exit",
+                            "FILE"};
+  QCommandLineOption replaceDiffering{"replace-differing",
+                                      "with --import: replace stored draws that the file gives "
+                                      "with other numbers"};
+  QCommandLineOption exportDraws{"export", "write the history to FILE in the store's form and exit",
+                                 "FILE"};
   QCommandLineOption headless{"headless", "run without a display; needs --script"};
   QCommandLineOption script{"script", "perform the script FILE ('-' for standard input) and exit",
                             "FILE"};
@@ -36,7 +46,8 @@ struct ProgramOptions {
 
   void AddTo(QCommandLineParser& parser) const {
     for (const QCommandLineOption* option :
-         {&history, &builtin, &zoom, &dumpHistory, &check, &headless, &script, &ops, &version, &help})
+         {&history, &builtin, &zoom, &dumpHistory, &check, &import, &replaceDiffering,
+          &exportDraws, &headless, &script, &ops, &version, &help})
       parser.addOption(*option);
   }
 };
@@ -55,6 +66,12 @@ selection by one draw, Page Up and Page Down by eight, Home and End to the first
 the last draw; Up and Down change the tested number; Ctrl+K opens Check Numbers
 from the main window.
 Exit status: 0 on success, 2 for a bad option or script line, 1 for other errors.
+)";
+
+const char kImportRules[] = R"(The whole file is checked first: with any error, a hole before the new draws,
+or a stored draw that the file gives otherwise (unless --replace-differing), nothing
+changes and the exit status is 1. Otherwise the store is replaced and the previous one
+kept beside it with .bak added to its name (history.csv.bak).
 )";
 
 void Describe(QCommandLineParser& parser, const ProgramOptions& options) {
@@ -106,6 +123,14 @@ std::optional<std::string> CheckCombinations(const Options& options) {
     return "--check excludes --headless and --dump-history";
   if (options.builtin && !options.historyPath.empty())
     return "--builtin and --history exclude each other";
+  if (options.replaceDiffering && options.importPath.empty())
+    return "--replace-differing needs --import FILE";
+  if (!options.importPath.empty() && options.builtin)
+    return "--import needs a store to add to; --builtin saves nothing";
+  const int actions = !options.importPath.empty() + !options.exportPath.empty() +
+                      !options.checkSets.empty() + options.dumpHistory + options.headless;
+  if (actions > 1)
+    return "--import, --export, --check, --dump-history and --headless exclude each other";
   return std::nullopt;
 }
 
@@ -132,6 +157,9 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, Options& opti
   options.script = Text(parser.value(known.script));
   options.ops = Text(parser.value(known.ops));
   options.historyPath = Text(parser.value(known.history));
+  options.importPath = Text(parser.value(known.import));
+  options.replaceDiffering = parser.isSet(known.replaceDiffering);
+  options.exportPath = Text(parser.value(known.exportDraws));
   if (parser.isSet(known.zoom))
     if (auto error = ZoomValue(parser.value(known.zoom), options.zoom)) return error;
   if (auto error = CheckSets(parser.values(known.check), options)) return error;
@@ -145,7 +173,8 @@ std::string HelpText() {
   // Without an application object the parser cannot know the program's name.
   QString text = parser.helpText();
   text.replace("<executable_name>", kProgramCommand);
-  return Text(text) + kAfterOptions;
+  return Text(text) + kAfterOptions + "\nResults files for --import:\n" +
+         std::string(AcceptedImportForms()) + kImportRules;
 }
 
 std::string VersionLine() {

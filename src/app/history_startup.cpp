@@ -8,9 +8,11 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <optional>
 
 #include "history/history_file.h"
 #include "screens/check_table.h"
+#include "history/store_import.h"
 
 namespace quintalis {
 
@@ -49,6 +51,15 @@ void Report(QWidget* window, QMessageBox::Icon icon, const std::string& text) {
   ShowLater(window, icon, text);
 }
 
+// The draws of a store that can be used, or nothing with the reason on `err`.
+std::optional<std::vector<Draw>> UsableDraws(StoreSession& store, std::ostream& err) {
+  std::vector<Draw> draws = store.Load();
+  if (!store.LoadProblem()) return draws;
+  err << kProgramName << "the draw history store cannot be used: " << store.LoadProblem()->Text()
+      << "\n";
+  return std::nullopt;
+}
+
 }  // namespace
 
 StoreLocation StoreLocationFor(const Options& options) {
@@ -64,15 +75,36 @@ std::vector<Draw> LoadStartingDraws(StoreSession& store, std::ostream& err) {
 }
 
 int DumpHistory(StoreSession& store, int out, std::ostream& err) {
-  const std::vector<Draw> draws = store.Load();
-  if (store.LoadProblem()) {
-    err << kProgramName << "the draw history store cannot be used: " << store.LoadProblem()->Text()
+  const std::optional<std::vector<Draw>> draws = UsableDraws(store, err);
+  if (!draws) return 1;
+  if (!WriteHistoryCsv(*draws, out)) {
+    err << kProgramName << "cannot write the history to standard output: " << std::strerror(errno)
         << "\n";
     return 1;
   }
-  if (!WriteHistoryCsv(draws, out)) {
-    err << kProgramName << "cannot write the history to standard output: " << std::strerror(errno)
-        << "\n";
+  return 0;
+}
+
+int ImportFromCommandLine(StoreSession& store, const Options& options, std::ostream& out,
+                          std::ostream& err) {
+  const std::optional<std::vector<Draw>> held = UsableDraws(store, err);
+  if (!held) {
+    err << kProgramName << "nothing was imported\n";
+    return 1;
+  }
+  const ImportFile file = ReadImportFile(options.importPath);
+  const ImportResult result = ImportIntoStore(store, *held, file, options.replaceDiffering);
+  out << ImportOutcomeText(result);
+  err << ImportErrorText(result.plan);
+  if (result.save.error) err << kProgramName << *result.save.error << "\n";
+  return result.refused ? 1 : 0;
+}
+
+int ExportHistory(StoreSession& store, const std::string& path, std::ostream& err) {
+  const std::optional<std::vector<Draw>> held = UsableDraws(store, err);
+  if (!held) return 1;
+  if (std::optional<std::string> error = WriteHistoryStore(path, *held)) {
+    err << kProgramName << "cannot write " << path << ": " << *error << "\n";
     return 1;
   }
   return 0;

@@ -31,6 +31,13 @@ int DumpHistory(StoreSession& store, int out, std::ostream& err);
 // reported on `err`, as at start-up.
 int PrintChecks(StoreSession& store, const std::vector<std::vector<Number>>& sets,
                 std::ostream& out, std::ostream& err);
+// --import FILE: the report on `out`, the file's errors and a failed save on `err`; 0 when
+// the draws were imported (or all were stored already), 1 when nothing changed. A store
+// that cannot be used takes no import.
+int ImportFromCommandLine(StoreSession& store, const Options& options, std::ostream& out,
+                          std::ostream& err);
+// --export FILE: the history that would be loaded, written to FILE in the store's form.
+int ExportHistory(StoreSession& store, const std::string& path, std::ostream& err);
 
 // Every save of a draw writes the store. Reports go to standard error and, when `window`
 // is given, to a message box over it.

@@ -118,6 +118,27 @@ SaveReport StoreSession::Save(const std::vector<Draw>& archive) {
   return report;
 }
 
+SaveReport StoreSession::SaveKeepingBackup(const std::vector<Draw>& archive) {
+  backupNextSave_ = true;
+  SaveReport report = Save(archive);
+  backupNextSave_ = false;
+  return report;
+}
+
+std::string StoreSession::BackupPath() const {
+  return location_.path.empty() ? std::string() : location_.path + ".bak";
+}
+
+// Under the lock, just before the store is replaced: `draws` are what the store holds now.
+std::optional<std::string> StoreSession::KeepBackup(const std::string& file,
+                                                    const std::vector<Draw>& draws,
+                                                    SaveReport& report) {
+  const StoreWriteResult kept = ReplaceHistoryStore(file + ".bak", draws, writeOptions_);
+  if (kept.error) return "the backup " + file + ".bak could not be written: " + *kept.error;
+  report.notices.push_back("the previous store was kept as " + BackupPath());
+  return std::nullopt;
+}
+
 // With the lock held: finds what the store holds now, puts this copy's changes on top
 // and replaces it.
 std::optional<std::string> StoreSession::SaveLocked(const std::string& file,
@@ -126,6 +147,8 @@ std::optional<std::string> StoreSession::SaveLocked(const std::string& file,
   std::vector<Draw> theirs;
   bool othersKept = false;  // another writer's sound store lies there now
   const bool unchanged = StillAsSeen(file, stamp_);
+  // Only a sound store that lies there now is worth a backup (see below).
+  bool soundStoreThere = unchanged && stamp_.exists && stamp_.regular && !badStoreInPlace_;
   if (unchanged) {
     if (badStoreInPlace_)
       if (std::optional<std::string> error = MoveBadStoreAside(file, report)) return error;
@@ -150,6 +173,10 @@ std::optional<std::string> StoreSession::SaveLocked(const std::string& file,
     merged = std::move(std::get<std::vector<Draw>>(result));
   }
   const std::vector<Draw>& result = merged ? *merged : archive;
+  if (!unchanged) soundStoreThere = othersKept;
+  if (backupNextSave_ && soundStoreThere)
+    if (std::optional<std::string> error = KeepBackup(file, unchanged ? stored_ : theirs, report))
+      return error;
   StoreWriteResult written = ReplaceHistoryStore(file, result, writeOptions_);
   if (written.error) return written.error;
   if (othersKept && theirs != result)

@@ -49,6 +49,12 @@ class StoreSession {
   const std::optional<StoreProblem>& LoadProblem() const { return loadProblem_; }
   // Writes the whole history as the new store (nothing with the built-in draws only).
   SaveReport Save(const std::vector<Draw>& archive);
+  // Save after keeping the store as it was at BackupPath() (in the store's form), which an
+  // earlier backup gives way to. A store that does not exist yet, or that cannot be used
+  // (it is moved aside instead), leaves no backup.
+  SaveReport SaveKeepingBackup(const std::vector<Draw>& archive);
+  // "history.csv.bak" beside the store "history.csv"; empty without a store path.
+  std::string BackupPath() const;
   // How long a save waits for another copy's save to finish.
   void SetLockPatience(std::chrono::milliseconds patience) { lockPatience_ = patience; }
   // True once a save of this run failed.
@@ -61,6 +67,8 @@ class StoreSession {
   std::optional<std::string> ReadChangedStore(const std::string& file, std::vector<Draw>& theirs,
                                               bool& othersKept, SaveReport& report);
   std::optional<std::string> MoveBadStoreAside(const std::string& file, SaveReport& report);
+  std::optional<std::string> KeepBackup(const std::string& file, const std::vector<Draw>& draws,
+                                        SaveReport& report);
   std::string KeepUnsaved(const std::string& file, const std::vector<Draw>& archive);
 
   StoreLocation location_;
@@ -69,6 +77,7 @@ class StoreSession {
   std::optional<StoreProblem> loadProblem_;
   bool badStoreInPlace_ = false;  // the refused store (a regular file) still lies there
   bool saveFailed_ = false;
+  bool backupNextSave_ = false;  // SaveKeepingBackup is saving
   // The store as this copy last read or wrote it: its stamp, and the draws it held (the
   // draws this copy started from when it was absent or bad).
   StoreStamp stamp_;

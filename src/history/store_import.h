@@ -1,0 +1,30 @@
+// An import carried out on the user's store: the file's plan against the held history and,
+// when it is sound and changes something, the new history saved with the previous store
+// kept as a backup. The held history in memory is the caller's to replace; nothing here
+// shows anything.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "history/import_plan.h"
+#include "history/store_session.h"
+
+namespace quintalis {
+
+struct ImportResult {
+  ImportPlan plan;
+  bool imported = false;      // the history changed and was stored
+  bool refused = false;       // nothing changed: the plan could not be imported or the save failed
+  std::vector<Draw> archive;  // the history after the import; the held one when nothing changed
+  SaveReport save;            // the save's notices (the backup) and its error
+};
+
+ImportResult ImportIntoStore(StoreSession& store, const std::vector<Draw>& held,
+                             const ImportFile& file, bool replaceDiffering);
+
+// The report, then what became of it: the import stored (and where the backup is) or why
+// nothing changed. Ends with '\n'.
+std::string ImportOutcomeText(const ImportResult& result);
+
+}  // namespace quintalis
