@@ -1,5 +1,6 @@
 #include "app/client_widget.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -55,6 +56,10 @@ void ClientWidget::paintEvent(QPaintEvent*) {
   // On a scaled (high-density) screen every pixel of the drawing stays a crisp block.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.drawImage(QRect(0, 0, kClientWidth, kClientHeight), image_);
+}
+
+void ClientWidget::contextMenuEvent(QContextMenuEvent* event) {
+  platform_.ShowContextMenu(handle_, event->globalPos());
 }
 
 void ClientWidget::mousePressEvent(QMouseEvent* event) {

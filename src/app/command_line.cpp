@@ -59,7 +59,8 @@ const char kDescription[] =
 
 const char kAfterOptions[] = R"(
 Script lines: button ID, menu ID, click X Y, key NAME, repaint, shot FILE, state,
-windows, menus, item ID, dialog, ok; '#' starts a comment.
+windows, menus, item ID, dialog, ok, png FILE, svg FILE, pdf FILE, figures FILE,
+import FILE [replace-differing], export FILE; '#' starts a comment.
 
 Keys in the windows: Escape leaves a screen; Left and Right move a date screen's
 selection by one draw, Page Up and Page Down by eight, Home and End to the first and

@@ -51,6 +51,12 @@ constexpr int Ctrl(Qt::Key key) {
 const std::vector<MenuKey>& MenuKeys() {
   static const std::vector<MenuKey> keys = {
       {"Ctrl+K", Ctrl(Qt::Key_K), cmCheckNumbers},
+      {"Ctrl+I", Ctrl(Qt::Key_I), cmImportDraws},
+      {"Ctrl+Q", Ctrl(Qt::Key_Q), cmQuit},
+      {"Ctrl+S", Ctrl(Qt::Key_S), cmSavePicture},
+      {"Ctrl+C", Ctrl(Qt::Key_C), cmCopyPicture},
+      {"Ctrl+E", Ctrl(Qt::Key_E), cmExportFigures},
+      {"Ctrl+P", Ctrl(Qt::Key_P), cmPrint},
   };
   return keys;
 }

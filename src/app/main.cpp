@@ -10,6 +10,7 @@
 
 #include "app/command_line.h"
 #include "app/display_check.h"
+#include "app/file_actions.h"
 #include "app/history_startup.h"
 #include "app/program_identity.h"
 #include "app/qt_platform.h"
@@ -145,6 +146,7 @@ int main(int argc, char** argv) {
     std::cerr << "quintalis: cannot write " << options.ops << "\n";
     return 1;
   }
+  platform.Files().UseStore(&store);
   platform.Start();
   QWidget* window = options.headless ? nullptr : &platform.Frame();
   SaveOnEveryChange(state, store, window);

@@ -16,6 +16,7 @@
 
 #include "app/client_widget.h"
 #include "app/dialog_view.h"
+#include "app/file_actions.h"
 #include "app/keyboard.h"
 #include "app/leave_questions.h"
 #include "draw/qt_surface.h"
@@ -111,6 +112,10 @@ void AddMenuItems(QMenu& menu, const MenuItem& popup, Desktop& desktop, WindowHa
       AddMenuItems(*menu.addMenu(QString::fromStdString(item.text)), item, desktop, window);
       continue;
     }
+    if (item.id == kSeparator) {
+      menu.addSeparator();
+      continue;
+    }
     // A key that chooses the item stands beside it, after a tab, as menus show shortcuts.
     const std::string_view key = KeyTextOfMenuItem(item.id);
     const std::string text = key.empty() ? item.text : item.text + "\t" + std::string(key);
@@ -157,9 +162,11 @@ QtPlatform::QtPlatform(AppState& state, ScreenFactory factory)
   frame_->setCentralWidget(area);
   // The frame is exactly the client area, the menu bar and the caption: never resized.
   frame_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+  files_ = std::make_unique<FileActions>(*this, state_);
 }
 
 QtPlatform::~QtPlatform() {
+  files_.reset();
   desktop_.reset();
   frame_.reset();
 }
@@ -197,7 +204,10 @@ bool QtPlatform::ChooseMenuItemByKey(int item) {
   AnalyzerWindow& top = desktop_->Topmost();
   if (!top.Menu()) return false;
   const std::vector<int> items = CommandIdsOf(*top.Menu());
-  if (std::find(items.begin(), items.end(), item) == items.end()) return false;
+  const std::vector<int> fileItems = FileCommandIdsOf(*top.Menu());
+  if (std::find(items.begin(), items.end(), item) == items.end() &&
+      std::find(fileItems.begin(), fileItems.end(), item) == fileItems.end())
+    return false;
   desktop_->ChooseMenuItem(top.Handle(), item);  // a greyed item does nothing
   return true;
 }
@@ -308,11 +318,34 @@ void QtPlatform::PaintWindow(WindowHandle handle) {
 }
 
 std::unique_ptr<Surface> QtPlatform::WindowSurface(AnalyzerWindow& window, int commandId) {
+  // While a picture is taken, the paint's last step draws into the picture as well.
+  if (capture_) return std::make_unique<ForwardingSurface>(*capture_);
   ClientWidget* client = ClientOf(window);
   if (!client) return nullptr;
   return std::make_unique<PassSurface>(
       *client, ops_.is_open() ? &ops_ : nullptr,
       "pass redraw " + std::to_string(commandId) + " " + std::to_string(CodeOf(window.Code())));
+}
+
+void QtPlatform::PaintInto(AnalyzerWindow& window, Surface& surface) {
+  if (painting_) return;
+  capture_ = &surface;
+  painting_ = true;
+  desktop_->Dispatch([&] { window.Paint(surface); });
+  painting_ = false;
+  capture_ = nullptr;
+}
+
+void QtPlatform::ShowContextMenu(WindowHandle handle, const QPoint& globalPosition) {
+  AnalyzerWindow* window = desktop_->Find(handle);
+  if (!window || !window->Menu() || window->Code() == Screen::MainMenu || dialog_) return;
+  QMenu menu;
+  AddMenuItems(menu, window->Menu()->file, *desktop_, handle);
+  menu.exec(globalPosition);
+}
+
+void QtPlatform::RunFileCommand(int id, AnalyzerWindow& window) {
+  if (files_) files_->FromMenu(id, window.Handle());
 }
 
 void QtPlatform::RunDialog(std::string_view resourceName, AnalyzerWindow& parent) {
@@ -338,6 +371,9 @@ void QtPlatform::RebuildFrame() {
     old->deleteLater();
   bar->clear();
   if (const MenuResource* menu = top.Menu()) {
+    if (!menu->file.items.empty())
+      AddMenuItems(*bar->addMenu(QString::fromStdString(menu->file.text)), menu->file, *desktop_,
+                   top.Handle());
     for (size_t i = 0; i < menu->popups.size(); ++i) {
       if (i + 1 == menu->popups.size()) bar->addSeparator();  // Help goes to the right end
       QMenu* popup = bar->addMenu(QString::fromStdString(menu->popups[i].text));

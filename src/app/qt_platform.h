@@ -21,6 +21,7 @@ class QPushButton;
 namespace quintalis {
 
 class ClientWidget;
+class FileActions;
 
 class QtPlatform : public QObject, public Platform {
   Q_OBJECT
@@ -53,6 +54,14 @@ class QtPlatform : public QObject, public Platform {
   // Whether a user is there to answer the questions before work is lost; without one
   // (headless runs) nothing is asked and the program goes on as if nothing were at stake.
   void AskBeforeLosingWork(bool ask) { askBeforeLosingWork_ = ask; }
+  // A user watches the windows (not a headless run): dialogs may ask for files.
+  bool Interactive() const { return showFailures_; }
+  FileActions& Files() { return *files_; }
+  // Paints the window, its immediate redraws included, into `surface` instead of its
+  // client image; nothing is written to the drawing log.
+  void PaintInto(AnalyzerWindow& window, Surface& surface);
+  // The right-click menu over a screen's drawing: its File items.
+  void ShowContextMenu(WindowHandle window, const QPoint& globalPosition);
 
   // Platform
   void WindowOpened(AnalyzerWindow& window) override;
@@ -66,6 +75,7 @@ class QtPlatform : public QObject, public Platform {
   UnstoredDrawsAnswer AskUnstoredDraws(const std::string& problem) override;
   bool SaveHistoryElsewhere(const DrawHistory& history) override;
   void CommandFailed(const std::string& what) override;
+  void RunFileCommand(int id, AnalyzerWindow& window) override;
 
   // Called by a client widget to paint its window into its image; nothing once it closed.
   void PaintWindow(WindowHandle window);
@@ -102,6 +112,8 @@ class QtPlatform : public QObject, public Platform {
   bool failed_ = false;
   bool showFailures_ = false;
   bool askBeforeLosingWork_ = false;
+  Surface* capture_ = nullptr;  // the picture being painted, while PaintInto runs
+  std::unique_ptr<FileActions> files_;
 };
 
 }  // namespace quintalis

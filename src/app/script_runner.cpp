@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "app/client_widget.h"
+#include "app/file_actions.h"
 #include "app/keyboard.h"
 #include "app/qt_platform.h"
 #include "app/shot.h"
 #include "draw/recording_surface.h"
 #include "resources/command_ids.h"
+#include "history/import_reader.h"
 #include "resources/dialogs.h"
 #include "resources/menus.h"
 
@@ -81,6 +83,10 @@ int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
       err_ << scriptName << ":" << number << ": " << error << "\n";
       return 2;
     }
+    if (!writeFailure_.empty()) {
+      err_ << scriptName << ":" << number << ": " << writeFailure_ << "\n";
+      return 1;
+    }
     Settle();
     if (platform_.CommandFailedOnce()) {
       err_ << scriptName << ":" << number << ": the command failed; the script stops\n";
@@ -103,7 +109,8 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
   auto argCount = [&](size_t n) { return w.size() == n + 1; };
   auto wrongArgs = [&] { return "wrong arguments for '" + word + "'"; };
 
-  if (word == "button" || word == "menu" || word == "click" || word == "key" || word == "repaint") {
+  if (word == "button" || word == "menu" || word == "click" || word == "key" || word == "repaint" ||
+      IsFileWord(word)) {
     if (dialogOpen) return "'" + word + "' while a dialog is open";
   }
   if (word == "button") {
@@ -191,9 +198,51 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
     if (!argCount(0)) return wrongArgs();
     if (!dialogOpen) return "no dialog is open";
     platform_.OpenDialog()->accept();
+  } else if (IsFileWord(word)) {
+    if (!argCount(1) && !(word == "import" && argCount(2))) return wrongArgs();
+    return RunFileWord(w);
   } else {
     return "unknown word '" + word + "'";
   }
+  return {};
+}
+
+bool ScriptRunner::IsFileWord(const std::string& word) {
+  for (const char* fileWord : {"png", "svg", "pdf", "figures", "import", "export"})
+    if (word == fileWord) return true;
+  return false;
+}
+
+// The File menu's work without its dialogs. A file that cannot be written ends the run with
+// exit status 1 (see Run); a line that cannot apply is a bad line.
+std::string ScriptRunner::RunFileWord(const std::vector<std::string>& w) {
+  const std::string& word = w[0];
+  const std::string& path = w[1];
+  FileActions& files = platform_.Files();
+  AnalyzerWindow& top = platform_.GetDesktop().Topmost();
+  std::optional<std::string> failed;
+  if (word == "png") {
+    failed = files.WritePng(top, path);
+  } else if (word == "svg") {
+    failed = files.WriteSvg(top, path);
+  } else if (word == "pdf") {
+    failed = files.WritePdf(top, path);
+  } else if (word == "figures") {
+    if (!top.Figures()) return "the topmost window shows no figures";
+    failed = files.WriteFigures(top, path);
+  } else if (word == "export") {
+    failed = files.ExportDraws(path);
+  } else {
+    if (w.size() == 3 && w[2] != "replace-differing") return "wrong arguments for 'import'";
+    if (platform_.GetDesktop().State().ScreenState != Screen::MainMenu)
+      return "'import' while a screen is open";
+    const ImportResult result = files.Import(ReadImportFile(path), w.size() == 3);
+    out_ << ImportOutcomeText(result);
+    out_.flush();
+    err_ << ImportErrorText(result.plan);
+    failed = result.save.error;
+  }
+  if (failed) writeFailure_ = *failed;
   return {};
 }
 

@@ -5,6 +5,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace quintalis {
 
@@ -20,10 +21,13 @@ class ScriptRunner {
   // Empty when the line ran, else what is wrong with it.
   std::string RunLine(const std::string& line);
   void Settle();
+  static bool IsFileWord(const std::string& word);
+  std::string RunFileWord(const std::vector<std::string>& words);
 
   QtPlatform& platform_;
   std::ostream& out_;
   std::ostream& err_;
+  std::string writeFailure_;  // a file the last line could not write
 };
 
 }  // namespace quintalis

@@ -21,6 +21,9 @@ ImportResult ImportIntoStore(StoreSession& store, const std::vector<Draw>& held,
   }
   result.archive = std::move(changed);
   result.imported = true;
+  if (!store.Location().saves)
+    result.save.notices.push_back(
+        "nothing is saved with --builtin: the imported draws are kept until the program ends");
   return result;
 }
 

@@ -138,4 +138,14 @@ inline constexpr int cmCheckNumbersHelp = 4101;
 inline constexpr int cmClearPicks = 4102;
 inline constexpr int cmUseRandomSet = 4103;
 
+// The File menu, 4000..4049: the main window's draws in and out, and every screen's picture
+// and figures out.
+inline constexpr int cmImportDraws = 4000;
+inline constexpr int cmExportDraws = 4001;
+inline constexpr int cmQuit = 4002;
+inline constexpr int cmSavePicture = 4010;
+inline constexpr int cmCopyPicture = 4011;
+inline constexpr int cmExportFigures = 4012;
+inline constexpr int cmPrint = 4013;
+
 }  // namespace quintalis

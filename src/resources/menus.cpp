@@ -56,6 +56,21 @@ std::vector<int> Concat(std::vector<int> a, const std::vector<int>& b) {
   return a;
 }
 
+// The main window's File pop-up: draws in and out, and the end of the program.
+MenuItem MainFileMenu() {
+  return Popup("File", {Item(cmImportDraws, "Import Draws..."),
+                        Item(cmExportDraws, "Export Draws..."), Item(kSeparator, {}),
+                        Item(cmQuit, "Quit")});
+}
+
+// Every screen's File pop-up: what it shows, out as a picture or as figures.
+MenuItem ScreenFileMenu() {
+  return Popup("File", {Item(cmSavePicture, "Save Picture..."),
+                        Item(cmCopyPicture, "Copy Picture"),
+                        Item(cmExportFigures, "Export Figures..."),
+                        Item(cmPrint, "Print...")});
+}
+
 std::vector<MenuResource> BuildMenus() {
   const std::vector<int> navigation =
       Concat(Range(cmGoBack100, cmGoBack1000), Range(cmGoForward100, cmGoForward1000));
@@ -77,8 +92,10 @@ std::vector<MenuResource> BuildMenus() {
                        Item(cmArchivesAndTrendHelp, "Archives and Trend Graph Help"),
                        Item(cmEnterDataHelp, "Enter New or Change Old Data Help"),
                        Item(cmRandomGeneratorHelp, "Random Generator Help")})},
+       // Importing changes the history, which no screen may see change under it.
        Concat(Concat({cmAbout}, Range(cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp)),
-              {cmCheckNumbers})},
+              {cmCheckNumbers, cmImportDraws}),
+       MainFileMenu()},
       {"menu1", {Help(cmFrequencyAnalyzerHelp, "Frequency Analyzer Help")}, {}},
       {"menu2", {NumberToTest(), Help(cmRegressionAnalyzerHelp, "Regression Analyzer Help")}, {}},
       {"menu3", {Help(cmConjunctionAnalyzerHelp, "Conjunction Analyzer Help")}, {}},
@@ -107,14 +124,21 @@ std::vector<MenuResource> BuildMenus() {
 }
 
 void CollectIds(const MenuItem& item, std::vector<int>& ids) {
-  if (item.id != 0) ids.push_back(item.id);
+  if (item.id > 0) ids.push_back(item.id);
   for (const MenuItem& child : item.items) CollectIds(child, ids);
+}
+
+std::vector<MenuResource> BuildMenusWithFile() {
+  std::vector<MenuResource> menus = BuildMenus();
+  for (MenuResource& menu : menus)
+    if (menu.file.items.empty()) menu.file = ScreenFileMenu();
+  return menus;
 }
 
 }  // namespace
 
 const std::vector<MenuResource>& AllMenus() {
-  static const std::vector<MenuResource> menus = BuildMenus();
+  static const std::vector<MenuResource> menus = BuildMenusWithFile();
   return menus;
 }
 
@@ -133,6 +157,12 @@ int OwnHelpCommand(const MenuResource& menu) {
 std::vector<int> CommandIdsOf(const MenuResource& menu) {
   std::vector<int> ids;
   for (const MenuItem& popup : menu.popups) CollectIds(popup, ids);
+  return ids;
+}
+
+std::vector<int> FileCommandIdsOf(const MenuResource& menu) {
+  std::vector<int> ids;
+  CollectIds(menu.file, ids);
   return ids;
 }
 

@@ -44,6 +44,19 @@ void ExitProgram(AnalyzerWindow& w, int) {
   RequestQuit(w.GetDesktop());
 }
 
+// Draws in and out of the main window, only while no screen is open: no screen sees the
+// history change under it.
+void MainWindowFileCommand(AnalyzerWindow& w, int id) {
+  if (w.State().ScreenState != Screen::MainMenu) return;
+  w.GetDesktop().GetPlatform().RunFileCommand(id, w);
+}
+
+// A screen's picture or figures: for the window that receives it, the topmost one.
+void ScreenFileCommand(AnalyzerWindow& w, int id) {
+  if (w.Code() == Screen::MainMenu) return;
+  w.GetDesktop().GetPlatform().RunFileCommand(id, w);
+}
+
 void ShowDialog(AnalyzerWindow& w, int id) {
   const std::string_view name = id == cmAbout ? std::string_view("About") : HelpDialogOf(id);
   if (!name.empty()) w.GetDesktop().GetPlatform().RunDialog(name, w);
@@ -190,6 +203,9 @@ const std::vector<CommandEntry>& SharedCommandTable() {
       {cmCheckNumbers, cmCheckNumbers, OpenCheckNumbers},
       {cmCheckNumbersHelp, cmCheckNumbersHelp, ShowDialog},
       {cmClearPicks, cmUseRandomSet, ChangePicks},
+      {cmImportDraws, cmExportDraws, MainWindowFileCommand},
+      {cmQuit, cmQuit, ExitProgram},
+      {cmSavePicture, cmPrint, ScreenFileCommand},
   };
   return table;
 }

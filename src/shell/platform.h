@@ -52,6 +52,9 @@ class Platform {
     (void)history;
     return false;
   }
+  // A File menu command for `window` (import, export, picture, figures, print): the files,
+  // dialogs, clipboard and printer it needs are the platform's.
+  virtual void RunFileCommand(int id, AnalyzerWindow& window) = 0;
   // A command or paint failed with an error nothing handled (`what` says which); the
   // state is as the failing step left it.
   virtual void CommandFailed(const std::string& what) = 0;

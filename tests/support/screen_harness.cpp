@@ -43,6 +43,10 @@ bool RecordingPlatform::SaveHistoryElsewhere(const DrawHistory&) {
   return saved;
 }
 
+void RecordingPlatform::RunFileCommand(int id, AnalyzerWindow& window) {
+  fileCommands.push_back(std::to_string(id) + " " + std::to_string(CodeOf(window.Code())));
+}
+
 ScreenHarness::ScreenHarness() : state_(DrawHistory(BuiltinDraws())) {
   Start();
 }

@@ -31,11 +31,13 @@ class RecordingPlatform : public Platform {
   UnsavedEntryAnswer AskUnsavedEntry() override;
   UnstoredDrawsAnswer AskUnstoredDraws(const std::string& problem) override;
   bool SaveHistoryElsewhere(const DrawHistory&) override;
+  void RunFileCommand(int id, AnalyzerWindow& window) override;
 
   DrawingLog log;                        // every drawing operation, with pass lines
   std::vector<std::string> invalidated;  // "CODE L T R B erase|keep"
   std::vector<std::string> dialogs;
   std::vector<std::string> failures;  // what each command that threw said
+  std::vector<std::string> fileCommands;  // "ID CODE" of each File command run
   bool quit = false;
   std::vector<UnsavedEntryAnswer> entryAnswers;
   std::vector<UnstoredDrawsAnswer> unstoredAnswers;

@@ -1,0 +1,261 @@
+#include "app/file_actions.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <algorithm>
+#include <iostream>
+#include <sstream>
+
+#include "app/client_widget.h"
+#include "app/import_dialog.h"
+#include "app/qt_platform.h"
+#include "app/shot.h"
+#include "draw/qt_fonts.h"
+#include "draw/qt_surface.h"
+#include "draw/svg_surface.h"
+#include "history/history_file.h"
+#include "history/store_session.h"
+#include "resources/command_ids.h"
+#include "shell/desktop.h"
+
+namespace quintalis {
+
+namespace {
+
+// Replaces the file at `path` by `bytes` whole: the old file stays until the new one is
+// complete.
+std::optional<std::string> SaveBytes(const std::string& path, const QByteArray& bytes) {
+  QSaveFile file(QString::fromStdString(path));
+  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    return std::nullopt;
+  return "cannot write " + path + ": " + file.errorString().toStdString();
+}
+
+// The push buttons as the picture shows them: a framed face with its caption centred.
+void DrawButtons(Surface& surface, const std::vector<PushButton>& buttons) {
+  const TextCells cells = TextCellsOf(ScreenFont());
+  surface.SetTextColour(Colour::Black);
+  for (const PushButton& b : buttons) {
+    surface.DrawFilledBox(b.x, b.y, b.x + b.width, b.y + b.height, 1, Colour::DarkGrey);
+    const int textWidth = cells.width * static_cast<int>(b.caption.size());
+    surface.TextOut(b.x + std::max(1, (b.width - textWidth) / 2),
+                    b.y + std::max(1, (b.height - cells.height) / 2), b.caption);
+  }
+}
+
+// The picture on one page: as large as the page allows, its shape kept, at the top centre.
+void PaintFitted(QPainter& painter, const QRectF& page, const QByteArray& svg) {
+  QSvgRenderer renderer(svg);
+  QSizeF size(kClientWidth, kClientHeight);
+  size.scale(page.size(), Qt::KeepAspectRatio);
+  const QRectF target(page.left() + (page.width() - size.width()) / 2, page.top(), size.width(),
+                      size.height());
+  renderer.render(&painter, target);
+}
+
+// "Frequency Chart - Select Date" gives "frequency-chart-select-date".
+QString FileNameOf(const std::string& caption) {
+  QString name;
+  for (const QChar c : QString::fromStdString(caption).toLower()) {
+    if (c.isLetterOrNumber())
+      name += c;
+    else if (!name.isEmpty() && !name.endsWith('-'))
+      name += '-';
+  }
+  while (name.endsWith('-')) name.chop(1);
+  return name;
+}
+
+std::string PathOf(const QString& chosen) {
+  return chosen.toLocal8Bit().toStdString();
+}
+
+}  // namespace
+
+QImage FileActions::Picture(AnalyzerWindow& window) {
+  platform_.FlushPaints();
+  ClientWidget* client = platform_.ClientOf(window);
+  return client ? ShotImage(*client) : QImage();
+}
+
+QByteArray FileActions::SvgPicture(AnalyzerWindow& window) {
+  SvgSurface svg(kClientWidth, kClientHeight, ScreenFont());
+  platform_.PaintInto(window, svg);
+  DrawButtons(svg, window.Buttons());
+  return svg.Finish();
+}
+
+std::optional<std::string> FileActions::WritePng(AnalyzerWindow& window, const std::string& path) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!Picture(window).save(&buffer, "PNG")) return "cannot make the picture for " + path;
+  return SaveBytes(path, bytes);
+}
+
+std::optional<std::string> FileActions::WriteSvg(AnalyzerWindow& window, const std::string& path) {
+  return SaveBytes(path, SvgPicture(window));
+}
+
+std::optional<std::string> FileActions::WritePdf(AnalyzerWindow& window, const std::string& path) {
+  const QByteArray svg = SvgPicture(window);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pdf(&buffer);
+    pdf.setTitle(QString::fromStdString(window.Caption()));
+    pdf.setCreator("Quintalis");
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageOrientation(QPageLayout::Landscape);
+    pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    QPainter painter;
+    if (!painter.begin(&pdf)) return "cannot make the PDF for " + path;
+    PaintFitted(painter, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())), svg);
+  }
+  return SaveBytes(path, bytes);
+}
+
+std::optional<std::string> FileActions::WriteFigures(AnalyzerWindow& window,
+                                                     const std::string& path) {
+  const std::optional<FigureTable> figures = window.Figures();
+  if (!figures) return "the window \"" + window.Caption() + "\" shows no figures";
+  return SaveBytes(path, QByteArray::fromStdString(FigureCsvText(*figures)));
+}
+
+std::optional<std::string> FileActions::ExportDraws(const std::string& path) {
+  std::ostringstream text;
+  WriteHistoryCsv(state_.history.DrawArchive(), text);
+  return SaveBytes(path, QByteArray::fromStdString(text.str()));
+}
+
+void FileActions::CopyPicture(AnalyzerWindow& window) {
+  auto* data = new QMimeData;
+  data->setImageData(Picture(window));
+  data->setData("image/svg+xml", SvgPicture(window));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+ImportResult FileActions::Import(const ImportFile& file, bool replaceDiffering) {
+  StoreSession memoryOnly(BuiltinOnlyLocation());
+  ImportResult result = ImportIntoStore(store_ ? *store_ : memoryOnly,
+                                        state_.history.DrawArchive(), file, replaceDiffering);
+  if (result.imported) {
+    state_.history = DrawHistory(result.archive);
+    state_.history.BuildRecentTable();
+  }
+  return result;
+}
+
+void FileActions::FromMenu(int id, WindowHandle handle) {
+  if (!platform_.Interactive()) {
+    // A headless run has nobody to ask for a file: scripts use png, svg, pdf, figures,
+    // import and export instead.
+    if (id != cmCopyPicture) {
+      std::cerr << "quintalis: menu item " << id
+                << " asks for a file; a script uses the words png, svg, pdf, figures, import "
+                   "and export instead\n";
+      return;
+    }
+  }
+  // The dialogs run their own event loop: not inside the command that asked for them.
+  QTimer::singleShot(0, &platform_.Frame(), [this, id, handle] {
+    if (AnalyzerWindow* window = platform_.GetDesktop().Find(handle)) RunFromMenu(id, *window);
+  });
+}
+
+void FileActions::RunFromMenu(int id, AnalyzerWindow& window) {
+  switch (id) {
+    case cmImportDraws:
+      return ImportFromDialog();
+    case cmExportDraws:
+      return ExportDrawsAs();
+    case cmSavePicture:
+      return SavePictureAs(window);
+    case cmCopyPicture:
+      return CopyPicture(window);
+    case cmExportFigures:
+      return ExportFiguresAs(window);
+    case cmPrint:
+      return Print(window);
+    default:
+      return;
+  }
+}
+
+void FileActions::SavePictureAs(AnalyzerWindow& window) {
+  QString filter = "PNG picture (*.png)";
+  const QString chosen = QFileDialog::getSaveFileName(
+      &platform_.Frame(), "Save Picture", FileNameOf(window.Caption()) + ".png",
+      "PNG picture (*.png);;SVG drawing (*.svg)", &filter);
+  if (chosen.isEmpty() || !platform_.GetDesktop().Find(window.Handle())) return;
+  const bool svg = chosen.endsWith(".svg", Qt::CaseInsensitive) ||
+                   (filter.startsWith("SVG") && !chosen.endsWith(".png", Qt::CaseInsensitive));
+  Tell(svg ? WriteSvg(window, PathOf(chosen)) : WritePng(window, PathOf(chosen)));
+}
+
+void FileActions::ExportFiguresAs(AnalyzerWindow& window) {
+  const QString chosen =
+      QFileDialog::getSaveFileName(&platform_.Frame(), "Export Figures",
+                                   FileNameOf(window.Caption()) + ".csv", "CSV table (*.csv)");
+  if (chosen.isEmpty() || !platform_.GetDesktop().Find(window.Handle())) return;
+  Tell(WriteFigures(window, PathOf(chosen)));
+}
+
+void FileActions::ExportDrawsAs() {
+  const QString chosen = QFileDialog::getSaveFileName(&platform_.Frame(), "Export Draws",
+                                                      "draws.csv", "Draw history (*.csv)");
+  if (!chosen.isEmpty()) Tell(ExportDraws(PathOf(chosen)));
+}
+
+void FileActions::ImportFromDialog() {
+  const QString chosen = QFileDialog::getOpenFileName(
+      &platform_.Frame(), "Import Draws", QString(),
+      "Results files (*.csv *.txt *.tsv);;All files (*)");
+  if (chosen.isEmpty() || state_.ScreenState != Screen::MainMenu) return;
+  const ImportFile file = ReadImportFile(PathOf(chosen));
+  ImportDialog dialog(state_.history.DrawArchive(), file, &platform_.Frame());
+  if (dialog.exec() != QDialog::Accepted || state_.ScreenState != Screen::MainMenu) return;
+  const ImportResult result = Import(file, dialog.ReplaceDiffering());
+  QString text = QString::fromStdString(ImportOutcomeText(result));
+  if (result.imported)
+    QMessageBox::information(&platform_.Frame(), "Import Draws", text);
+  else
+    QMessageBox::warning(&platform_.Frame(), "Import Draws", text);
+}
+
+void FileActions::Print(AnalyzerWindow& window) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QString::fromStdString(window.Caption()));
+  printer.setPageOrientation(QPageLayout::Landscape);
+  QPrintDialog dialog(&printer, &platform_.Frame());
+  dialog.setWindowTitle("Print");
+  if (dialog.exec() != QDialog::Accepted || !platform_.GetDesktop().Find(window.Handle())) return;
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    Tell("the printer " + printer.printerName().toStdString() + " cannot be used");
+    return;
+  }
+  PaintFitted(painter, printer.pageRect(QPrinter::DevicePixel), SvgPicture(window));
+}
+
+void FileActions::Tell(const std::optional<std::string>& error) {
+  if (!error) return;
+  std::cerr << "quintalis: " << *error << "\n";
+  QString message = QString::fromStdString(*error);
+  if (!message.isEmpty()) message[0] = message[0].toUpper();
+  QMessageBox::warning(&platform_.Frame(), "Quintalis", message + ".");
+}
+
+}  // namespace quintalis

@@ -1,0 +1,62 @@
+// The File menu's work on the Qt desktop: a window's picture as PNG, SVG or PDF, on the
+// clipboard or on the printer, its figures as CSV, and the draws in (import) and out
+// (export). Every file is replaced whole (QSaveFile) and every failure names the file.
+// The menu's items ask for the file in a dialog; headless scripts call the writers directly.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <optional>
+#include <string>
+
+#include "history/store_import.h"
+#include "shell/analyzer_window.h"
+
+namespace quintalis {
+
+class QtPlatform;
+class StoreSession;
+
+class FileActions {
+ public:
+  FileActions(QtPlatform& platform, AppState& state) : platform_(platform), state_(state) {}
+
+  // Imports are saved to this store; without one they stay in memory.
+  void UseStore(StoreSession* store) { store_ = store; }
+
+  // What the window shows, its push buttons included: the pixels of its client area at the
+  // window's zoom, or the same drawing as an SVG document (buttons as framed captions).
+  QImage Picture(AnalyzerWindow& window);
+  QByteArray SvgPicture(AnalyzerWindow& window);
+
+  // Each returns what went wrong, naming the file, or nothing when the file was written.
+  std::optional<std::string> WritePng(AnalyzerWindow& window, const std::string& path);
+  std::optional<std::string> WriteSvg(AnalyzerWindow& window, const std::string& path);
+  // One A4 landscape page, the picture scaled to fit.
+  std::optional<std::string> WritePdf(AnalyzerWindow& window, const std::string& path);
+  std::optional<std::string> WriteFigures(AnalyzerWindow& window, const std::string& path);
+  std::optional<std::string> ExportDraws(const std::string& path);
+  void CopyPicture(AnalyzerWindow& window);
+
+  // Imports into the store and, when the draws were imported, into the held history.
+  ImportResult Import(const ImportFile& file, bool replaceDiffering);
+
+  // A File menu command: once the command is done, asks for the file (or the printer) and
+  // does the work, telling the user of a failure.
+  void FromMenu(int id, WindowHandle window);
+
+ private:
+  void RunFromMenu(int id, AnalyzerWindow& window);
+  void SavePictureAs(AnalyzerWindow& window);
+  void ExportFiguresAs(AnalyzerWindow& window);
+  void ExportDrawsAs();
+  void ImportFromDialog();
+  void Print(AnalyzerWindow& window);
+  void Tell(const std::optional<std::string>& error);
+
+  QtPlatform& platform_;
+  AppState& state_;
+  StoreSession* store_ = nullptr;
+};
+
+}  // namespace quintalis
