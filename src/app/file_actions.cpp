@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
@@ -75,10 +77,6 @@ QString FileNameOf(const std::string& caption) {
   }
   while (name.endsWith('-')) name.chop(1);
   return name;
-}
-
-std::string PathOf(const QString& chosen) {
-  return chosen.toLocal8Bit().toStdString();
 }
 
 }  // namespace
@@ -197,34 +195,34 @@ void FileActions::RunFromMenu(int id, AnalyzerWindow& window) {
 void FileActions::SavePictureAs(AnalyzerWindow& window) {
   QString filter = "PNG picture (*.png)";
   const QString chosen = QFileDialog::getSaveFileName(
-      &platform_.Frame(), "Save Picture", FileNameOf(window.Caption()) + ".png",
+      &platform_.Frame(), "Save Picture", Suggested(FileNameOf(window.Caption()) + ".png"),
       "PNG picture (*.png);;SVG drawing (*.svg)", &filter);
   if (chosen.isEmpty() || !platform_.GetDesktop().Find(window.Handle())) return;
   const bool svg = chosen.endsWith(".svg", Qt::CaseInsensitive) ||
                    (filter.startsWith("SVG") && !chosen.endsWith(".png", Qt::CaseInsensitive));
-  Tell(svg ? WriteSvg(window, PathOf(chosen)) : WritePng(window, PathOf(chosen)));
+  Tell(svg ? WriteSvg(window, Chosen(chosen)) : WritePng(window, Chosen(chosen)));
 }
 
 void FileActions::ExportFiguresAs(AnalyzerWindow& window) {
   const QString chosen =
       QFileDialog::getSaveFileName(&platform_.Frame(), "Export Figures",
-                                   FileNameOf(window.Caption()) + ".csv", "CSV table (*.csv)");
+                                   Suggested(FileNameOf(window.Caption()) + ".csv"), "CSV table (*.csv)");
   if (chosen.isEmpty() || !platform_.GetDesktop().Find(window.Handle())) return;
-  Tell(WriteFigures(window, PathOf(chosen)));
+  Tell(WriteFigures(window, Chosen(chosen)));
 }
 
 void FileActions::ExportDrawsAs() {
   const QString chosen = QFileDialog::getSaveFileName(&platform_.Frame(), "Export Draws",
-                                                      "draws.csv", "Draw history (*.csv)");
-  if (!chosen.isEmpty()) Tell(ExportDraws(PathOf(chosen)));
+                                                      Suggested("draws.csv"), "Draw history (*.csv)");
+  if (!chosen.isEmpty()) Tell(ExportDraws(Chosen(chosen)));
 }
 
 void FileActions::ImportFromDialog() {
   const QString chosen = QFileDialog::getOpenFileName(
-      &platform_.Frame(), "Import Draws", QString(),
+      &platform_.Frame(), "Import Draws", Suggested(QString()),
       "Results files (*.csv *.txt *.tsv);;All files (*)");
   if (chosen.isEmpty() || state_.ScreenState != Screen::MainMenu) return;
-  const ImportFile file = ReadImportFile(PathOf(chosen));
+  const ImportFile file = ReadImportFile(Chosen(chosen));
   ImportDialog dialog(state_.history.DrawArchive(), file, &platform_.Frame());
   if (dialog.exec() != QDialog::Accepted || state_.ScreenState != Screen::MainMenu) return;
   const ImportResult result = Import(file, dialog.ReplaceDiffering());
@@ -248,6 +246,16 @@ void FileActions::Print(AnalyzerWindow& window) {
     return;
   }
   PaintFitted(painter, printer.pageRect(QPrinter::DevicePixel), SvgPicture(window));
+}
+
+QString FileActions::Suggested(const QString& fileName) const {
+  const QDir folder(folder_.isEmpty() ? QDir::homePath() : folder_);
+  return fileName.isEmpty() ? folder.path() : folder.filePath(fileName);
+}
+
+std::string FileActions::Chosen(const QString& path) {
+  folder_ = QFileInfo(path).absolutePath();
+  return path.toLocal8Bit().toStdString();
 }
 
 void FileActions::Tell(const std::optional<std::string>& error) {

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QString>
 #include <optional>
 #include <string>
 
@@ -53,10 +54,14 @@ class FileActions {
   void ImportFromDialog();
   void Print(AnalyzerWindow& window);
   void Tell(const std::optional<std::string>& error);
+  // The folder a file dialog opens in: the last one chosen, at first the home folder.
+  QString Suggested(const QString& fileName) const;
+  std::string Chosen(const QString& path);
 
   QtPlatform& platform_;
   AppState& state_;
   StoreSession* store_ = nullptr;
+  QString folder_;
 };
 
 }  // namespace quintalis

@@ -19,7 +19,7 @@ ImportDialog::ImportDialog(const std::vector<Draw>& held, ImportFile file, QWidg
   report_->setReadOnly(true);
   report_->setLineWrapMode(QPlainTextEdit::NoWrap);
   report_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  report_->setMinimumSize(620, 260);
+  report_->setMinimumSize(780, 280);  // the report's longest lines fit
   layout->addWidget(report_);
   replace_ = new QCheckBox("Replace the stored draws that differ from those of the file", this);
   layout->addWidget(replace_);
