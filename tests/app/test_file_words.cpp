@@ -14,6 +14,7 @@
 #include "resources/command_ids.h"
 #include "shell/figure_table.h"
 #include "support/program_runner.h"
+#include "support/qt_application.h"
 #include "support/screen_harness.h"
 #include "support/script_lines.h"
 
@@ -88,13 +89,7 @@ std::vector<std::string> WithoutRandomSet(const std::string& state) {
 
 class FileWords : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = new QCoreApplication(argc, argv);  // never destroyed
-    (void)app;
-  }
+  static void SetUpTestSuite() { testing::EnsureQtApplication<QCoreApplication>(); }
   std::string Path(const std::string& name) const { return sandbox_.Home() + "/" + name; }
   ProgramSandbox sandbox_;
 };
