@@ -152,6 +152,8 @@ ImportResult FileActions::Import(const ImportFile& file, bool replaceDiffering) 
   if (result.imported) {
     state_.history = DrawHistory(result.archive);
     state_.history.BuildRecentTable();
+    // The import stored the whole history, draws of a failed save before it included.
+    if (store_ && store_->Location().saves) state_.historyNotStored.reset();
   }
   return result;
 }
