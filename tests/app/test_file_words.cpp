@@ -178,7 +178,8 @@ TEST_F(FileWords, PngIsTheShotAndPdfIsAPdf) {
   const QImage shot(QString::fromStdString(Path("s.png")));
   ASSERT_FALSE(png.isNull());
   EXPECT_EQ(png.size(), QSize(640, 440));
-  EXPECT_EQ(png, shot);
+  // The same pixels, whichever way each file packs them.
+  EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), shot.convertToFormat(QImage::Format_RGB32));
   EXPECT_EQ(sandbox_.ReadFile(Path("p.pdf")).substr(0, 5), "%PDF-");
 }
 
