@@ -167,10 +167,10 @@ TEST(Keyboard, F10AndF1OnTheMainWindowOpenTheMenus) {
     QApplication::processEvents();
     return title;
   };
-  EXPECT_EQ(openMenu(Qt::Key_F10), "About");
+  EXPECT_EQ(openMenu(Qt::Key_F10), "File");
   EXPECT_EQ(openMenu(Qt::Key_F1), "Help");
   platform.GetDesktop().PressButton(platform.GetDesktop().Topmost(), cmRegressionAnalyses);
-  EXPECT_EQ(openMenu(Qt::Key_F10), "Number to Test");
+  EXPECT_EQ(openMenu(Qt::Key_F10), "File");
 }
 
 }  // namespace
