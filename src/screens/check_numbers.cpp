@@ -162,6 +162,21 @@ void CheckNumbersWindow::Paint(Surface& surface) {
   DrawLatestHits(surface, State().history, figures);
 }
 
+std::optional<FigureTable> CheckNumbersWindow::Figures() {
+  const CheckFigures figures = CheckSet(State().history, State().CheckSelection, kListedHits);
+  FigureTable table{{"window", "draws", "matches", "draws matched", "chance"}, {}};
+  if (figures.set.empty()) return table;
+  const std::vector<int> levels = ShownLevels(static_cast<int>(figures.set.size()));
+  for (int w = 0; w < kCheckWindows; ++w) {
+    const CheckWindow& window = figures.windows[w];
+    for (int level : levels)
+      table.rows.push_back({kWindowHeadings[w], std::to_string(window.draws),
+                            std::to_string(level), std::to_string(window.matched[level]),
+                            FixedText(window.expected[level], 2, 0)});
+  }
+  return table;
+}
+
 void CheckNumbersWindow::LeftButtonDown(int x, int y) {
   const int n = CheckGridNumberAt(x, y);
   if (n == 0) return;

@@ -19,6 +19,8 @@ class CheckNumbersWindow : public AnalyzerWindow {
   void Paint(Surface& surface) override;
   // A click on a number picks it or drops it (a sixth number is not taken).
   void LeftButtonDown(int x, int y) override;
+  // The count table as the panel shows it: a row per window and match level.
+  std::optional<FigureTable> Figures() override;
 };
 
 }  // namespace quintalis

@@ -83,5 +83,22 @@ TEST(FigureTables, ShortHistoryPatternsListOnlyItsDraws) {
   EXPECT_EQ(table.rows.back()[0], "208");
 }
 
+TEST(FigureTables, CheckNumbersGivesItsCountTableForThePickedSet) {
+  ScreenHarness h;
+  h.Menu(cmCheckNumbers);
+  ASSERT_EQ(h.Top().Code(), Screen::CheckNumbers);
+  EXPECT_TRUE(h.Top().Figures()->rows.empty());  // nothing picked yet
+  h.State().CheckSelection = {1, 10, 21, 26, 30};
+  const FigureTable table = *h.Top().Figures();
+  EXPECT_EQ(table.header,
+            (std::vector<std::string>{"window", "draws", "matches", "draws matched", "chance"}));
+  ASSERT_EQ(table.rows.size(), 6u * 4u);  // six windows, levels 5 to 2
+  EXPECT_EQ(table.rows[0][0], "All");
+  EXPECT_EQ(table.rows[0][1], "455");
+  EXPECT_EQ(table.rows[0][2], "5");
+  EXPECT_EQ(table.rows[4][0], "208");
+  EXPECT_EQ(table.rows[23][2], "2");
+}
+
 }  // namespace
 }  // namespace quintalis
