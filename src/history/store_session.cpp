@@ -261,7 +261,7 @@ std::string StoreSession::KeepUnsaved(const std::string& file, const std::vector
 std::string LoadProblemText(const StoreProblem& problem) {
   std::string where = problem.line > 0 ? "line " + std::to_string(problem.line) : "the file";
   return "the draw history store cannot be used: " + problem.Text() +
-         "\nStarting from the built-in draws. The store is left as it is until the first "
+         ".\nStarting from the built-in draws. The store is left as it is until the first "
          "save, which moves it aside (to " +
          problem.file + ".bad-DATE-TIME). To get its draws back, quit, mend " + where +
          " in a text editor and start the program again; once it was moved aside, mend the "

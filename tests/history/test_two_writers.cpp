@@ -262,7 +262,8 @@ TEST_F(TwoWriters, NoRegularFileAtThePathIsNeitherMovedNorReplaced) {
 
 TEST_F(TwoWriters, TheLoadProblemSaysHowToGetTheDrawsBack) {
   const std::string text = LoadProblemText(StoreProblem{store_, 3, "number 36 is outside 1..35"});
-  EXPECT_NE(text.find(store_ + ":3: number 36"), std::string::npos) << text;
+  EXPECT_NE(text.find(store_ + ":3: number 36 is outside 1..35.\nStarting"), std::string::npos)
+      << text;
   EXPECT_NE(text.find("mend line 3 in a text editor"), std::string::npos) << text;
   EXPECT_NE(text.find("--history FILE"), std::string::npos) << text;
 }
