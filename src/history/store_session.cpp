@@ -265,7 +265,8 @@ std::string LoadProblemText(const StoreProblem& problem) {
          "save, which moves it aside (to " +
          problem.file + ".bad-DATE-TIME). To get its draws back, quit, mend " + where +
          " in a text editor and start the program again; once it was moved aside, mend the "
-         "moved copy and open it with --history FILE.";
+         "moved copy and open it with --history FILE, or import it with Import Draws... in "
+         "the File menu (or --import FILE), which also names every wrong line of it at once.";
 }
 
 }  // namespace quintalis

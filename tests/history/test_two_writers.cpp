@@ -122,8 +122,7 @@ class TwoWriters : public ::testing::Test {
   std::vector<std::string> NamesStartingWith(const std::string& prefix) const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder_))
-      if (entry.path().string().rfind(prefix, 0) == 0)
-        names.push_back(entry.path().string());
+      if (entry.path().string().rfind(prefix, 0) == 0) names.push_back(entry.path().string());
     return names;
   }
   void Reset(const std::string& content) {
@@ -162,9 +161,9 @@ TEST_F(TwoWriters, TheSameNewDrawFromBothIsNeverLost) {
   for (const char* order : kOrders) {
     SCOPED_TRACE(order);
     Reset(CsvOf(builtin));
-    const auto [savedA, savedB] =
-        Run(order, [](std::vector<Draw> d) { return Append(std::move(d), kFirstNew); },
-            [](std::vector<Draw> d) { return Append(std::move(d), kSecondNew); });
+    const auto [savedA, savedB] = Run(
+        order, [](std::vector<Draw> d) { return Append(std::move(d), kFirstNew); },
+        [](std::vector<Draw> d) { return Append(std::move(d), kSecondNew); });
     const std::vector<Draw> stored = ReadHistoryStore(store_).draws;
     const std::vector<std::string> unsaved = NamesStartingWith(store_ + ".unsaved-");
     const std::string o = order;
@@ -266,6 +265,8 @@ TEST_F(TwoWriters, TheLoadProblemSaysHowToGetTheDrawsBack) {
       << text;
   EXPECT_NE(text.find("mend line 3 in a text editor"), std::string::npos) << text;
   EXPECT_NE(text.find("--history FILE"), std::string::npos) << text;
+  EXPECT_NE(text.find("Import Draws... in the File menu (or --import FILE)"), std::string::npos)
+      << text;
 }
 
 }  // namespace
