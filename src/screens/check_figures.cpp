@@ -99,6 +99,12 @@ CheckFigures CheckSet(const DrawHistory& history, std::span<const Number> set, i
   return figures;
 }
 
+int LastMatchInWindow(const CheckFigures& figures, int window, int level) {
+  const int index = figures.lastMatch[level];
+  const int windowStart = figures.windows[0].draws - figures.windows[window].draws;
+  return index == kNoDraw || index < windowStart ? kNoDraw : index;
+}
+
 std::vector<int> MatchedNumbers(const Draw& draw, const std::vector<int>& set) {
   std::vector<int> matched;
   for (Number n : draw.numbers)

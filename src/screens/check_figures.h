@@ -59,6 +59,10 @@ std::uint64_t MaskOf(std::span<const Number> numbers);
 // for a set that is not such a set.
 CheckFigures CheckSet(const DrawHistory& history, std::span<const Number> set, int hitLimit);
 
+// The latest draw of window `window` holding exactly `level` picked numbers, or kNoDraw:
+// the latest at that level overall, when the window reaches back to it.
+int LastMatchInWindow(const CheckFigures& figures, int window, int level);
+
 // The numbers of the draw that are in the set.
 std::vector<int> MatchedNumbers(const Draw& draw, const std::vector<int>& set);
 

@@ -5,7 +5,9 @@
 #include "draw/number_text.h"
 #include "history/schedule.h"
 #include "screens/check_figures.h"
+#include "screens/check_table.h"
 #include "screens/enter_new_data.h"
+#include "screens/figure_cells.h"
 #include "screens/screen_parts.h"
 
 namespace quintalis {
@@ -164,15 +166,22 @@ void CheckNumbersWindow::Paint(Surface& surface) {
 
 std::optional<FigureTable> CheckNumbersWindow::Figures() {
   const CheckFigures figures = CheckSet(State().history, State().CheckSelection, kListedHits);
-  FigureTable table{{"window", "draws", "matches", "draws matched", "chance"}, {}};
+  // The set and the last draw at each level go into every row, so that an exported table
+  // says by itself which numbers it counts.
+  FigureTable table{
+      {"window", "draws", "matches", "draws matched", "chance", "last matched", "numbers"}, {}};
   if (figures.set.empty()) return table;
+  const std::string numbers = PickedSetText(figures.set);
   const std::vector<int> levels = ShownLevels(static_cast<int>(figures.set.size()));
   for (int w = 0; w < kCheckWindows; ++w) {
     const CheckWindow& window = figures.windows[w];
-    for (int level : levels)
+    for (int level : levels) {
+      const int last = LastMatchInWindow(figures, w, level);
       table.rows.push_back({kWindowHeadings[w], std::to_string(window.draws),
                             std::to_string(level), std::to_string(window.matched[level]),
-                            FixedText(window.expected[level], 2, 0)});
+                            FixedText(window.expected[level], 2, 0),
+                            last == kNoDraw ? "" : DrawDateCell(last), numbers});
+    }
   }
   return table;
 }

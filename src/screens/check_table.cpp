@@ -76,10 +76,14 @@ std::optional<std::string> ReadNumberSet(std::string_view text, std::vector<Numb
   return std::nullopt;
 }
 
+std::string PickedSetText(const std::vector<int>& set) {
+  std::string text;
+  for (int n : set) text += (text.empty() ? "" : " ") + std::to_string(n);
+  return text;
+}
+
 std::string CheckTableText(const DrawHistory& history, const CheckFigures& f) {
-  std::string text = "Numbers:";
-  for (int n : f.set) text += " " + std::to_string(n);
-  text += "\n";
+  std::string text = "Numbers: " + PickedSetText(f.set) + "\n";
   text += TableRow("Window", f, [](const CheckWindow&, int w) {
     return std::string(kColumnWidth - std::string_view(kWindowHeadings[w]).size(), ' ') +
            kWindowHeadings[w];

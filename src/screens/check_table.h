@@ -16,6 +16,9 @@ namespace quintalis {
 // order given). Returns what is wrong with the text instead, naming the offending part.
 std::optional<std::string> ReadNumberSet(std::string_view text, std::vector<Number>& set);
 
+// "1 10 21": the numbers of a set, one blank between them.
+std::string PickedSetText(const std::vector<int>& set);
+
 // The figures of a non-empty set as lines of text: the set, the counts and chance's
 // expectations per window, the last draw per level and the latest hits (matched numbers
 // in brackets). Every line ends with a newline.

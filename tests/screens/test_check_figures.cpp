@@ -145,6 +145,19 @@ TEST(CheckFigures, MaskHasOneBitPerNumber) {
   EXPECT_EQ(MaskOf(numbers), (std::uint64_t{1} << 1) | (std::uint64_t{1} << 35));
 }
 
+TEST(CheckFigures, LastMatchInAWindowOnlyWhenTheWindowReachesIt) {
+  const std::vector<Number> set = {1, 2, 3, 4, 5};
+  const CheckFigures f = CheckSet(SmallHistory(), set, 0);
+  // Five matched last in draw 16 (in the latest 26, not the latest 13), four in draw 20.
+  EXPECT_EQ(LastMatchInWindow(f, kWhole, 5), 16);
+  EXPECT_EQ(LastMatchInWindow(f, k26, 5), 16);
+  EXPECT_EQ(LastMatchInWindow(f, k13, 5), kNoDraw);
+  EXPECT_EQ(LastMatchInWindow(f, k13, 4), 20);
+  EXPECT_EQ(LastMatchInWindow(f, k13, 1), 28);  // 5 26 27 28 29 holds the 5 alone
+  EXPECT_EQ(LastMatchInWindow(f, k208, 2), 17);
+  EXPECT_EQ(PickedSetText(f.set), "1 2 3 4 5");
+}
+
 TEST(CheckFigures, ShownLevelsStartAtTheSetsSize) {
   const std::vector<int> expected[] = {{}, {1}, {2, 1}, {3, 2, 1}, {4, 3, 2, 1}, {5, 4, 3, 2}};
   for (int picked = 0; picked <= kNumbersPerDraw; ++picked)
