@@ -3,6 +3,7 @@
 // run through the date screen's buttons; the axis labels of histories of any length.
 #include <gtest/gtest.h>
 
+#include "generated_history.h"
 #include "history/builtin_history.h"
 #include "history/schedule.h"
 #include "resources/command_ids.h"
@@ -90,6 +91,20 @@ NumberCounts CountsFrom(int least, int spread) {
   NumberCounts count{};
   for (int n = 1; n <= 35; ++n) count[n] = least + spread * (n % 7) / 6;
   return count;
+}
+
+// The count runs from the first draw to the chosen one, one past the last draw counting all
+// and a choice before the first counting none.
+TEST(FrequencyChartFigures, CountsUpToTheChosenDraw) {
+  const std::vector<Draw> archive = GeneratedHistory(5'001);
+  for (int lastIndex : {-1, 0, 1, 2'500, 5'000, 9'999}) {
+    SCOPED_TRACE(lastIndex);
+    NumberCounts expected{};
+    for (int i = 0; i <= std::min<int>(lastIndex, archive.size() - 1); ++i)
+      for (Number v : archive[i].numbers) ++expected[v];
+    EXPECT_EQ(CountDrawings(archive, lastIndex), expected);
+  }
+  EXPECT_EQ(CountDrawings({}, 10), NumberCounts{});
 }
 
 struct LabelCase {
