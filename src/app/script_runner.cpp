@@ -1,6 +1,7 @@
 #include "app/script_runner.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QMouseEvent>
@@ -110,7 +111,7 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
   auto wrongArgs = [&] { return "wrong arguments for '" + word + "'"; };
 
   if (word == "button" || word == "menu" || word == "click" || word == "key" || word == "repaint" ||
-      IsFileWord(word)) {
+      word == "close" || IsFileWord(word)) {
     if (dialogOpen) return "'" + word + "' while a dialog is open";
   }
   if (word == "button") {
@@ -136,12 +137,16 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
   } else if (word == "repaint") {
     if (!argCount(0)) return wrongArgs();
     platform_.Invalidate(top, kWholeClient, true);
+  } else if (word == "close") {
+    if (!argCount(0)) return wrongArgs();
+    // The frame's close button, as the window manager sends it.
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&platform_.Frame(), &close);
   } else if (word == "shot") {
     if (!argCount(1)) return wrongArgs();
     platform_.FlushPaints();
     // What the user sees: the client image with the window's buttons on it.
-    if (!client || !WriteShot(*client, QString::fromStdString(w[1])))
-      return "cannot write " + w[1];
+    if (!client || !WriteShot(*client, QString::fromStdString(w[1]))) return "cannot write " + w[1];
   } else if (word == "state") {
     if (!argCount(0)) return wrongArgs();
     const AppState& s = desktop.State();
@@ -157,8 +162,8 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
   } else if (word == "windows") {
     if (!argCount(0)) return wrongArgs();
     for (AnalyzerWindow* window : desktop.Windows()) {
-      out_ << "window " << CodeOf(window->Code()) << " " << QuotedText(window->Caption()) << " menu "
-           << (window->Menu() ? window->Menu()->name : "-") << "\n";
+      out_ << "window " << CodeOf(window->Code()) << " " << QuotedText(window->Caption())
+           << " menu " << (window->Menu() ? window->Menu()->name : "-") << "\n";
       for (const PushButton& b : window->Buttons())
         out_ << "button " << b.id << " " << b.x << " " << b.y << " " << b.width << " " << b.height
              << " " << QuotedText(b.caption) << "\n";

@@ -1,10 +1,9 @@
 // The command line and the headless script: options are checked before anything starts,
 // and every bad option or script line ends the run with exit code 2 and a message naming it.
 #include <gtest/gtest.h>
-
-#include <QString>
 #include <sys/wait.h>
 
+#include <QString>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -146,8 +145,8 @@ TEST(CommandLine, CheckPrintsATablePerSetAndRefusesBadSets) {
 TEST(CommandLine, CheckThatCannotBeWrittenFails) {
   ProgramSandbox sandbox;
   const std::string err = sandbox.Home() + "/check.err";
-  const std::string command = "'" + testing::ProgramPath() +
-                              "' --builtin --check '1 2 3' >/dev/full 2>'" + err + "'";
+  const std::string command =
+      "'" + testing::ProgramPath() + "' --builtin --check '1 2 3' >/dev/full 2>'" + err + "'";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
@@ -176,11 +175,26 @@ TEST(CommandLine, BadScriptLinesExitTwoNamingTheLine) {
   // 4242 is an id that no button or menu item carries.
   const std::string pressWithExtra = "button " + std::to_string(cmFrequencyAnalyses) + " 1";
   const std::string badLines[] = {
-      "bogus",       "button",      "button x",     pressWithExtra,
-      "button 4242", "menu 4242",   "menu",         "click 1",
-      "click a b",   "repaint now", "state extra",  "windows 1",
-      "dialog",      "ok",          "shot",         "shot /nonexistent-dir/x.png",
-      "key",         "key Tab",     "key Escape 2",
+      "bogus",
+      "button",
+      "button x",
+      pressWithExtra,
+      "button 4242",
+      "menu 4242",
+      "menu",
+      "click 1",
+      "click a b",
+      "repaint now",
+      "close now",
+      "state extra",
+      "windows 1",
+      "dialog",
+      "ok",
+      "shot",
+      "shot /nonexistent-dir/x.png",
+      "key",
+      "key Tab",
+      "key Escape 2",
   };
   for (const std::string& bad : badLines) {
     // Comments and blank lines count as lines; the bad one is line 4.
@@ -190,8 +204,8 @@ TEST(CommandLine, BadScriptLinesExitTwoNamingTheLine) {
     EXPECT_NE(r.err.find(".script:4: "), std::string::npos) << bad << ": " << r.err;
   }
   // A script path that names no readable file runs nothing and fails, whatever it names.
-  for (const std::string& path : {std::string("/nonexistent-script"), sandbox.Home(),
-                                  std::string("/dev/null")}) {
+  for (const std::string& path :
+       {std::string("/nonexistent-script"), sandbox.Home(), std::string("/dev/null")}) {
     const ProgramResult r = sandbox.Run({"--headless", "--script", path});
     EXPECT_EQ(r.exitCode, 2) << path;
     EXPECT_NE(r.err.find("cannot read script " + path), std::string::npos) << r.err;

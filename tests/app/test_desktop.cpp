@@ -17,6 +17,7 @@
 #include "history/builtin_history.h"
 #include "support/program_runner.h"
 #include "support/qt_application.h"
+#include "support/script_lines.h"
 
 namespace quintalis {
 namespace {
@@ -121,6 +122,27 @@ TEST_F(Desktop, TheCloseButtonOnAChangedEntryAsksFirst) {
   SendClose(platform);
   EXPECT_EQ(state.ScreenState, Screen::EntryDate);
   EXPECT_EQ(state.history.DrawArchive().back().numbers, (NumberSet{8, 15, 16, 23, 25}));
+}
+
+// The script's `close` is the frame's close event in the real program: a view goes back to
+// its date screen, that screen to the main window, and there the program ends (exit 0, no
+// further line runs).
+TEST(CloseWord, TheProgramGoesBackScreenByScreenAndEndsOnTheMainWindow) {
+  testing::ProgramSandbox sandbox;
+  const testing::ProgramResult r =
+      sandbox.Run({"--builtin"}, testing::Press(cmFrequencyChart) + testing::Press(cmOpenView) +
+                                     "close\nstate\nclose\nstate\nclose\nstate\n");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  std::vector<std::string> screens;
+  for (const std::string& line : testing::Lines(r.out))
+    if (line.rfind("ScreenState=", 0) == 0) screens.push_back(line);
+  EXPECT_EQ(screens, (std::vector<std::string>{testing::ScreenStateLine(Screen::FrequencyChartDate),
+                                               testing::ScreenStateLine(Screen::MainMenu)}));
+  const testing::ProgramResult inDialog =
+      sandbox.Run({"--builtin"}, testing::Press(cmFrequencyAnalyses) +
+                                     testing::Choose(cmFrequencyAnalyzerHelp) + "close\n");
+  EXPECT_EQ(inDialog.exitCode, 2);
+  EXPECT_NE(inDialog.err.find("'close' while a dialog is open"), std::string::npos) << inDialog.err;
 }
 
 // Runs the event loop until `done` or a few seconds have passed.

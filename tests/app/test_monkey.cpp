@@ -1,7 +1,7 @@
 // Monkey runs: random valid input to the real windows (offscreen, in-process) through the
-// script runner's own words: buttons and menu items of the topmost window, clicks biased
-// toward the places that react, keys, repaints, help dialogs and saves to a store in a
-// temporary folder. After every step the shared state must be one the program allows and
+// script runner's own words: buttons and menu items of the topmost window, the frame's
+// close button, clicks biased toward the places that react, keys, repaints, help dialogs
+// and saves to a store in a temporary folder. After every step the shared state must be one the program allows and
 // the store must hold every draw saved so far. A failure prints the seed and writes the
 // failing prefix as a script that `quintalis --headless --script` replays.
 //
@@ -61,6 +61,8 @@ class StepMaker {
   std::string Next(QtPlatform& platform) {
     if (platform.OpenDialog()) return Chance(0.3) ? "dialog" : "ok";
     const AnalyzerWindow& top = platform.GetDesktop().Topmost();
+    // The frame's close button; on the main window it would end the run.
+    if (top.Code() != Screen::MainMenu && Chance(0.04)) return "close";
     // Saves need the long road to a changed entry: it is taken more often than chance would.
     if (top.Code() == Screen::MainMenu && Chance(0.2))
       return "button " + std::to_string(cmEnterOrChangeData);
@@ -133,7 +135,8 @@ std::string BrokenRule(QtPlatform& platform, const std::string& storePath) {
   std::ostringstream why;
   if (s.TestedNumber < 1 || s.TestedNumber > 35) why << "TestedNumber=" << s.TestedNumber << "; ";
   const int code = CodeOf(s.ScreenState);
-  if (code < CodeOf(Screen::MainMenu) || code > CodeOf(Screen::CheckNumbers)) why << "ScreenState=" << code << "; ";
+  if (code < CodeOf(Screen::MainMenu) || code > CodeOf(Screen::CheckNumbers))
+    why << "ScreenState=" << code << "; ";
   if (desktop.Windows().empty() || desktop.Topmost().Code() != s.ScreenState)
     why << "ScreenState " << code << " is not the topmost window's; ";
   // A view lies on its own date screen, which lies on the main window.
