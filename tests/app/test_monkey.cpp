@@ -203,7 +203,9 @@ class Monkey : public ::testing::Test {
   // The prefix up to the first step after which a rule broke is the shortest that fails.
   void Fail(std::uint64_t seed, int step, const std::vector<std::string>& script,
             const std::string& broken) {
-    const std::string path = sandbox_.Home() + "/../monkey-failure.script";
+    // Outside the sandbox, which goes with the test.
+    const std::string path =
+        ::testing::TempDir() + "quintalis-monkey-" + std::to_string(seed) + ".script";
     std::ofstream file(path);
     file << "# monkey seed " << seed << ", fails at step " << step << ": " << broken << "\n";
     for (const std::string& line : script) file << line << "\n";
