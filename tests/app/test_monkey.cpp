@@ -74,7 +74,8 @@ class StepMaker {
       if (std::string line = Button(top); !line.empty()) return line;
     }
     if (pick < 45 && top.Menu()) {
-      const std::vector<int> ids = CommandIdsOf(*top.Menu());
+      std::vector<int> ids = CommandIdsOf(*top.Menu());
+      std::erase(ids, cmQuit);  // it would end the run
       if (!ids.empty()) return "menu " + std::to_string(ids[Uniform(0, ids.size() - 1)]);
     }
     if (pick < 85) return Click(top);
@@ -133,6 +134,8 @@ std::string BrokenRule(QtPlatform& platform, const std::string& storePath) {
   Desktop& desktop = platform.GetDesktop();
   const AppState& s = desktop.State();
   std::ostringstream why;
+  // No step leads there: "Exit Program", Quit and the main window's close are never taken.
+  if (platform.QuitRequested()) why << "the program ended; ";
   if (s.TestedNumber < 1 || s.TestedNumber > 35) why << "TestedNumber=" << s.TestedNumber << "; ";
   const int code = CodeOf(s.ScreenState);
   if (code < CodeOf(Screen::MainMenu) || code > CodeOf(Screen::CheckNumbers))
