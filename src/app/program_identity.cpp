@@ -5,7 +5,7 @@
 #include <QPixmap>
 
 #include "draw/qt_surface.h"
-#include "resources/picture.h"
+#include "resources/icon_sizes.h"
 
 namespace quintalis {
 
@@ -17,7 +17,10 @@ void ApplyProgramIdentity() {
   QApplication::setApplicationName(kProgramCommand);
   QApplication::setApplicationVersion(ProgramVersion());
   QApplication::setDesktopFileName(kDesktopFileId);
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(ProgramIcon()))));
+  // Every size the icon theme has, so the task bar and the window switcher pick a sharp one.
+  QIcon icon;
+  for (int size : kIconSizes) icon.addPixmap(QPixmap::fromImage(ToQImage(ProgramIconAt(size))));
+  QApplication::setWindowIcon(icon);
 }
 
 }  // namespace quintalis

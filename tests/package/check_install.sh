@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and checks what a desktop finds there: every file
+# in the place the freedesktop rules (and the manual's search path) expect, nothing else,
+# a desktop entry and an AppStream metainfo file that their validators pass, icons of the
+# sizes their folders name, and a program that runs from the prefix.
+# Usage: check_install.sh BUILD_DIR VERSION
+set -euo pipefail
+. "$(dirname "$0")/common.sh"
+build=$1 version=$2
+need_tool desktop-file-validate desktop-file-utils
+need_tool appstreamcli appstream
+need_tool file file
+make_work_folder
+prefix=$work/prefix
+id=io.github.quintalis.Quintalis
+sizes=(16 24 32 48 64 128 256)
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
+  fail "cmake --install failed: $(cat "$work/install.log")"
+
+expected=(bin/quintalis
+  "share/applications/$id.desktop"
+  "share/metainfo/$id.metainfo.xml"
+  "share/icons/hicolor/scalable/apps/$id.svg"
+  share/man/man1/quintalis.1.gz
+  share/doc/quintalis/README.md
+  share/doc/quintalis/LICENSE.fonts)
+for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
+installed=$(cd "$prefix" && find . -type f -printf '%P\n' | sort)
+wanted=$(printf '%s\n' "${expected[@]}" | sort)
+[ "$installed" = "$wanted" ] ||
+  fail "installed files differ from the expected ones:
+$(diff <(echo "$wanted") <(echo "$installed"))"
+
+# The program runs from the prefix.
+[ -x "$prefix/bin/quintalis" ] || fail "bin/quintalis is not executable"
+[ "$("$prefix/bin/quintalis" --version)" = "quintalis $version" ] ||
+  fail "the installed program does not print its version $version"
+
+# The desktop entry: valid, naming the installed command and the icon's name.
+desktop=$prefix/share/applications/$id.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $id.desktop"
+grep -qx "Exec=quintalis" "$desktop" || fail "the desktop entry does not start quintalis"
+grep -qx "Icon=$id" "$desktop" || fail "the desktop entry's icon is not $id"
+
+# The icons: each PNG as large as its folder says, the scalable one an SVG document.
+for size in "${sizes[@]}"; do
+  png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+  file -b "$png" | grep -q "^PNG image data, $size x $size," ||
+    fail "${size}x${size} icon is $(file -b "$png")"
+done
+file -b "$prefix/share/icons/hicolor/scalable/apps/$id.svg" | grep -q SVG ||
+  fail "the scalable icon is not an SVG document"
+
+# The metainfo: valid alone and together with the entry and icons it points to, and its
+# newest release is this version.
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+appstreamcli validate --no-net "$metainfo" >"$work/validate.log" ||
+  fail "appstreamcli rejects the metainfo: $(cat "$work/validate.log")"
+appstreamcli validate-tree --no-net "$prefix" >"$work/tree.log" ||
+  fail "appstreamcli rejects the installed tree: $(cat "$work/tree.log")"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo does not launch $id.desktop"
+newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
+[ "$newest" = "$version" ] ||
+  fail "the metainfo's newest release is '$newest', not the program's version $version"
+
+# The manual page: compressed, of this version.
+man_page=$prefix/share/man/man1/quintalis.1.gz
+gzip -t "$man_page" || fail "quintalis.1.gz is not a gzip file"
+gzip -dc "$man_page" | grep -q "^\.TH QUINTALIS 1 .*\"quintalis $version\"" ||
+  fail "the manual page is not of version $version"
+
+echo "installed ${#expected[@]} files under the prefix; the validators pass"

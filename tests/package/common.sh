@@ -1,0 +1,23 @@
+# Shared by the package tests: failing with a message, tools a test cannot do without, and
+# a scratch folder. A missing tool skips the test (exit 77) on a developer's machine but
+# fails it under CI, where tools/setup.sh has installed every tool the tests use.
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+need_tool() {
+  local tool=$1 package=$2
+  command -v "$tool" >/dev/null && return 0
+  local message="$tool is missing (Debian package $package; tools/setup.sh installs it)"
+  [ -n "${CI:-}" ] && fail "$message"
+  echo "SKIP: $message" >&2
+  exit 77
+}
+
+# Sets `work` to a fresh folder that is removed when the test ends.
+make_work_folder() {
+  work=$(mktemp -d "${TMPDIR:-/tmp}/quintalis-test.XXXXXX")
+  trap 'rm -rf "$work"' EXIT
+}
