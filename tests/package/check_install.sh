@@ -12,22 +12,13 @@ need_tool appstreamcli appstream
 need_tool file file
 make_work_folder
 prefix=$work/prefix
-id=io.github.quintalis.Quintalis
-sizes=(16 24 32 48 64 128 256)
+id=$app_id
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
   fail "cmake --install failed: $(cat "$work/install.log")"
 
-expected=(bin/quintalis
-  "share/applications/$id.desktop"
-  "share/metainfo/$id.metainfo.xml"
-  "share/icons/hicolor/scalable/apps/$id.svg"
-  share/man/man1/quintalis.1.gz
-  share/doc/quintalis/README.md
-  share/doc/quintalis/LICENSE.fonts)
-for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 installed=$(cd "$prefix" && find . -type f -printf '%P\n' | sort)
-wanted=$(printf '%s\n' "${expected[@]}" | sort)
+wanted=$(expected_files)
 [ "$installed" = "$wanted" ] ||
   fail "installed files differ from the expected ones:
 $(diff <(echo "$wanted") <(echo "$installed"))"
@@ -44,7 +35,7 @@ grep -qx "Exec=quintalis" "$desktop" || fail "the desktop entry does not start q
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry's icon is not $id"
 
 # The icons: each PNG as large as its folder says, the scalable one an SVG document.
-for size in "${sizes[@]}"; do
+for size in "${icon_sizes[@]}"; do
   png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
   file -b "$png" | grep -q "^PNG image data, $size x $size," ||
     fail "${size}x${size} icon is $(file -b "$png")"
@@ -71,4 +62,4 @@ gzip -t "$man_page" || fail "quintalis.1.gz is not a gzip file"
 gzip -dc "$man_page" | grep -q "^\.TH QUINTALIS 1 .*\"quintalis $version\"" ||
   fail "the manual page is not of version $version"
 
-echo "installed ${#expected[@]} files under the prefix; the validators pass"
+echo "installed $(echo "$wanted" | wc -l) files under the prefix; the validators pass"

@@ -21,3 +21,23 @@ make_work_folder() {
   work=$(mktemp -d "${TMPDIR:-/tmp}/quintalis-test.XXXXXX")
   trap 'rm -rf "$work"' EXIT
 }
+
+app_id=io.github.quintalis.Quintalis
+icon_sizes=(16 24 32 48 64 128 256)
+
+# Every file that the install step puts under the prefix, one a line, sorted.
+expected_files() {
+  local size
+  {
+    printf '%s\n' bin/quintalis \
+      "share/applications/$app_id.desktop" \
+      "share/metainfo/$app_id.metainfo.xml" \
+      "share/icons/hicolor/scalable/apps/$app_id.svg" \
+      share/man/man1/quintalis.1.gz \
+      share/doc/quintalis/README.md \
+      share/doc/quintalis/LICENSE.fonts
+    for size in "${icon_sizes[@]}"; do
+      echo "share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+    done
+  } | sort
+}
