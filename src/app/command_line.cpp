@@ -20,7 +20,11 @@ struct ProgramOptions {
                              "(created at the first save when it does not exist yet)",
                              "FILE"};
   QCommandLineOption builtin{"builtin", "start from the built-in draws only; nothing is saved"};
-  QCommandLineOption zoom{"zoom", "show every window N times its size (1 to 4), crisp pixels", "N"};
+  QCommandLineOption zoom{"zoom",
+                          "show every window N times its size (1 to 4), crisp pixels; "
+                          "lowered, with a warning, to the largest that fits the screen; "
+                          "without it, the largest up to 4 that fits",
+                          "N"};
   QCommandLineOption dumpHistory{"dump-history",
                                  "print the history that would be loaded as CSV "
                                  "(index,date,n1,n2,n3,n4,n5) and exit"};

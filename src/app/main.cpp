@@ -16,8 +16,8 @@
 #include "app/qt_platform.h"
 #include "app/quiet_messages.h"
 #include "app/raise_request.h"
+#include "app/screen_zoom.h"
 #include "app/script_runner.h"
-#include "app/zoom_fit.h"
 #include "draw/qt_fonts.h"
 #include "shell/geometry.h"
 #include "system/single_instance.h"
@@ -101,7 +101,6 @@ int main(int argc, char** argv) {
     QuietPlatformWarnings();
   }
   DrawHistory history(LoadStartingDraws(store, std::cerr));
-  if (options.zoom > 0) qputenv("QT_SCALE_FACTOR", QByteArray::number(options.zoom));
   // A display that cannot be reached falls back to offscreen, quietly, instead of aborting.
   const std::optional<std::string> fallback =
       options.headless
@@ -111,23 +110,16 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*fallback));
     QuietPlatformWarnings();
   }
+  // Without --zoom the windows open as large as the screen holds them; scripts keep the
+  // drawings' own size.
+  if (auto warning = SetUpZoom(options.zoom, !options.headless, argc, argv))
+    std::cerr << "quintalis: " << *warning << "\n";
   std::optional<QApplication> app(std::in_place, argc, argv);
   if (fallback) {
     RestorePlatformWarnings();
     if (QGuiApplication::platformName() == "offscreen") {
       std::cerr << "quintalis: " << UnreachableDisplayText(std::getenv("DISPLAY")) << "\n";
       return 1;
-    }
-  }
-  // The zoom is fixed when the application object is made: one that would outgrow the
-  // screen is lowered by making the object anew, before any window exists.
-  if (!options.headless && options.zoom > 1) {
-    const ScreenZoom fit = ZoomForPrimaryScreen(options.zoom, {kClientWidth, kClientHeight});
-    if (fit.zoom < options.zoom) {
-      std::cerr << "quintalis: " << ZoomLoweredText(options.zoom, fit.zoom, fit.available) << "\n";
-      app.reset();
-      qputenv("QT_SCALE_FACTOR", QByteArray::number(fit.zoom));
-      app.emplace(argc, argv);
     }
   }
   ApplyProgramIdentity();

@@ -22,7 +22,6 @@
 #include "draw/qt_surface.h"
 #include "draw/recording_surface.h"
 #include "resources/menus.h"
-#include "resources/picture.h"
 #include "screens/screen_factory.h"
 #include "shell/leaving.h"
 #include "shell/main_window.h"
@@ -150,7 +149,6 @@ QtPlatform::QtPlatform(AppState& state, ScreenFactory factory)
   frame_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                          Qt::WindowCloseButtonHint);
-  frame_->setWindowIcon(QIcon(QPixmap::fromImage(ToQImage(ProgramIcon()))));
   auto* style = new MenuBarStyle;
   style->setParent(frame_.get());
   frame_->menuBar()->setStyle(style);

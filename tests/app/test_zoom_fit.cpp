@@ -2,20 +2,20 @@
 // zoom that fits, with the title bar, is used instead, and a line says so.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QSize>
+#include <QByteArray>
+#include <QtGlobal>
 
-#include "app/zoom_fit.h"
-#include "shell/geometry.h"
+#include "app/screen_zoom.h"
+#include "shell/window_zoom.h"
 
 namespace quintalis {
 namespace {
 
 TEST(ZoomFit, TheLargestZoomThatFitsTheWorkArea) {
-  const QSize window(640, 462);  // the client area and a menu bar
+  const Size window{640, 462};  // the client area and a menu bar
   const struct {
     int asked;
-    QSize available;
+    Size available;
     int used;
   } cases[] = {
       {4, {1280, 1024}, 2}, {3, {1280, 1024}, 2}, {2, {1280, 1024}, 2},
@@ -25,7 +25,7 @@ TEST(ZoomFit, TheLargestZoomThatFitsTheWorkArea) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(ZoomThatFits(c.asked, window, c.available), c.used)
-        << c.asked << " on " << c.available.width() << "x" << c.available.height();
+        << c.asked << " on " << c.available.width << "x" << c.available.height;
 }
 
 TEST(ZoomFit, TheWarningNamesTheZoomsAndTheScreen) {
@@ -34,20 +34,23 @@ TEST(ZoomFit, TheWarningNamesTheZoomsAndTheScreen) {
             "zoom 2 is used instead");
 }
 
-// The offscreen platform's screen is 800 by 800 pixels: an application started at zoom 3
-// measures its screen in device pixels and finds that only zoom 1 fits.
-TEST(ZoomFit, TheRunningApplicationMeasuresItsScreenInDevicePixels) {
-  qputenv("QT_SCALE_FACTOR", "3");
-  static int argc = 1;
+// The offscreen platform's screen is 800 by 800 pixels: measured before the application
+// object is made, only zoom 1 fits; what was asked for is lowered with a warning, and Qt is
+// left at its own size.
+TEST(ZoomFit, TheScreenIsMeasuredBeforeTheApplicationStarts) {
   static char name[] = "test";
   static char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
-  const ScreenZoom three = ZoomForPrimaryScreen(3, QSize(kClientWidth, kClientHeight));
-  EXPECT_EQ(three.zoom, 1);
-  // Logical pixels are whole, so the device pixels come back to within one zoom step.
-  EXPECT_NEAR(three.available.width(), 800, 2);
-  EXPECT_NEAR(three.available.height(), 800, 2);
-  EXPECT_EQ(ZoomForPrimaryScreen(1, QSize(kClientWidth, kClientHeight)).zoom, 1);
+  const std::optional<std::string> lowered = SetUpZoom(3, true, 1, argv);
+  ASSERT_TRUE(lowered.has_value());
+  EXPECT_EQ(*lowered,
+            "--zoom 3 would make the window larger than the screen (800 by 800 pixels free); "
+            "zoom 1 is used instead");
+  EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+  EXPECT_EQ(SetUpZoom(0, true, 1, argv), std::nullopt);  // chosen: nothing to warn about
+  EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+  // Without measuring (a headless run) the zoom asked for stands.
+  EXPECT_EQ(SetUpZoom(3, false, 1, argv), std::nullopt);
+  EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), QByteArray("3"));
   qunsetenv("QT_SCALE_FACTOR");
 }
 
