@@ -33,6 +33,10 @@ desktop=$prefix/share/applications/$id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $id.desktop"
 grep -qx "Exec=quintalis" "$desktop" || fail "the desktop entry does not start quintalis"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry's icon is not $id"
+# X11 task bars match windows to the entry by their class, which Qt takes from the
+# application name, the command's.
+grep -qx "StartupWMClass=quintalis" "$desktop" ||
+  fail "the desktop entry does not name the windows' class quintalis"
 
 # The icons: each PNG as large as its folder says, the scalable one an SVG document.
 for size in "${icon_sizes[@]}"; do
