@@ -1,5 +1,7 @@
 #include "app/client_widget.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,12 +12,36 @@
 
 namespace quintalis {
 
+namespace {
+
+// The drawing area as a screen reader sees it: its description asked for when wanted, so
+// that no paint pays for words nobody reads.
+class ClientAccessible : public QAccessibleWidget {
+ public:
+  explicit ClientAccessible(ClientWidget* client) : QAccessibleWidget(client, QAccessible::Client) {}
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Description)
+      return QString::fromStdString(static_cast<const ClientWidget*>(widget())->Description());
+    return QAccessibleWidget::text(kind);
+  }
+};
+
+QAccessibleInterface* AccessibleClient(const QString&, QObject* object) {
+  auto* client = dynamic_cast<ClientWidget*>(object);
+  return client ? new ClientAccessible(client) : nullptr;
+}
+
+}  // namespace
+
 ClientWidget::ClientWidget(QtPlatform& platform, const AnalyzerWindow& window, QWidget* parent)
     : QWidget(parent),
       platform_(platform),
       handle_(window.Handle()),
       image_(kClientWidth, kClientHeight, QImage::Format_RGB32) {
+  [[maybe_unused]] static const bool factoryInstalled =
+      (QAccessible::installFactory(AccessibleClient), true);
   setFixedSize(kClientWidth, kClientHeight);
+  setAccessibleName(QString::fromStdString(window.Caption()));
   image_.fill(ToQColor(Colour::LightGrey));
   if (const Bitmap* picture = window.Picture()) {
     pictureSource_ = picture;
@@ -36,6 +62,16 @@ ClientWidget::ClientWidget(QtPlatform& platform, const AnalyzerWindow& window, Q
 QPushButton* ClientWidget::Button(int id) const {
   auto it = buttons_.find(id);
   return it == buttons_.end() ? nullptr : it->second;
+}
+
+std::string ClientWidget::Description() const {
+  return platform_.DescriptionOf(handle_);
+}
+
+void ClientWidget::DescriptionChanged() {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 void ClientWidget::MarkForPaint(Rect, bool erase) {

@@ -1,12 +1,14 @@
 // The client area of one window on screen: a persistent 640 by 440 image that the window's
 // paint and immediate redraws draw into, the window's push buttons, and its left clicks.
 // It names its window by handle only: it may outlive the window by an event or two, and
-// input for a window that has gone is then dropped by the desktop.
+// input for a window that has gone is then dropped by the desktop. For screen readers it is
+// named by the window's caption and described by what the window shows now.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
 #include <map>
+#include <string>
 
 #include "shell/analyzer_window.h"
 #include "shell/geometry.h"
@@ -28,6 +30,10 @@ class ClientWidget : public QWidget {
   const Bitmap* PictureSource() const { return pictureSource_; }
   const QImage& ReadyPicture() const { return readyPicture_; }
   QPushButton* Button(int id) const;
+  // What the window shows and its current figures, in words; empty once it has closed.
+  std::string Description() const;
+  // Tells screen readers that the description may have changed (after a drawing pass).
+  void DescriptionChanged();
 
   void MarkForPaint(Rect area, bool erase);
   bool PaintPending() const { return pending_; }

@@ -22,6 +22,7 @@
 #include "draw/qt_surface.h"
 #include "draw/recording_surface.h"
 #include "resources/menus.h"
+#include "screens/screen_description.h"
 #include "screens/screen_factory.h"
 #include "shell/leaving.h"
 #include "shell/main_window.h"
@@ -91,6 +92,7 @@ class PassSurface : public ForwardingSurface {
       ops_->flush();
     }
     client_.update();
+    client_.DescriptionChanged();
   }
 
  private:
@@ -299,6 +301,11 @@ void QtPlatform::FlushPaints() {
   AnalyzerWindow& top = desktop_->Topmost();
   ClientWidget* client = ClientOf(top);
   if (client && client->PaintPending()) PaintWindow(top.Handle());
+}
+
+std::string QtPlatform::DescriptionOf(WindowHandle handle) const {
+  const AnalyzerWindow* window = desktop_ ? desktop_->Find(handle) : nullptr;
+  return window ? DescribeScreen(window->Code(), state_) : "";
 }
 
 void QtPlatform::PaintWindow(WindowHandle handle) {

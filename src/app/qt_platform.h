@@ -77,6 +77,8 @@ class QtPlatform : public QObject, public Platform {
   void CommandFailed(const std::string& what) override;
   void RunFileCommand(int id, AnalyzerWindow& window) override;
 
+  // What the window shows now, in words and figures; empty once it has closed.
+  std::string DescriptionOf(WindowHandle window) const;
   // Called by a client widget to paint its window into its image; nothing once it closed.
   void PaintWindow(WindowHandle window);
   // A key as a shortcut for a button or a menu item of the topmost window (`key` with its

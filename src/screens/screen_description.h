@@ -1,0 +1,16 @@
+// What a window shows, in words and its current figures, for screen readers: the text a
+// drawing area gives as its accessible description. Made from the same figures the paints
+// chart, from the shared state as it is now; it draws nothing.
+#pragma once
+
+#include <string>
+
+#include "shell/app_state.h"
+
+namespace quintalis {
+
+// The description of the window of screen `code` as the state shows it now; empty for a
+// code without one.
+std::string DescribeScreen(Screen code, const AppState& state);
+
+}  // namespace quintalis
