@@ -23,11 +23,13 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "the package's version is '$(field Version)'"
 [ "$(field Architecture)" = "$arch" ] || fail "the package is for '$(field Architecture)'"
 [ -n "$(field Maintainer)" ] || fail "the package names no maintainer"
-field Description | head -n 1 | grep -q 'lottery' || fail "the package has no summary"
+# Read whole: a reader that stops early would break dpkg-deb's pipe and fail the line.
+description=$(field Description)
+[[ ${description%%$'\n'*} == *lottery* ]] || fail "the package has no summary"
 # The dependencies come from the libraries the program links, each with its lowest version.
 depends=$(field Depends)
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-  echo ", $depends" | grep -qF ", $library (>= " ||
+  [[ ", $depends" == *", $library (>= "* ]] ||
     fail "the package does not depend on $library: '$depends'"
 done
 

@@ -41,10 +41,10 @@ grep -qx "StartupWMClass=quintalis" "$desktop" ||
 # The icons: each PNG as large as its folder says, the scalable one an SVG document.
 for size in "${icon_sizes[@]}"; do
   png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
-  file -b "$png" | grep -q "^PNG image data, $size x $size," ||
-    fail "${size}x${size} icon is $(file -b "$png")"
+  kind=$(file -b "$png")
+  [[ $kind == "PNG image data, $size x $size,"* ]] || fail "${size}x${size} icon is $kind"
 done
-file -b "$prefix/share/icons/hicolor/scalable/apps/$id.svg" | grep -q SVG ||
+[[ $(file -b "$prefix/share/icons/hicolor/scalable/apps/$id.svg") == *SVG* ]] ||
   fail "the scalable icon is not an SVG document"
 
 # The metainfo: valid alone and together with the entry and icons it points to, and its
@@ -56,14 +56,16 @@ appstreamcli validate-tree --no-net "$prefix" >"$work/tree.log" ||
   fail "appstreamcli rejects the installed tree: $(cat "$work/tree.log")"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $id.desktop"
-newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
+newest=$(grep -m 1 -o '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2)
 [ "$newest" = "$version" ] ||
   fail "the metainfo's newest release is '$newest', not the program's version $version"
 
 # The manual page: compressed, of this version.
 man_page=$prefix/share/man/man1/quintalis.1.gz
 gzip -t "$man_page" || fail "quintalis.1.gz is not a gzip file"
-gzip -dc "$man_page" | grep -q "^\.TH QUINTALIS 1 .*\"quintalis $version\"" ||
+# Whole into a variable: a reader that stops early would break gzip's pipe.
+man_text=$(gzip -dc "$man_page")
+grep -q "^\.TH QUINTALIS 1 .*\"quintalis $version\"" <<<"$man_text" ||
   fail "the manual page is not of version $version"
 
 echo "installed $(echo "$wanted" | wc -l) files under the prefix; the validators pass"
