@@ -18,7 +18,8 @@ int SlotOfIndex(int index) {
 }
 }  // namespace
 
-DrawHistory::DrawHistory(std::vector<Draw> archive) : archive_(std::move(archive)) {
+DrawHistory::DrawHistory(std::vector<Draw> archive)
+    : archive_(std::move(archive)), counts_(archive_) {
   if (archive_.empty()) throw std::invalid_argument("a draw history needs at least one draw");
   const int total = static_cast<int>(archive_.size());
   head_.latestPosition = (total - 1) % kRingSlots + 1;
@@ -43,13 +44,15 @@ void DrawHistory::ReplaceDraw(int row, const Draw& draw) {
   if (row < 1 || row > kRingSlots) throw std::out_of_range("ReplaceDraw: row outside 1..208");
   const int index = ArchiveIndexOfRow(row);
   if (index < 0) throw std::out_of_range("ReplaceDraw: row holds no stored draw");
-  archive_.at(index) = draw;
+  counts_.DrawReplaced(index, archive_.at(index), draw);
+  archive_[index] = draw;
   ring_[SlotOfIndex(index)] = draw;
   recentTable_[row] = draw;
 }
 
 void DrawHistory::AppendDraw(const Draw& draw) {
   archive_.push_back(draw);
+  counts_.DrawAppended(archive_);
   head_.latestPosition += 1;
   if (head_.latestPosition > kRingSlots) {
     head_.latestPosition = 1;

@@ -1,12 +1,14 @@
 // The draw history: every draw in draw order (DrawArchive), the last 208 draws as a ring,
-// and the recent table derived from the ring (rows 1..208 oldest first, row 209 empty).
-// It knows nothing of dates, files or screens; ReplaceDraw and AppendDraw are its only writers.
+// and the recent table derived from the ring (rows 1..208 oldest first, row 209 empty), and
+// the counts of each number up to any draw. It knows nothing of dates, files or screens;
+// ReplaceDraw and AppendDraw are its only writers, so the counts follow every change.
 #pragma once
 
 #include <array>
 #include <vector>
 
 #include "history/draw.h"
+#include "history/number_count_index.h"
 
 namespace quintalis {
 
@@ -27,6 +29,11 @@ class DrawHistory {
   int TotalDraws() const { return totalDraws_; }
   const std::vector<Draw>& DrawArchive() const { return archive_; }
   const Draw& ArchiveDraw(int index) const { return archive_.at(index); }
+  // How often each number was drawn in archive draws 0..lastIndex (none before the first
+  // draw, all past the last), without recounting the whole archive.
+  PerNumber<int> CountsThrough(int lastIndex) const {
+    return counts_.CountsThrough(archive_, lastIndex);
+  }
 
   // Row n of the recent table, 1..209.
   const Draw& RecentRow(int row) const { return recentTable_.at(row); }
@@ -46,6 +53,7 @@ class DrawHistory {
 
  private:
   std::vector<Draw> archive_;
+  NumberCountIndex counts_;
   RingHead head_;
   std::array<Draw, kRingSlots + 1> ring_{};          // slot 0 unused
   std::array<Draw, kRecentRows + 1> recentTable_{};  // row 0 unused

@@ -1,9 +1,9 @@
 #include "screens/frequency_chart.h"
 
 #include <algorithm>
-#include <array>
 
 #include "draw/number_text.h"
+#include "history/number_count_index.h"
 #include "screens/screen_parts.h"
 
 namespace quintalis {
@@ -25,16 +25,9 @@ constexpr int kThousand = 1000;
 constexpr int kFiveDigits = 10'000;
 }  // namespace
 
-// The whole history is counted at every paint. A number is a byte: a tally of every byte
-// value needs no test per number (empty places land in tally 0), and alternate draws go to
-// two tallies so that increments of one number do not wait for each other.
 NumberCounts CountDrawings(const std::vector<Draw>& archive, int lastIndex) {
-  std::array<std::array<int, 256>, 2> tally{};
-  const int end = std::min(lastIndex, static_cast<int>(archive.size()) - 1);
-  for (int i = 0; i <= end; ++i)
-    for (const Number v : archive[i].numbers) ++tally[i & 1][v];
   NumberCounts count{};
-  for (int n = kLowestNumber; n <= kHighestNumber; ++n) count[n] = tally[0][n] + tally[1][n];
+  TallyDraws(archive, 0, std::min(lastIndex + 1, static_cast<int>(archive.size())), count);
   return count;
 }
 
@@ -114,7 +107,7 @@ void FrequencyChartWindow::Paint(Surface& surface) {
   DrawVerticalAxis(surface);
 
   surface.SetTextColour(Colour::Purple);
-  const NumberCounts count = CountDrawings(State().history.DrawArchive(), State().SelectedDraw);
+  const NumberCounts count = State().history.CountsThrough(State().SelectedDraw);
   const ChartScale scale = ScaleOf(count);
   DrawAxisLabels(surface, scale);
   DrawBars(surface, count, scale);
@@ -145,7 +138,7 @@ void FrequencyChartWindow::DrawBars(Surface& surface, const NumberCounts& count,
 }
 
 FigureTable FrequencyChartFigureTable(const AppState& state) {
-  const NumberCounts count = CountDrawings(state.history.DrawArchive(), state.SelectedDraw);
+  const NumberCounts count = state.history.CountsThrough(state.SelectedDraw);
   FigureTable table{{"number", "count to " + DrawDateCell(state.SelectedDraw)}, {}};
   for (int n = kLowestNumber; n <= kHighestNumber; ++n)
     table.rows.push_back({std::to_string(n), std::to_string(count[n])});

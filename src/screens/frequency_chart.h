@@ -27,7 +27,8 @@ struct ChartScale {
 // Labels from this value on are written in thousands.
 inline constexpr int kThousandsFrom = 100'000;
 
-// Counts the numbers of archive draws 0..lastIndex.
+// Counts the numbers of archive draws 0..lastIndex over the whole archive; the window asks
+// the history, which answers the same from its checkpoints.
 NumberCounts CountDrawings(const std::vector<Draw>& archive, int lastIndex);
 // Extremes, pixels per drawing and label step. Equal counts are scaled as a spread of 1.
 ChartScale ScaleOf(const NumberCounts& count);

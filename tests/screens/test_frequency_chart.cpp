@@ -8,6 +8,7 @@
 #include "history/schedule.h"
 #include "resources/command_ids.h"
 #include "screens/frequency_chart.h"
+#include "shell/app_state.h"
 #include "screens/screen_parts.h"
 #include "support/fixture_draws.h"
 #include "support/program_runner.h"
@@ -105,6 +106,25 @@ TEST(FrequencyChartFigures, CountsUpToTheChosenDraw) {
     EXPECT_EQ(CountDrawings(archive, lastIndex), expected);
   }
   EXPECT_EQ(CountDrawings({}, 10), NumberCounts{});
+}
+
+// The chart counts from the history's own checkpoints: an added draw that completes one, and
+// a changed draw inside it, show at once.
+TEST(FrequencyChartFigures, FollowAnAddedAndAChangedDraw) {
+  AppState state(DrawHistory(GeneratedHistory(8'191)));
+  auto expectPlainCount = [&state](int selectedDraw) {
+    SCOPED_TRACE(selectedDraw);
+    state.SelectedDraw = selectedDraw;
+    const NumberCounts plain = CountDrawings(state.history.DrawArchive(), selectedDraw);
+    const FigureTable table = FrequencyChartFigureTable(state);
+    for (int n = kLowestNumber; n <= kHighestNumber; ++n)
+      EXPECT_EQ(table.rows[n - 1][1], std::to_string(plain[n])) << "number " << n;
+  };
+  state.history.AppendDraw(Draw{{1, 2, 3, 4, 6}});  // draw 8,191 ends the second 4,096
+  expectPlainCount(8'191);
+  state.history.ReplaceDraw(kRingSlots - 1, Draw{{1, 2, 3, 4, 5}});  // draw 8,190
+  expectPlainCount(8'191);
+  expectPlainCount(8'190);
 }
 
 struct LabelCase {
