@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  ApplyProgramIdentity();
+  ApplyProgramIdentity(!options.headless);
   // Every picture is drawn in the built-in fonts; never in a stand-in.
   if (auto error = CheckBuiltinFonts()) {
     std::cerr << "quintalis: " << *error << "\n";

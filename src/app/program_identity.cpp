@@ -13,10 +13,11 @@ const char* ProgramVersion() {
   return QUINTALIS_VERSION;
 }
 
-void ApplyProgramIdentity() {
+void ApplyProgramIdentity(bool windowsShown) {
   QApplication::setApplicationName(kProgramCommand);
   QApplication::setApplicationVersion(ProgramVersion());
   QApplication::setDesktopFileName(kDesktopFileId);
+  if (!windowsShown) return;
   // Every size the icon theme has, so the task bar and the window switcher pick a sharp one.
   QIcon icon;
   for (int size : kIconSizes) icon.addPixmap(QPixmap::fromImage(ToQImage(ProgramIconAt(size))));

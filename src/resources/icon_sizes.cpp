@@ -21,15 +21,27 @@ long Overlap(long a, long la, long b, long lb) {
   return to > from ? to - from : 0;
 }
 
+// The source pixels [first, last) that target pixel t of a row of `size` overlaps, in a row of
+// n source pixels: only these can weigh in, so the average never walks the whole drawing.
+struct SourceSpan {
+  int first, last;
+};
+SourceSpan SourcesUnder(int t, int size, long n) {
+  const long from = t * n, to = (t + 1) * n;  // in units of 1/(n * size)
+  return {static_cast<int>(from / size), static_cast<int>((to + size - 1) / size)};
+}
+
 // The average of the source pixels under target pixel (tx, ty). Coordinates are measured in
 // units of 1/(source * target) so that both grids fall on whole numbers.
 std::uint32_t AveragePixel(const Bitmap& source, int size, int tx, int ty) {
   const long n = source.width;
   long sum[4] = {0, 0, 0, 0};
-  for (int sy = 0; sy < source.height; ++sy) {
+  const SourceSpan rows = SourcesUnder(ty, size, n);
+  const SourceSpan columns = SourcesUnder(tx, size, n);
+  for (int sy = rows.first; sy < std::min(rows.last, source.height); ++sy) {
     const long wy = Overlap(ty * n, n, sy * long{size}, size);
     if (wy == 0) continue;
-    for (int sx = 0; sx < source.width; ++sx) {
+    for (int sx = columns.first; sx < std::min(columns.last, source.width); ++sx) {
       const long wx = Overlap(tx * n, n, sx * long{size}, size);
       if (wx == 0) continue;
       const std::uint32_t pixel = source.pixels[static_cast<size_t>(sy) * source.width + sx];
