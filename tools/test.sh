@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up and builds Quintalis, runs every test, then builds a second directory with
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs every test there too, so that
-# memory faults and undefined behaviour fail the run; last, the file readers' fuzz targets
-# (clang and libFuzzer) each run for a bounded time in a third.
+# memory faults and undefined behaviour fail the run; last, the fuzz targets of the file
+# readers and the script reader (clang and libFuzzer) each run for a bounded time in a third.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
-#include <sstream>
 #include <vector>
 
 #include "app/client_widget.h"
@@ -22,27 +21,11 @@
 #include "history/import_reader.h"
 #include "resources/dialogs.h"
 #include "resources/menus.h"
+#include "shell/script_line.h"
 
 namespace quintalis {
 
 namespace {
-
-std::vector<std::string> Words(const std::string& line) {
-  std::istringstream in(line);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
-
-bool ToInt(const std::string& word, int& value) {
-  try {
-    size_t used = 0;
-    value = std::stoi(word, &used);
-    return used == word.size();
-  } catch (...) {
-    return false;
-  }
-}
 
 std::string SetText(const NumberSet& set) {
   std::string text;
@@ -99,153 +82,163 @@ int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
 }
 
 std::string ScriptRunner::RunLine(const std::string& rawLine) {
-  const std::string line = rawLine.substr(0, rawLine.find('#'));
-  const std::vector<std::string> w = Words(line);
-  if (w.empty()) return {};
-  const std::string& word = w[0];
+  const ScriptLine step = ParseScriptLine(rawLine);
+  if (!step.word) return step.error;  // empty for a blank line or a comment
+  const ScriptWord word = *step.word;
+  const std::string name(NameOf(word));
+  if (NeedsNoDialog(word) && platform_.OpenDialog())
+    return "'" + name + "' while a dialog is open";
+  if (!step.error.empty()) return step.error;
+  if (IsFileWord(word)) return RunFileWord(step);
+  return RunWindowWord(step);
+}
+
+std::string ScriptRunner::RunWindowWord(const ScriptLine& step) {
   Desktop& desktop = platform_.GetDesktop();
   AnalyzerWindow& top = desktop.Topmost();
   ClientWidget* client = platform_.ClientOf(top);
   const bool dialogOpen = platform_.OpenDialog() != nullptr;
-  auto argCount = [&](size_t n) { return w.size() == n + 1; };
-  auto wrongArgs = [&] { return "wrong arguments for '" + word + "'"; };
-
-  if (word == "button" || word == "menu" || word == "click" || word == "key" || word == "repaint" ||
-      word == "close" || IsFileWord(word)) {
-    if (dialogOpen) return "'" + word + "' while a dialog is open";
-  }
-  if (word == "button") {
-    int id;
-    if (!argCount(1) || !ToInt(w[1], id)) return wrongArgs();
-    QPushButton* button = client ? client->Button(id) : nullptr;
-    if (!button) return "no button " + w[1] + " on the topmost window";
-    button->click();
-  } else if (word == "menu") {
-    int id;
-    if (!argCount(1) || !ToInt(w[1], id)) return wrongArgs();
-    QAction* action = platform_.MenuAction(id);
-    if (!action) return "no menu item " + w[1] + " on the topmost window";
-    action->trigger();  // a greyed item does nothing
-  } else if (word == "click") {
-    int x, y;
-    if (!argCount(2) || !ToInt(w[1], x) || !ToInt(w[2], y)) return wrongArgs();
-    ClickAt(*client, x, y);
-  } else if (word == "key") {
-    const int key = argCount(1) ? KeyNamed(w[1]) : 0;
-    if (!key) return wrongArgs();
-    platform_.PressKey(key);  // a key the window has no button for does nothing
-  } else if (word == "repaint") {
-    if (!argCount(0)) return wrongArgs();
-    platform_.Invalidate(top, kWholeClient, true);
-  } else if (word == "close") {
-    if (!argCount(0)) return wrongArgs();
-    // The frame's close button, as the window manager sends it.
-    QCloseEvent close;
-    QCoreApplication::sendEvent(&platform_.Frame(), &close);
-  } else if (word == "shot") {
-    if (!argCount(1)) return wrongArgs();
-    platform_.FlushPaints();
-    // What the user sees: the client image with the window's buttons on it.
-    if (!client || !WriteShot(*client, QString::fromStdString(w[1]))) return "cannot write " + w[1];
-  } else if (word == "state") {
-    if (!argCount(0)) return wrongArgs();
-    const AppState& s = desktop.State();
-    out_ << "ScreenState=" << CodeOf(s.ScreenState) << "\nTestedNumber=" << s.TestedNumber
-         << "\nWindowChoice=" << s.WindowChoice << "\nSelectedDraw=" << s.SelectedDraw
-         << "\nRecentSlot=" << s.RecentSlot << "\nArchiveExtent=" << s.ArchiveExtent
-         << "\nEntryTotalDraws=" << s.EntryTotalDraws << "\nTotalDraws=" << s.history.TotalDraws()
-         << "\nClickX=" << s.ClickX << "\nClickY=" << s.ClickY
-         << "\nRandomSet=" << SetText(s.RandomSet)
-         << "\nEntrySelection=" << SetText(s.EntrySelection)
-         << "\nSelectedDateText=" << QuotedText(s.SelectedDateText)
-         << "\nSelectedDateCountText=" << QuotedText(s.SelectedDateCountText) << "\n";
-  } else if (word == "windows") {
-    if (!argCount(0)) return wrongArgs();
-    for (AnalyzerWindow* window : desktop.Windows()) {
-      out_ << "window " << CodeOf(window->Code()) << " " << QuotedText(window->Caption())
-           << " menu " << (window->Menu() ? window->Menu()->name : "-") << "\n";
-      for (const PushButton& b : window->Buttons())
-        out_ << "button " << b.id << " " << b.x << " " << b.y << " " << b.width << " " << b.height
-             << " " << QuotedText(b.caption) << "\n";
+  const int id = step.numbers.empty() ? 0 : step.numbers[0];
+  switch (*step.word) {
+    case ScriptWord::Button: {
+      QPushButton* button = client ? client->Button(id) : nullptr;
+      if (!button) return "no button " + std::to_string(id) + " on the topmost window";
+      button->click();
+      break;
     }
-  } else if (word == "menus") {
-    if (!argCount(0)) return wrongArgs();
-    for (AnalyzerWindow* window : desktop.Windows()) {
-      if (!window->Menu()) continue;
-      // The items added to the program's menus later are asked for by `item`.
-      out_ << "menu " << window->Menu()->name << " greyed";
-      for (int id : desktop.GreyedItems(*window))
-        if (id < kFirstAddedCommand) out_ << " " << id;
-      out_ << "\n";
+    case ScriptWord::Menu: {
+      QAction* action = platform_.MenuAction(id);
+      if (!action) return "no menu item " + std::to_string(id) + " on the topmost window";
+      action->trigger();  // a greyed item does nothing
+      break;
     }
-  } else if (word == "item") {
-    int id;
-    if (!argCount(1) || !ToInt(w[1], id)) return wrongArgs();
-    const AnalyzerWindow* holder = nullptr;
-    for (AnalyzerWindow* window : desktop.Windows()) {
-      if (!window->Menu()) continue;
-      const std::vector<int> ids = CommandIdsOf(*window->Menu());
-      if (std::find(ids.begin(), ids.end(), id) != ids.end()) holder = window;
+    case ScriptWord::Click:
+      ClickAt(*client, step.numbers[0], step.numbers[1]);
+      break;
+    case ScriptWord::Key: {
+      const int key = KeyNamed(step.text);
+      if (!key) return "wrong arguments for 'key'";
+      platform_.PressKey(key);  // a key the window has no button for does nothing
+      break;
     }
-    if (!holder) return "no menu of an open window holds item " + w[1];
-    out_ << "item " << id << " " << holder->Menu()->name << " "
-         << (desktop.IsGreyed(*holder, id) ? "greyed" : "enabled") << "\n";
-  } else if (word == "dialog") {
-    if (!argCount(0)) return wrongArgs();
-    if (!dialogOpen) return "no dialog is open";
-    const DialogResource& resource = FindDialog(platform_.OpenDialogName());
-    out_ << "dialog " << resource.name << " " << QuotedText(resource.caption) << "\n";
-    for (const DialogControl& control : resource.controls)
-      if (control.kind == DialogControl::Kind::Text ||
-          control.kind == DialogControl::Kind::CentredText)
-        out_ << "text " << QuotedText(control.text) << "\n";
-  } else if (word == "ok") {
-    if (!argCount(0)) return wrongArgs();
-    if (!dialogOpen) return "no dialog is open";
-    platform_.OpenDialog()->accept();
-  } else if (IsFileWord(word)) {
-    if (!argCount(1) && !(word == "import" && argCount(2))) return wrongArgs();
-    return RunFileWord(w);
-  } else {
-    return "unknown word '" + word + "'";
+    case ScriptWord::Repaint:
+      platform_.Invalidate(top, kWholeClient, true);
+      break;
+    case ScriptWord::Close: {
+      // The frame's close button, as the window manager sends it.
+      QCloseEvent close;
+      QCoreApplication::sendEvent(&platform_.Frame(), &close);
+      break;
+    }
+    case ScriptWord::Shot:
+      platform_.FlushPaints();
+      // What the user sees: the client image with the window's buttons on it.
+      if (!client || !WriteShot(*client, QString::fromStdString(step.text)))
+        return "cannot write " + step.text;
+      break;
+    case ScriptWord::State:
+      PrintState(desktop.State());
+      break;
+    case ScriptWord::Windows:
+      PrintWindows(desktop);
+      break;
+    case ScriptWord::Menus:
+      for (AnalyzerWindow* window : desktop.Windows()) {
+        if (!window->Menu()) continue;
+        // The items added to the program's menus later are asked for by `item`.
+        out_ << "menu " << window->Menu()->name << " greyed";
+        for (int greyed : desktop.GreyedItems(*window))
+          if (greyed < kFirstAddedCommand) out_ << " " << greyed;
+        out_ << "\n";
+      }
+      break;
+    case ScriptWord::Item: {
+      const AnalyzerWindow* holder = nullptr;
+      for (AnalyzerWindow* window : desktop.Windows()) {
+        if (!window->Menu()) continue;
+        const std::vector<int> ids = CommandIdsOf(*window->Menu());
+        if (std::find(ids.begin(), ids.end(), id) != ids.end()) holder = window;
+      }
+      if (!holder) return "no menu of an open window holds item " + std::to_string(id);
+      out_ << "item " << id << " " << holder->Menu()->name << " "
+           << (desktop.IsGreyed(*holder, id) ? "greyed" : "enabled") << "\n";
+      break;
+    }
+    case ScriptWord::Dialog: {
+      if (!dialogOpen) return "no dialog is open";
+      const DialogResource& resource = FindDialog(platform_.OpenDialogName());
+      out_ << "dialog " << resource.name << " " << QuotedText(resource.caption) << "\n";
+      for (const DialogControl& control : resource.controls)
+        if (control.kind == DialogControl::Kind::Text ||
+            control.kind == DialogControl::Kind::CentredText)
+          out_ << "text " << QuotedText(control.text) << "\n";
+      break;
+    }
+    case ScriptWord::Ok:
+      if (!dialogOpen) return "no dialog is open";
+      platform_.OpenDialog()->accept();
+      break;
+    default:  // the file words go to RunFileWord
+      break;
   }
   return {};
 }
 
-bool ScriptRunner::IsFileWord(const std::string& word) {
-  for (const char* fileWord : {"png", "svg", "pdf", "figures", "import", "export"})
-    if (word == fileWord) return true;
-  return false;
+void ScriptRunner::PrintState(const AppState& s) {
+  out_ << "ScreenState=" << CodeOf(s.ScreenState) << "\nTestedNumber=" << s.TestedNumber
+       << "\nWindowChoice=" << s.WindowChoice << "\nSelectedDraw=" << s.SelectedDraw
+       << "\nRecentSlot=" << s.RecentSlot << "\nArchiveExtent=" << s.ArchiveExtent
+       << "\nEntryTotalDraws=" << s.EntryTotalDraws << "\nTotalDraws=" << s.history.TotalDraws()
+       << "\nClickX=" << s.ClickX << "\nClickY=" << s.ClickY
+       << "\nRandomSet=" << SetText(s.RandomSet)
+       << "\nEntrySelection=" << SetText(s.EntrySelection)
+       << "\nSelectedDateText=" << QuotedText(s.SelectedDateText)
+       << "\nSelectedDateCountText=" << QuotedText(s.SelectedDateCountText) << "\n";
+}
+
+void ScriptRunner::PrintWindows(Desktop& desktop) {
+  for (AnalyzerWindow* window : desktop.Windows()) {
+    out_ << "window " << CodeOf(window->Code()) << " " << QuotedText(window->Caption())
+         << " menu " << (window->Menu() ? window->Menu()->name : "-") << "\n";
+    for (const PushButton& b : window->Buttons())
+      out_ << "button " << b.id << " " << b.x << " " << b.y << " " << b.width << " " << b.height
+           << " " << QuotedText(b.caption) << "\n";
+  }
 }
 
 // The File menu's work without its dialogs. A file that cannot be written ends the run with
 // exit status 1 (see Run); a line that cannot apply is a bad line.
-std::string ScriptRunner::RunFileWord(const std::vector<std::string>& w) {
-  const std::string& word = w[0];
-  const std::string& path = w[1];
+std::string ScriptRunner::RunFileWord(const ScriptLine& step) {
+  const std::string& path = step.text;
   FileActions& files = platform_.Files();
   AnalyzerWindow& top = platform_.GetDesktop().Topmost();
   std::optional<std::string> failed;
-  if (word == "png") {
-    failed = files.WritePng(top, path);
-  } else if (word == "svg") {
-    failed = files.WriteSvg(top, path);
-  } else if (word == "pdf") {
-    failed = files.WritePdf(top, path);
-  } else if (word == "figures") {
-    if (!top.Figures()) return "the topmost window shows no figures";
-    failed = files.WriteFigures(top, path);
-  } else if (word == "export") {
-    failed = files.ExportDraws(path);
-  } else {
-    if (w.size() == 3 && w[2] != "replace-differing") return "wrong arguments for 'import'";
-    if (platform_.GetDesktop().State().ScreenState != Screen::MainMenu)
-      return "'import' while a screen is open";
-    const ImportResult result = files.Import(ReadImportFile(path), w.size() == 3);
-    out_ << ImportOutcomeText(result);
-    out_.flush();
-    err_ << ImportErrorText(result.plan);
-    failed = result.save.error;
+  switch (*step.word) {
+    case ScriptWord::Png:
+      failed = files.WritePng(top, path);
+      break;
+    case ScriptWord::Svg:
+      failed = files.WriteSvg(top, path);
+      break;
+    case ScriptWord::Pdf:
+      failed = files.WritePdf(top, path);
+      break;
+    case ScriptWord::Figures:
+      if (!top.Figures()) return "the topmost window shows no figures";
+      failed = files.WriteFigures(top, path);
+      break;
+    case ScriptWord::Export:
+      failed = files.ExportDraws(path);
+      break;
+    default: {  // import
+      if (platform_.GetDesktop().State().ScreenState != Screen::MainMenu)
+        return "'import' while a screen is open";
+      const ImportResult result = files.Import(ReadImportFile(path), step.replaceDiffering);
+      out_ << ImportOutcomeText(result);
+      out_.flush();
+      err_ << ImportErrorText(result.plan);
+      failed = result.save.error;
+    }
   }
   if (failed) writeFailure_ = *failed;
   return {};

@@ -1,15 +1,18 @@
 // Performs a script against the real windows (usually offscreen): presses buttons, chooses
 // menu items, clicks, repaints, takes shots and prints the state, the windows, the greyed
-// menu items and the open dialog. A bad line stops the run with its line number.
+// menu items and the open dialog. A bad line stops the run with its line number; the lines
+// are read by ParseScriptLine (shell/script_line.h), so that their form is checked without Qt.
 #pragma once
 
 #include <iosfwd>
 #include <string>
-#include <vector>
 
 namespace quintalis {
 
 class QtPlatform;
+class Desktop;
+struct AppState;
+struct ScriptLine;
 
 class ScriptRunner {
  public:
@@ -20,9 +23,11 @@ class ScriptRunner {
  private:
   // Empty when the line ran, else what is wrong with it.
   std::string RunLine(const std::string& line);
+  std::string RunWindowWord(const ScriptLine& step);
+  std::string RunFileWord(const ScriptLine& step);
+  void PrintState(const AppState& state);
+  void PrintWindows(Desktop& desktop);
   void Settle();
-  static bool IsFileWord(const std::string& word);
-  std::string RunFileWord(const std::vector<std::string>& words);
 
   QtPlatform& platform_;
   std::ostream& out_;
