@@ -300,7 +300,9 @@ TEST(AboutDialog, OpensFromTheMainMenuOnly) {
 TEST(DialogModality, InputWhileADialogIsOpenIsAScriptError) {
   ProgramSandbox sandbox;
   for (const std::string& input : {Press(cmOneDrawBack), Choose(cmGoBack100),
-                                   std::string("click 50 50\n"), std::string("repaint\n")}) {
+                                   std::string("click 50 50\n"), std::string("repaint\n"),
+                                   // refused for the dialog before its arguments are looked at
+                                   std::string("button x\n"), std::string("close now\n")}) {
     SCOPED_TRACE(input);
     const testing::ProgramResult r = sandbox.Run(
         {}, Press(cmFrequencyChart) + Choose(cmFrequencyChartDateHelp) + input + "state\n");
