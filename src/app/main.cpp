@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
   } else {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QuietPlatformWarnings();
+    UseBuiltinFontsOnly();
   }
   DrawHistory history(LoadStartingDraws(store, std::cerr));
   // A display that cannot be reached falls back to offscreen, quietly, instead of aborting.
@@ -115,6 +116,9 @@ int main(int argc, char** argv) {
   if (auto warning = SetUpZoom(options.zoom, !options.headless, argc, argv))
     std::cerr << "quintalis: " << *warning << "\n";
   std::optional<QApplication> app(std::in_place, argc, argv);
+  // With its platform loaded a headless run needs no plugin: it reads and writes every
+  // picture itself, and the style's icons would otherwise load every image-format plugin.
+  if (options.headless) QCoreApplication::setLibraryPaths({});
   if (fallback) {
     RestorePlatformWarnings();
     if (QGuiApplication::platformName() == "offscreen") {

@@ -1,5 +1,7 @@
 #include "draw/qt_fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
 #include <QRawFont>
 #include <QResource>
@@ -74,6 +76,16 @@ QFont WidgetFont() {
     return f;
   }();
   return font;
+}
+
+bool UseBuiltinFontsOnly() {
+  // The process's configuration is set before Qt asks for one, so Qt's FcInit finds it in
+  // place and reads neither the machine's configuration files nor its list of fonts.
+  FcConfig* config = FcConfigCreate();
+  if (!config) return false;
+  const bool set = FcConfigSetCurrent(config);  // takes its own reference
+  FcConfigDestroy(config);
+  return set;
 }
 
 std::optional<std::string> CheckBuiltinFonts() {

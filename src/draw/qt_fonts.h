@@ -1,6 +1,7 @@
 // The fonts the program draws in, all from its own copies compiled into it (the resource
 // system), so that every picture is the same whatever fonts the machine has: DejaVu Sans Mono
-// for the screens' texts, DejaVu Sans for push buttons and dialogs. Needs a QGuiApplication.
+// for the screens' texts, DejaVu Sans for push buttons and dialogs. All but UseBuiltinFontsOnly
+// need a QGuiApplication.
 #pragma once
 
 #include <QFont>
@@ -13,6 +14,13 @@ namespace quintalis {
 QFont ScreenFont();
 // The push buttons' captions and the dialogs' texts: DejaVu Sans, 12 pixels.
 QFont WidgetFont();
+
+// Before the QGuiApplication exists, for runs that only make pictures: the process's font
+// configuration knows none of the machine's fonts and none of its rendering rules, so the
+// font database holds the built-in fonts alone and the pictures follow no local setting
+// (reading the machine's configuration and fonts was a fifth of a headless shot). False
+// when fontconfig cannot make the configuration; the machine's is used then.
+bool UseBuiltinFontsOnly();
 
 // Loads the built-in fonts and checks that the two fonts above resolve to exactly those files
 // (not to a font of the same name that the machine has); a message naming the font otherwise.

@@ -1,6 +1,7 @@
 // The program draws in its own fonts: the pictures of a window (its drawing and its push
 // buttons) are the same when the machine has no fonts at all, and when it has another font
-// under the name of a built-in one.
+// under the name of a built-in one, and when its font settings ask for other hinting and
+// smoothing.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -78,6 +79,24 @@ TEST(BuiltinFonts, AnotherFontOfTheSameNameOnTheMachineIsNotUsed) {
   sandbox.SetEnv("FONTCONFIG_FILE", FontConfig(sandbox, folder, rename));
   ShootInto(sandbox, "impostors");
   ExpectSamePictures(sandbox, "impostors");
+}
+
+TEST(BuiltinFonts, TheMachinesRenderingRulesDoNotChangeThePictures) {
+  ProgramSandbox sandbox;
+  ShootInto(sandbox, "normal");
+  // The machine's own configuration, then rules for every font that would change each
+  // glyph's pixels: the automatic hinter, no hinting, no smoothing.
+  sandbox.SetEnv("FONTCONFIG_FILE",
+                 sandbox.WriteFile("fonts.conf",
+                                   "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM "
+                                   "\"fonts.dtd\">\n<fontconfig><include ignore_missing=\"yes\">"
+                                   "/etc/fonts/fonts.conf</include><match target=\"font\">"
+                                   "<edit name=\"autohint\"><bool>true</bool></edit>"
+                                   "<edit name=\"hintstyle\"><const>hintnone</const></edit>"
+                                   "<edit name=\"antialias\"><bool>false</bool></edit>"
+                                   "</match></fontconfig>\n"));
+  ShootInto(sandbox, "other-rules");
+  ExpectSamePictures(sandbox, "other-rules");
 }
 
 }  // namespace
