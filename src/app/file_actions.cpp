@@ -10,10 +10,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSaveFile>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <algorithm>
 #include <iostream>
@@ -21,6 +18,7 @@
 
 #include "app/client_widget.h"
 #include "app/import_dialog.h"
+#include "app/optional_parts.h"
 #include "app/qt_platform.h"
 #include "app/shot.h"
 #include "draw/qt_fonts.h"
@@ -54,16 +52,6 @@ void DrawButtons(Surface& surface, const std::vector<PushButton>& buttons) {
     surface.TextOut(b.x + std::max(1, (b.width - textWidth) / 2),
                     b.y + std::max(1, (b.height - cells.height) / 2), b.caption);
   }
-}
-
-// The picture on one page: as large as the page allows, its shape kept, at the top centre.
-void PaintFitted(QPainter& painter, const QRectF& page, const QByteArray& svg) {
-  QSvgRenderer renderer(svg);
-  QSizeF size(kClientWidth, kClientHeight);
-  size.scale(page.size(), Qt::KeepAspectRatio);
-  const QRectF target(page.left() + (page.width() - size.width()) / 2, page.top(), size.width(),
-                      size.height());
-  renderer.render(&painter, target);
 }
 
 // "Frequency Chart - Select Date" gives "frequency-chart-select-date".
@@ -118,9 +106,12 @@ std::optional<std::string> FileActions::WritePdf(AnalyzerWindow& window, const s
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageOrientation(QPageLayout::Landscape);
     pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    std::string problem;
+    OptionalParts* parts = TheOptionalParts(&problem);
+    if (!parts) return "cannot make the PDF for " + path + ": " + problem;
     QPainter painter;
     if (!painter.begin(&pdf)) return "cannot make the PDF for " + path;
-    PaintFitted(painter, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())), svg);
+    parts->PaintFitted(painter, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())), svg);
   }
   return SaveBytes(path, bytes);
 }
@@ -236,18 +227,20 @@ void FileActions::ImportFromDialog() {
 }
 
 void FileActions::Print(AnalyzerWindow& window) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(QString::fromStdString(window.Caption()));
-  printer.setPageOrientation(QPageLayout::Landscape);
-  QPrintDialog dialog(&printer, &platform_.Frame());
-  dialog.setWindowTitle("Print");
-  if (dialog.exec() != QDialog::Accepted || !platform_.GetDesktop().Find(window.Handle())) return;
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    Tell("the printer " + printer.printerName().toStdString() + " cannot be used");
+  std::string problem;
+  OptionalParts* parts = TheOptionalParts(&problem);
+  if (!parts) {
+    Tell("cannot print: " + problem);
     return;
   }
-  PaintFitted(painter, printer.pageRect(QPrinter::DevicePixel), SvgPicture(window));
+  const WindowHandle handle = window.Handle();
+  Tell(parts->Print(platform_.Frame(), QString::fromStdString(window.Caption()),
+                    [this, handle]() -> std::optional<QByteArray> {
+                      // The window may have closed while the dialog was open.
+                      AnalyzerWindow* still = platform_.GetDesktop().Find(handle);
+                      if (!still) return std::nullopt;
+                      return SvgPicture(*still);
+                    }));
 }
 
 QString FileActions::Suggested(const QString& fileName) const {

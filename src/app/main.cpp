@@ -12,10 +12,10 @@
 #include "app/display_check.h"
 #include "app/file_actions.h"
 #include "app/history_startup.h"
+#include "app/optional_parts.h"
 #include "app/program_identity.h"
 #include "app/qt_platform.h"
 #include "app/quiet_messages.h"
-#include "app/raise_request.h"
 #include "app/screen_zoom.h"
 #include "app/script_runner.h"
 #include "draw/qt_fonts.h"
@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
       QCoreApplication asker(argc, argv);
       QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
       if (token.isEmpty()) token = qgetenv("DESKTOP_STARTUP_ID");
-      AskRunningCopyToRaise(QString::fromStdString(InstanceSocketPath()), token);
+      if (OptionalParts* parts = TheOptionalParts())
+        parts->AskRunningCopyToRaise(QString::fromStdString(InstanceSocketPath()), token);
       return 0;
     }
   } else {
@@ -152,6 +153,10 @@ int main(int argc, char** argv) {
     return scriptResult == 0 && store.SaveFailed() ? 1 : scriptResult;
   }
   ShowLoadProblemLater(store, *window);
-  new RaiseServer(QString::fromStdString(InstanceSocketPath()), *window);  // the window owns it
+  std::string partsProblem;
+  if (OptionalParts* parts = TheOptionalParts(&partsProblem))
+    parts->ListenForRaiseRequests(QString::fromStdString(InstanceSocketPath()), *window);
+  else  // the program runs on; printing says why it cannot, and a second copy just ends
+    std::cerr << "quintalis: " << partsProblem << "\n";
   return app->exec();
 }

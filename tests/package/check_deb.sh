@@ -3,10 +3,10 @@
 # this version, this machine's architecture, the shared-library dependencies that
 # dpkg-shlibdeps found) and its contents (every installed file under /usr, owned by root,
 # the program executable, nothing else).
-# Usage: check_deb.sh BUILD_DIR VERSION
+# Usage: check_deb.sh BUILD_DIR VERSION LIBDIR
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
-build=$1 version=$2
+build=$1 version=$2 libdir=$3
 need_tool dpkg-deb dpkg
 need_tool dpkg-shlibdeps dpkg-dev
 need_tool file file
@@ -26,9 +26,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # Read whole: a reader that stops early would break dpkg-deb's pipe and fail the line.
 description=$(field Description)
 [[ ${description%%$'\n'*} == *lottery* ]] || fail "the package has no summary"
-# The dependencies come from the libraries the program links, each with its lowest version.
+# The dependencies come from the libraries the program and its module link, each with its
+# lowest version.
 depends=$(field Depends)
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 \
+  libqt6printsupport6 libqt6svg6; do
   [[ ", $depends" == *", $library (>= "* ]] ||
     fail "the package does not depend on $library: '$depends'"
 done

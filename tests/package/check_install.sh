@@ -3,10 +3,10 @@
 # in the place the freedesktop rules (and the manual's search path) expect, nothing else,
 # a desktop entry and an AppStream metainfo file that their validators pass, icons of the
 # sizes their folders name, and a program that runs from the prefix.
-# Usage: check_install.sh BUILD_DIR VERSION
+# Usage: check_install.sh BUILD_DIR VERSION LIBDIR
 set -euo pipefail
 . "$(dirname "$0")/common.sh"
-build=$1 version=$2
+build=$1 version=$2 libdir=$3
 need_tool desktop-file-validate desktop-file-utils
 need_tool appstreamcli appstream
 need_tool file file
@@ -27,6 +27,24 @@ $(diff <(echo "$wanted") <(echo "$installed"))"
 [ -x "$prefix/bin/quintalis" ] || fail "bin/quintalis is not executable"
 [ "$("$prefix/bin/quintalis" --version)" = "quintalis $version" ] ||
   fail "the installed program does not print its version $version"
+# It finds its module where the installation put it: a PDF needs the module's SVG drawing.
+printf 'pdf %s\n' "$work/main.pdf" |
+  XDG_DATA_HOME=$work XDG_CONFIG_HOME=$work XDG_RUNTIME_DIR=$work \
+  "$prefix/bin/quintalis" --headless --builtin --script - >"$work/pdf.log" 2>&1 ||
+  fail "the installed program cannot write a PDF: $(cat "$work/pdf.log")"
+[ "$(head -c 4 "$work/main.pdf")" = "%PDF" ] || fail "the installed program's PDF is no PDF"
+# Without its module the program still runs and makes pictures; a PDF names what is missing.
+module=$prefix/$libdir/quintalis/quintalis-parts.so
+mv "$module" "$work/moved-aside.so"
+if printf 'shot %s\npdf %s\n' "$work/main.png" "$work/again.pdf" |
+  XDG_DATA_HOME=$work XDG_CONFIG_HOME=$work XDG_RUNTIME_DIR=$work \
+  "$prefix/bin/quintalis" --headless --builtin --script - >"$work/pdf.log" 2>&1; then
+  fail "a PDF without the module was reported as written"
+fi
+grep -q "quintalis-parts.so is neither at" "$work/pdf.log" ||
+  fail "the missing module is not named: $(cat "$work/pdf.log")"
+[ -s "$work/main.png" ] || fail "without its module the program made no picture"
+mv "$work/moved-aside.so" "$module"
 
 # The desktop entry: valid, naming the installed command and the icon's name.
 desktop=$prefix/share/applications/$id.desktop

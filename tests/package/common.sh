@@ -25,11 +25,13 @@ make_work_folder() {
 app_id=io.github.quintalis.Quintalis
 icon_sizes=(16 24 32 48 64 128 256)
 
-# Every file that the install step puts under the prefix, one a line, sorted.
+# Every file that the install step puts under the prefix, one a line, sorted; `libdir` is
+# the installation's library folder under the prefix.
 expected_files() {
   local size
   {
     printf '%s\n' bin/quintalis \
+      "$libdir/quintalis/quintalis-parts.so" \
       "share/applications/$app_id.desktop" \
       "share/metainfo/$app_id.metainfo.xml" \
       "share/icons/hicolor/scalable/apps/$app_id.svg" \

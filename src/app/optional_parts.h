@@ -1,0 +1,50 @@
+// The parts of the program that need Qt modules a picture or a script does not: the second
+// copy's request to the running one (Qt Network), printing (Qt Print Support) and drawing an
+// SVG picture onto a page (Qt SVG). The program loads them from a module of its own at their
+// first use (linked in, these modules and the Kerberos libraries under Qt Network cost every
+// start 3 ms and 2.3 MiB, a sixth of a headless shot); tests link them in directly.
+#pragma once
+
+#include <QByteArray>
+#include <QRectF>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QPainter;
+class QWidget;
+
+namespace quintalis {
+
+class OptionalParts {
+ public:
+  virtual ~OptionalParts() = default;
+
+  // Sent by a second copy: true when the running copy listening at `path` took the request
+  // to come to the front. `activationToken` (the launcher's, may be empty) lets the window
+  // system allow the activation.
+  virtual bool AskRunningCopyToRaise(const QString& path, const QByteArray& activationToken) = 0;
+  // Listens at `path` for such requests for the whole run and brings `window` to the front
+  // on each; `window` owns the listener.
+  virtual void ListenForRaiseRequests(const QString& path, QWidget& window) = 0;
+  // Draws the SVG document `svg` on `page` as large as the page allows, its shape kept, at
+  // the top centre.
+  virtual void PaintFitted(QPainter& painter, const QRectF& page, const QByteArray& svg) = 0;
+  // Asks over `parent` which printer to print `title` on, then prints `picture()` on one
+  // landscape page. `picture` gives nothing when there is nothing to print any more (its
+  // window closed while the dialog was open). What went wrong, or nothing (printed or
+  // cancelled).
+  virtual std::optional<std::string> Print(
+      QWidget& parent, const QString& title,
+      const std::function<std::optional<QByteArray>()>& picture) = 0;
+};
+
+// The parts, at the first call loaded (or linked in); nullptr when they cannot be loaded,
+// with the reason in `problem` when given.
+OptionalParts* TheOptionalParts(std::string* problem = nullptr);
+
+// The parts themselves, for the module and for what links them in.
+OptionalParts& LinkedOptionalParts();
+
+}  // namespace quintalis

@@ -1,0 +1,10 @@
+// The parts linked into the binary (tests and benchmarks): nothing to load.
+#include "app/optional_parts.h"
+
+namespace quintalis {
+
+OptionalParts* TheOptionalParts(std::string*) {
+  return &LinkedOptionalParts();
+}
+
+}  // namespace quintalis
