@@ -1,9 +1,12 @@
 #include "app/shot.h"
 
 #include <QFile>
+#include <QPushButton>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "app/client_widget.h"
 
@@ -43,6 +46,40 @@ void AppendChunk(QByteArray& png, const char* type, const QByteArray& data) {
   AppendBigEndian(png, Crc32(typed));
 }
 
+// The pixels of a shot a row at a time: an image and, over it, smaller opaque images at
+// their places (a window's push buttons), so that the shot needs no copy of the whole area.
+class ShotRows {
+ public:
+  struct Layer {
+    QPoint at;
+    QImage pixels;  // 32-bit
+  };
+  ShotRows(const QImage& base, std::vector<Layer> layers)
+      : base_(base), layers_(std::move(layers)), scratch_(static_cast<std::size_t>(base.width())) {}
+  int Width() const { return base_.width(); }
+  int Height() const { return base_.height(); }
+  // Row y's pixels, valid until the next call.
+  const QRgb* Row(int y) {
+    const auto* row = reinterpret_cast<const QRgb*>(base_.constScanLine(y));
+    bool copied = false;
+    for (const Layer& layer : layers_) {
+      const int top = layer.at.y(), left = layer.at.x();
+      if (y < top || y >= top + layer.pixels.height()) continue;
+      if (!copied) std::copy(row, row + Width(), scratch_.begin());
+      copied = true;
+      const auto* over = reinterpret_cast<const QRgb*>(layer.pixels.constScanLine(y - top));
+      const int from = std::max(0, left), to = std::min(Width(), left + layer.pixels.width());
+      for (int x = from; x < to; ++x) scratch_[static_cast<std::size_t>(x)] = over[x - left];
+    }
+    return copied ? scratch_.data() : row;
+  }
+
+ private:
+  const QImage& base_;
+  std::vector<Layer> layers_;
+  std::vector<QRgb> scratch_;
+};
+
 // The rows as PNG's image data before deflating: a filter byte, then one byte a pixel (an
 // index into `palette`), or three (red, green, blue) once there are too many colours.
 struct RawRows {
@@ -51,13 +88,13 @@ struct RawRows {
 };
 
 // Most pixels repeat their left neighbour: the colour map is asked only at a change.
-bool IndexRows(const QImage& rgb, RawRows& raw) {
+bool IndexRows(ShotRows& rows, RawRows& raw) {
   std::unordered_map<QRgb, char> indexOf;
-  const int width = rgb.width(), height = rgb.height();
+  const int width = rows.Width(), height = rows.Height();
   raw.bytes.resize(static_cast<qsizetype>(height) * (width + 1));
   char* out = raw.bytes.data();
   for (int y = 0; y < height; ++y) {
-    const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    const QRgb* in = rows.Row(y);
     *out++ = kNoFilter;
     QRgb last = 0;
     char lastIndex = 0;
@@ -78,13 +115,13 @@ bool IndexRows(const QImage& rgb, RawRows& raw) {
   return true;
 }
 
-void TrueColourRows(const QImage& rgb, RawRows& raw) {
+void TrueColourRows(ShotRows& rows, RawRows& raw) {
   raw.palette.clear();
-  const int width = rgb.width(), height = rgb.height();
+  const int width = rows.Width(), height = rows.Height();
   raw.bytes.resize(static_cast<qsizetype>(height) * (3 * width + 1));
   char* out = raw.bytes.data();
   for (int y = 0; y < height; ++y) {
-    const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    const QRgb* in = rows.Row(y);
     *out++ = kNoFilter;
     for (int x = 0; x < width; ++x) {
       *out++ = static_cast<char>(qRed(in[x]));
@@ -107,15 +144,14 @@ QImage ThirtyTwoBit(const QImage& image) {
   }
 }
 
-QByteArray PngOf(const QImage& image) {
-  const QImage rgb = ThirtyTwoBit(image);
+QByteArray PngOf(ShotRows& rows) {
   RawRows raw;
-  if (!IndexRows(rgb, raw)) TrueColourRows(rgb, raw);
+  if (!IndexRows(rows, raw)) TrueColourRows(rows, raw);
 
   QByteArray png("\x89PNG\r\n\x1a\n", 8);
   QByteArray header;
-  AppendBigEndian(header, static_cast<std::uint32_t>(rgb.width()));
-  AppendBigEndian(header, static_cast<std::uint32_t>(rgb.height()));
+  AppendBigEndian(header, static_cast<std::uint32_t>(rows.Width()));
+  AppendBigEndian(header, static_cast<std::uint32_t>(rows.Height()));
   header.append(static_cast<char>(8));  // bits a sample
   header.append(static_cast<char>(raw.palette.isEmpty() ? kTrueColour : kPaletteColours));
   header.append(3, '\0');  // deflate, adaptive filtering by row, no interlace
@@ -135,6 +171,12 @@ QByteArray PngOf(const QImage& image) {
   return png;
 }
 
+bool WritePngFile(const QByteArray& png, const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(png) == png.size() &&
+         file.flush();
+}
+
 }  // namespace
 
 QImage ShotImage(ClientWidget& client) {
@@ -143,14 +185,27 @@ QImage ShotImage(ClientWidget& client) {
 
 bool WritePng(const QImage& image, const QString& path) {
   if (image.isNull()) return false;
-  const QByteArray png = PngOf(image);
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(png) == png.size() &&
-         file.flush();
+  const QImage rgb = ThirtyTwoBit(image);
+  ShotRows rows(rgb, {});
+  return WritePngFile(PngOf(rows), path);
 }
 
 bool WriteShot(ClientWidget& client, const QString& path) {
-  return WritePng(ShotImage(client), path);
+  // At a zoom the drawing is scaled on its way to the screen: the window's own grab has it.
+  if (client.devicePixelRatioF() != 1.0 || client.Image().size() != client.size())
+    return WritePng(ShotImage(client), path);
+  // Otherwise the client image is the shot under the buttons; each button is painted over
+  // its own part of it, as on the screen, which spares a copy of the whole area.
+  const QImage& base = client.Image();
+  std::vector<ShotRows::Layer> layers;
+  for (QPushButton* button : client.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+    if (!button->isVisibleTo(&client)) continue;
+    QImage pixels = base.copy(button->geometry());
+    button->render(&pixels, QPoint(), QRegion(), QWidget::DrawChildren);
+    layers.push_back({button->pos(), std::move(pixels)});
+  }
+  ShotRows rows(base, std::move(layers));
+  return WritePngFile(PngOf(rows), path);
 }
 
 }  // namespace quintalis

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QPolygon>
 #include <QRawFont>
+#include <QTextLayout>
 #include <cstring>
 #include <memory>
 
@@ -43,6 +44,27 @@ TextCells TextCellsOf(const QFont& font) {
           metrics.height() + kGlyphDrop, metrics.ascent() + kGlyphDrop, kInkOverhang};
 }
 
+namespace {
+
+// Whether Qt's own layout of `text` in `font` gives the glyphs `indexes`, one `pitch` apart:
+// then painting them glyph by glyph at that pitch gives Qt's pixels. One layout of the
+// whole row of characters (measuring each alone took 95 shapings at the first paint).
+bool LaidOutAtPitch(const QFont& font, const QString& text, const QList<quint32>& indexes,
+                    int pitch) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  const QList<QGlyphRun> runs = line.glyphRuns();
+  if (runs.size() != 1 || runs.front().glyphIndexes() != indexes) return false;
+  const QList<QPointF> positions = runs.front().positions();
+  for (qsizetype i = 0; i < positions.size(); ++i)
+    if (positions[i].x() != positions.front().x() + static_cast<qreal>(pitch * i)) return false;
+  return true;
+}
+
+}  // namespace
+
 // Measuring and shaping a text costs more than painting it: the cell, the line's height
 // and the glyph of every printable ASCII character are found once per font, and texts of
 // those characters are painted as glyph runs at the cell pitch, as Qt's own layout of the
@@ -50,18 +72,14 @@ TextCells TextCellsOf(const QFont& font) {
 struct QtSurface::TextFace {
   explicit TextFace(const QFont& font)
       : key(font.key()), cells(TextCellsOf(font)), raw(QRawFont::fromFont(font)) {
-    const QFontMetrics metrics(font);
     QString printable;
     for (char32_t c = kFirstPrintable; c <= kLastPrintable; ++c) printable += QChar(c);
     const QList<quint32> indexes = raw.isValid() ? raw.glyphIndexesForString(printable)
                                                  : QList<quint32>();
-    glyphRuns = indexes.size() == printable.size();
     // Only a fixed-pitch face whose every printable glyph exists can be painted glyph by glyph.
-    for (int i = 0; glyphRuns && i < indexes.size(); ++i) {
-      glyphs[i] = indexes[i];
-      glyphRuns = indexes[i] != 0 && metrics.horizontalAdvance(printable.mid(i, 1).repeated(10)) ==
-                                         10 * cells.width;
-    }
+    glyphRuns = indexes.size() == printable.size() && !indexes.contains(0u) &&
+                LaidOutAtPitch(font, printable, indexes, cells.width);
+    if (glyphRuns) std::copy(indexes.begin(), indexes.end(), glyphs.begin());
   }
 
   QString key;

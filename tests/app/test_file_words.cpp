@@ -183,6 +183,35 @@ TEST_F(FileWords, PngIsTheShotAndPdfIsAPdf) {
   EXPECT_EQ(sandbox_.ReadFile(Path("p.pdf")).substr(0, 5), "%PDF-");
 }
 
+// The shot paints each push button over its part of the client image; the png word takes
+// the window's own grab. Both are what the screen shows, on every window and at a zoom.
+TEST_F(FileWords, EveryWindowsShotIsItsGrab) {
+  std::string script = "png " + Path("main-grab.png") + "\nshot " + Path("main-shot.png") + "\n";
+  std::vector<std::string> names = {"main"};
+  for (const auto& road : kRoads) {
+    const std::string name = std::to_string(names.size());
+    script += Road(road.buttons) + "png " + Path(name + "-grab.png") + "\nshot " +
+              Path(name + "-shot.png") + "\n";
+    // Back to the main window: the screen, and the view it opened.
+    for (int id : road.buttons)
+      if (id == road.buttons.front() || id == cmOpenView) script += "close\n";
+    names.push_back(name);
+  }
+  for (const char* zoom : {"1", "2"}) {
+    SCOPED_TRACE(zoom);
+    const ProgramResult r = sandbox_.Run({"--builtin", "--zoom", zoom}, script);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const std::string& name : names) {
+      const QImage grab(QString::fromStdString(Path(name + "-grab.png")));
+      const QImage shot(QString::fromStdString(Path(name + "-shot.png")));
+      ASSERT_FALSE(grab.isNull()) << name;
+      EXPECT_EQ(shot.convertToFormat(QImage::Format_RGB32),
+                grab.convertToFormat(QImage::Format_RGB32))
+          << name;
+    }
+  }
+}
+
 TEST_F(FileWords, AFileThatCannotBeWrittenIsNamedAndEndsTheRunWith1) {
   const std::string nowhere = Path("no-folder/x");
   for (const char* word : {"png", "svg", "pdf", "figures", "export"}) {
