@@ -36,13 +36,12 @@ QAccessibleInterface* AccessibleClient(const QString&, QObject* object) {
 ClientWidget::ClientWidget(QtPlatform& platform, const AnalyzerWindow& window, QWidget* parent)
     : QWidget(parent),
       platform_(platform),
-      handle_(window.Handle()),
-      image_(kClientWidth, kClientHeight, QImage::Format_RGB32) {
+      handle_(window.Handle()) {
   [[maybe_unused]] static const bool factoryInstalled =
       (QAccessible::installFactory(AccessibleClient), true);
   setFixedSize(kClientWidth, kClientHeight);
   setAccessibleName(QString::fromStdString(window.Caption()));
-  image_.fill(ToQColor(Colour::LightGrey));
+  Image();
   if (const Bitmap* picture = window.Picture()) {
     pictureSource_ = picture;
     readyPicture_ = ToQImage(*picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -57,6 +56,14 @@ ClientWidget::ClientWidget(QtPlatform& platform, const AnalyzerWindow& window, Q
             [this, id] { platform_.GetDesktop().PressButton(handle_, id); });
     buttons_[id] = button;
   }
+}
+
+QImage& ClientWidget::Image() {
+  if (image_.isNull()) {
+    image_ = QImage(kClientWidth, kClientHeight, QImage::Format_RGB32);
+    image_.fill(ToQColor(Colour::LightGrey));
+  }
+  return image_;
 }
 
 QPushButton* ClientWidget::Button(int id) const {
@@ -81,7 +88,7 @@ void ClientWidget::MarkForPaint(Rect, bool erase) {
 }
 
 void ClientWidget::BeginPaint() {
-  if (erase_) image_.fill(ToQColor(Colour::LightGrey));
+  if (erase_) Image().fill(ToQColor(Colour::LightGrey));
   pending_ = false;
   erase_ = false;
 }
@@ -91,7 +98,7 @@ void ClientWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // On a scaled (high-density) screen every pixel of the drawing stays a crisp block.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(QRect(0, 0, kClientWidth, kClientHeight), image_);
+  painter.drawImage(QRect(0, 0, kClientWidth, kClientHeight), Image());
 }
 
 void ClientWidget::contextMenuEvent(QContextMenuEvent* event) {

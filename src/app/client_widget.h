@@ -1,5 +1,6 @@
-// The client area of one window on screen: a persistent 640 by 440 image that the window's
-// paint and immediate redraws draw into, the window's push buttons, and its left clicks.
+// The client area of one window on screen: a 640 by 440 image that the window's paint and
+// immediate redraws draw into (kept while the window is on top), the window's push buttons,
+// and its left clicks.
 // It names its window by handle only: it may outlive the window by an event or two, and
 // input for a window that has gone is then dropped by the desktop. For screen readers it is
 // named by the window's caption and described by what the window shows now.
@@ -24,7 +25,11 @@ class ClientWidget : public QWidget {
   ClientWidget(QtPlatform& platform, const AnalyzerWindow& window, QWidget* parent);
 
   WindowHandle Handle() const { return handle_; }
-  QImage& Image() { return image_; }
+  // The drawing; made again, blank, after ReleaseImage.
+  QImage& Image();
+  // A covered window's drawing is erased when it is uncovered, so its pixels are given back
+  // while it is covered (1.1 MiB a window).
+  void ReleaseImage() { image_ = QImage(); }
   // The window's picture (the main window's emblem) made ready for painting once, when the
   // window opens, and kept as long as it is open; null for a window without one.
   const Bitmap* PictureSource() const { return pictureSource_; }

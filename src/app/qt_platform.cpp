@@ -263,6 +263,9 @@ ClientWidget* QtPlatform::ClientOf(WindowHandle window) const {
 }
 
 void QtPlatform::WindowOpened(AnalyzerWindow& window) {
+  // The windows underneath are covered from now on; given back first, their pixels make
+  // room for the new window's.
+  for (auto& [handle, covered] : clients_) covered->ReleaseImage();
   auto* client = new ClientWidget(*this, window, frame_->centralWidget());
   clients_[window.Handle()] = client;
   client->MarkForPaint(kWholeClient, true);

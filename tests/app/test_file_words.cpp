@@ -197,6 +197,8 @@ TEST_F(FileWords, EveryWindowsShotIsItsGrab) {
       if (id == road.buttons.front() || id == cmOpenView) script += "close\n";
     names.push_back(name);
   }
+  // Uncovered again, the main window draws what it drew before the screens covered it.
+  script += "shot " + Path("main-again.png") + "\n";
   for (const char* zoom : {"1", "2"}) {
     SCOPED_TRACE(zoom);
     const ProgramResult r = sandbox_.Run({"--builtin", "--zoom", zoom}, script);
@@ -209,6 +211,8 @@ TEST_F(FileWords, EveryWindowsShotIsItsGrab) {
                 grab.convertToFormat(QImage::Format_RGB32))
           << name;
     }
+    EXPECT_EQ(QImage(QString::fromStdString(Path("main-again.png"))),
+              QImage(QString::fromStdString(Path("main-shot.png"))));
   }
 }
 
