@@ -133,6 +133,9 @@ int main(int argc, char** argv) {
     std::cerr << "quintalis: " << *error << "\n";
     return 1;
   }
+  // Headless the machine's fonts are not there: the frame's menus and boxes take the
+  // buttons' face, whose glyphs are made anyway, not whichever face Qt would fall back to.
+  if (options.headless) QApplication::setFont(WidgetFont());
   AppState state(std::move(history));
   QtPlatform platform(state);
   platform.ShowFailuresInWindow(!options.headless);
