@@ -19,7 +19,7 @@ int SlotOfIndex(int index) {
 }  // namespace
 
 DrawHistory::DrawHistory(std::vector<Draw> archive)
-    : archive_(std::move(archive)), counts_(archive_) {
+    : archive_(std::move(archive)), counts_(archive_), bitsets_(archive_) {
   if (archive_.empty()) throw std::invalid_argument("a draw history needs at least one draw");
   const int total = static_cast<int>(archive_.size());
   head_.latestPosition = (total - 1) % kRingSlots + 1;
@@ -45,6 +45,7 @@ void DrawHistory::ReplaceDraw(int row, const Draw& draw) {
   const int index = ArchiveIndexOfRow(row);
   if (index < 0) throw std::out_of_range("ReplaceDraw: row holds no stored draw");
   counts_.DrawReplaced(index, archive_.at(index), draw);
+  bitsets_.DrawReplaced(index, archive_.at(index), draw);
   archive_[index] = draw;
   ring_[SlotOfIndex(index)] = draw;
   recentTable_[row] = draw;
@@ -53,6 +54,7 @@ void DrawHistory::ReplaceDraw(int row, const Draw& draw) {
 void DrawHistory::AppendDraw(const Draw& draw) {
   archive_.push_back(draw);
   counts_.DrawAppended(archive_);
+  bitsets_.DrawAppended(static_cast<int>(archive_.size()) - 1, draw);
   head_.latestPosition += 1;
   if (head_.latestPosition > kRingSlots) {
     head_.latestPosition = 1;

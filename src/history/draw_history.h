@@ -1,13 +1,15 @@
 // The draw history: every draw in draw order (DrawArchive), the last 208 draws as a ring,
-// and the recent table derived from the ring (rows 1..208 oldest first, row 209 empty), and
-// the counts of each number up to any draw. It knows nothing of dates, files or screens;
-// ReplaceDraw and AppendDraw are its only writers, so the counts follow every change.
+// the recent table derived from the ring (rows 1..208 oldest first, row 209 empty), the
+// counts of each number up to any draw and each number's draws as bits. It knows nothing of
+// dates, files or screens; ReplaceDraw and AppendDraw are its only writers, so the counts
+// and the bits follow every change.
 #pragma once
 
 #include <array>
 #include <vector>
 
 #include "history/draw.h"
+#include "history/number_bitsets.h"
 #include "history/number_count_index.h"
 
 namespace quintalis {
@@ -35,6 +37,9 @@ class DrawHistory {
     return counts_.CountsThrough(archive_, lastIndex);
   }
 
+  // Which draws hold each number, one bit a draw.
+  const NumberBitsets& Bitsets() const { return bitsets_; }
+
   // Row n of the recent table, 1..209.
   const Draw& RecentRow(int row) const { return recentTable_.at(row); }
 
@@ -54,6 +59,7 @@ class DrawHistory {
  private:
   std::vector<Draw> archive_;
   NumberCountIndex counts_;
+  NumberBitsets bitsets_;
   RingHead head_;
   std::array<Draw, kRingSlots + 1> ring_{};          // slot 0 unused
   std::array<Draw, kRecentRows + 1> recentTable_{};  // row 0 unused

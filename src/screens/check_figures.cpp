@@ -17,12 +17,32 @@ double Choose(int n, int k) {
   return result;
 }
 
-// How many of the draw's numbers the set's mask holds: one bit test per number, no
-// comparison of lists. An empty place (0) tests bit 0, which no set holds.
-inline int MatchesOf(const Draw& draw, std::uint64_t setMask) {
-  return static_cast<int>(((setMask >> draw.numbers[0]) & 1) + ((setMask >> draw.numbers[1]) & 1) +
-                          ((setMask >> draw.numbers[2]) & 1) + ((setMask >> draw.numbers[3]) & 1) +
-                          ((setMask >> draw.numbers[4]) & 1));
+constexpr int kWordBits = NumberBitsets::kBitsPerWord;
+
+// Of the 64 draws of bit word `word`, those holding exactly m of the set's numbers, as bits,
+// for m = 0..5: the set's words are added bit by bit into a three-bit count per draw.
+// `present` marks the draws that exist (all but the end of the last word).
+std::array<std::uint64_t, kMatchLevels> DrawsAtEachLevel(const NumberBitsets& bits,
+                                                         const std::vector<int>& set, int word,
+                                                         std::uint64_t present) {
+  std::uint64_t ones = 0, twos = 0, fours = 0;
+  for (int n : set) {
+    const std::uint64_t x = bits.Word(n, word);
+    const std::uint64_t carry = ones & x;
+    ones ^= x;
+    fours |= twos & carry;  // five numbers at most: no count reaches eight
+    twos ^= carry;
+  }
+  std::array<std::uint64_t, kMatchLevels> levels{};
+  for (int m = 0; m < kMatchLevels; ++m)
+    levels[m] = present & ((m & 1) ? ones : ~ones) & ((m & 2) ? twos : ~twos) &
+                ((m & 4) ? fours : ~fours);
+  return levels;
+}
+
+// Index of the newest draw among `draws` (bits of the word starting at draw `base`).
+int NewestOf(std::uint64_t draws, int base) {
+  return base + kWordBits - 1 - std::countl_zero(draws);
 }
 
 std::vector<int> PickedNumbers(std::span<const Number> set) {
@@ -66,31 +86,38 @@ CheckFigures CheckSet(const DrawHistory& history, std::span<const Number> set, i
   CheckFigures figures;
   figures.set = PickedNumbers(set);
   figures.lastMatch.fill(kNoDraw);
-  std::uint64_t setMask = 0;
-  for (int n : figures.set) setMask |= std::uint64_t{1} << n;
   const int picked = static_cast<int>(figures.set.size());
 
-  const std::vector<Draw>& archive = history.DrawArchive();
-  const int total = static_cast<int>(archive.size());
+  const int total = static_cast<int>(history.DrawArchive().size());
   for (int w = 0; w < kCheckWindows; ++w) {
     const int reach = kCheckWindowReach[w];
     figures.windows[w].draws = reach == kWholeHistory ? total : std::min(reach, total);
   }
 
-  // One walk from the newest draw back; each window takes the counts when the walk has
-  // covered it, the shortest (the latest 13) first.
-  std::array<std::int64_t, kMatchLevels> running{};
+  // Sixty-four draws a turn, from the newest back, each counted into the windows that reach
+  // it; the latest draw of each level and the latest hits come first within each word.
+  const NumberBitsets& bits = history.Bitsets();
   const size_t hitCap = static_cast<size_t>(std::max(hitLimit, 0));
-  int covered = 0;
-  for (int w = kCheckWindows - 1; w >= 0; --w) {
-    for (; covered < figures.windows[w].draws; ++covered) {
-      const int index = total - 1 - covered;
-      const int m = MatchesOf(archive[index], setMask);
-      ++running[m];
-      if (figures.lastMatch[m] == kNoDraw) figures.lastMatch[m] = index;
-      if (m >= kHitLevel && figures.latestHits.size() < hitCap) figures.latestHits.push_back(index);
+  for (int word = bits.Words() - 1; word >= 0; --word) {
+    const int base = word * kWordBits;
+    const std::uint64_t present =
+        total - base >= kWordBits ? ~std::uint64_t{0} : (std::uint64_t{1} << (total - base)) - 1;
+    const auto levels = DrawsAtEachLevel(bits, figures.set, word, present);
+    for (CheckWindow& window : figures.windows) {
+      const int oldest = total - window.draws;
+      if (base + kWordBits <= oldest) continue;  // the window ends after this word
+      const std::uint64_t inWindow =
+          base >= oldest ? ~std::uint64_t{0} : ~((std::uint64_t{1} << (oldest - base)) - 1);
+      for (int m = 0; m < kMatchLevels; ++m) window.matched[m] += std::popcount(levels[m] & inWindow);
     }
-    figures.windows[w].matched = running;
+    for (int m = 0; m < kMatchLevels; ++m)
+      if (figures.lastMatch[m] == kNoDraw && levels[m] != 0)
+        figures.lastMatch[m] = NewestOf(levels[m], base);
+    std::uint64_t hits = 0;
+    for (int m = kHitLevel; m < kMatchLevels; ++m) hits |= levels[m];
+    for (; hits != 0 && figures.latestHits.size() < hitCap;
+         hits &= ~(std::uint64_t{1} << (NewestOf(hits, base) - base)))
+      figures.latestHits.push_back(NewestOf(hits, base));
   }
 
   for (CheckWindow& window : figures.windows)

@@ -1,13 +1,19 @@
 // Check Numbers figures: a table of sets on a small history whose matches were counted by
 // hand, the chance expectations against the hypergeometric counts of five out of 35, the
 // refusal of sets that are no sets, the levels shown per set size, and the text form of
-// --check: sets read from text and the figures laid out as a table.
+// --check: sets read from text and the figures laid out as a table; and the figures counted 64
+// draws a turn from the numbers' bits equal to a plain walk over every draw, for histories
+// of many lengths and sets of every size, also after draws are replaced and added.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
 #include <stdexcept>
 
 #include "screens/check_figures.h"
 #include "screens/check_table.h"
+#include "generated_history.h"
 #include "support/fixture_draws.h"
 
 namespace quintalis {
@@ -132,6 +138,84 @@ TEST(CheckFigures, ExpectationsAreTheHypergeometricCounts) {
   const CheckFigures f = CheckSet(SmallHistory(), set, 0);
   EXPECT_NEAR(f.windows[kWhole].expected[2], 30 * 40600 / allDraws, 1e-12);
   EXPECT_NEAR(f.windows[k13].expected[5], 13 / allDraws, 1e-15);
+}
+
+// The figures the slow way: every draw of every window compared number by number.
+CheckFigures PlainWalk(const DrawHistory& history, const std::vector<Number>& set, int hitLimit) {
+  CheckFigures f;
+  f.set.assign(set.begin(), set.end());
+  std::sort(f.set.begin(), f.set.end());
+  f.lastMatch.fill(kNoDraw);
+  const std::vector<Draw>& archive = history.DrawArchive();
+  const int total = static_cast<int>(archive.size());
+  for (int w = 0; w < kCheckWindows; ++w) {
+    const int reach = kCheckWindowReach[w];
+    f.windows[w].draws = reach == kWholeHistory ? total : std::min(reach, total);
+    for (int i = total - f.windows[w].draws; i < total; ++i) {
+      int m = 0;
+      for (int n : f.set) m += archive[i].Contains(n) ? 1 : 0;
+      ++f.windows[w].matched[m];
+    }
+  }
+  for (int i = total - 1; i >= 0; --i) {
+    int m = 0;
+    for (int n : f.set) m += archive[i].Contains(n) ? 1 : 0;
+    if (f.lastMatch[m] == kNoDraw) f.lastMatch[m] = i;
+    if (m >= kHitLevel && static_cast<int>(f.latestHits.size()) < hitLimit) f.latestHits.push_back(i);
+  }
+  return f;
+}
+
+void ExpectSameAsAPlainWalk(const DrawHistory& history, const std::vector<Number>& set,
+                            int hitLimit) {
+  const CheckFigures fast = CheckSet(history, set, hitLimit);
+  const CheckFigures plain = PlainWalk(history, set, hitLimit);
+  for (int w = 0; w < kCheckWindows; ++w) {
+    EXPECT_EQ(fast.windows[w].draws, plain.windows[w].draws) << "window " << w;
+    EXPECT_EQ(fast.windows[w].matched, plain.windows[w].matched) << "window " << w;
+  }
+  EXPECT_EQ(fast.lastMatch, plain.lastMatch);
+  EXPECT_EQ(fast.latestHits, plain.latestHits);
+}
+
+// Sets of every size from the history's own draws (so that every level occurs) and at random.
+std::vector<std::vector<Number>> SetsFor(const DrawHistory& history, unsigned seed) {
+  std::vector<std::vector<Number>> sets = {{}};
+  std::mt19937 random(seed);
+  const std::vector<Draw>& archive = history.DrawArchive();
+  for (int size = 1; size <= kNumbersPerDraw; ++size) {
+    const Draw& drawn = archive[random() % archive.size()];
+    sets.emplace_back(drawn.numbers.begin(), drawn.numbers.begin() + size);
+    std::vector<Number> pool(kHighestNumber);
+    std::iota(pool.begin(), pool.end(), Number{1});
+    std::shuffle(pool.begin(), pool.end(), random);
+    sets.emplace_back(pool.begin(), pool.begin() + size);
+  }
+  return sets;
+}
+
+TEST(CheckFigures, CountedByBitsAsByAPlainWalk) {
+  for (int length : {1, 12, 13, 63, 64, 65, 128, 207, 208, 209, 455, 1000, 4097}) {
+    DrawHistory history(GeneratedHistory(length, static_cast<unsigned>(length)));
+    for (const auto& set : SetsFor(history, static_cast<unsigned>(length))) {
+      SCOPED_TRACE(std::to_string(length) + " draws, a set of " + std::to_string(set.size()));
+      for (int hitLimit : {0, 1, kListedHits, 1000}) ExpectSameAsAPlainWalk(history, set, hitLimit);
+    }
+  }
+}
+
+TEST(CheckFigures, ReplacedAndAddedDrawsAreCounted) {
+  DrawHistory history(GeneratedHistory(318, 7));  // three more draws start a sixth word
+  const Draw picked = history.DrawArchive().back();
+  const std::vector<Number> set(picked.numbers.begin(), picked.numbers.end());
+  history.ReplaceDraw(1, picked);  // the oldest of the latest 208: now a full match
+  ExpectSameAsAPlainWalk(history, set, kListedHits);
+  for (int i = 0; i < 3; ++i) {
+    history.AppendDraw(picked);
+    ExpectSameAsAPlainWalk(history, set, kListedHits);
+  }
+  history.ReplaceDraw(kRingSlots, D(1, 2, 3, 4, 5));  // the latest draw, no longer a match
+  ExpectSameAsAPlainWalk(history, set, kListedHits);
 }
 
 TEST(CheckFigures, SetsThatAreNoSetsAreRefused) {
