@@ -41,7 +41,6 @@ ClientWidget::ClientWidget(QtPlatform& platform, const AnalyzerWindow& window, Q
       (QAccessible::installFactory(AccessibleClient), true);
   setFixedSize(kClientWidth, kClientHeight);
   setAccessibleName(QString::fromStdString(window.Caption()));
-  Image();
   if (const Bitmap* picture = window.Picture()) {
     pictureSource_ = picture;
     readyPicture_ = ToQImage(*picture).convertToFormat(QImage::Format_ARGB32_Premultiplied);
