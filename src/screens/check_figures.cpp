@@ -75,13 +75,6 @@ std::vector<int> ShownLevels(int picked) {
   return levels;
 }
 
-std::uint64_t MaskOf(std::span<const Number> numbers) {
-  std::uint64_t mask = 0;
-  for (Number n : numbers)
-    if (n != 0) mask |= std::uint64_t{1} << n;
-  return mask;
-}
-
 CheckFigures CheckSet(const DrawHistory& history, std::span<const Number> set, int hitLimit) {
   CheckFigures figures;
   figures.set = PickedNumbers(set);
@@ -108,16 +101,19 @@ CheckFigures CheckSet(const DrawHistory& history, std::span<const Number> set, i
       if (base + kWordBits <= oldest) continue;  // the window ends after this word
       const std::uint64_t inWindow =
           base >= oldest ? ~std::uint64_t{0} : ~((std::uint64_t{1} << (oldest - base)) - 1);
-      for (int m = 0; m < kMatchLevels; ++m) window.matched[m] += std::popcount(levels[m] & inWindow);
+      for (int m = 0; m < kMatchLevels; ++m)
+        window.matched[m] += std::popcount(levels[m] & inWindow);
     }
     for (int m = 0; m < kMatchLevels; ++m)
       if (figures.lastMatch[m] == kNoDraw && levels[m] != 0)
         figures.lastMatch[m] = NewestOf(levels[m], base);
     std::uint64_t hits = 0;
     for (int m = kHitLevel; m < kMatchLevels; ++m) hits |= levels[m];
-    for (; hits != 0 && figures.latestHits.size() < hitCap;
-         hits &= ~(std::uint64_t{1} << (NewestOf(hits, base) - base)))
-      figures.latestHits.push_back(NewestOf(hits, base));
+    while (hits != 0 && figures.latestHits.size() < hitCap) {
+      const int newest = NewestOf(hits, base);
+      figures.latestHits.push_back(newest);
+      hits &= ~(std::uint64_t{1} << (newest - base));
+    }
   }
 
   for (CheckWindow& window : figures.windows)

@@ -51,9 +51,6 @@ struct CheckFigures {
 // chosen numbers (hypergeometric); 0 where that cannot happen.
 double MatchProbability(int picked, int matches);
 
-// The 35-bit mask of numbers: bit n for number n (1..35); zeros are empty places.
-std::uint64_t MaskOf(std::span<const Number> numbers);
-
 // The figures of `set` (distinct numbers 1..35, at most five, any order; zeros are empty
 // places and left out), with at most `hitLimit` latest hits. Throws std::invalid_argument
 // for a set that is not such a set.

@@ -161,7 +161,8 @@ CheckFigures PlainWalk(const DrawHistory& history, const std::vector<Number>& se
     int m = 0;
     for (int n : f.set) m += archive[i].Contains(n) ? 1 : 0;
     if (f.lastMatch[m] == kNoDraw) f.lastMatch[m] = i;
-    if (m >= kHitLevel && static_cast<int>(f.latestHits.size()) < hitLimit) f.latestHits.push_back(i);
+    if (m >= kHitLevel && static_cast<int>(f.latestHits.size()) < hitLimit)
+      f.latestHits.push_back(i);
   }
   return f;
 }
@@ -222,11 +223,6 @@ TEST(CheckFigures, SetsThatAreNoSetsAreRefused) {
   const DrawHistory history = SmallHistory();
   const std::vector<std::vector<Number>> bad = {{36}, {1, 1}, {1, 2, 3, 4, 5, 6}, {7, 0, 7}};
   for (const auto& set : bad) EXPECT_THROW(CheckSet(history, set, 1), std::invalid_argument);
-}
-
-TEST(CheckFigures, MaskHasOneBitPerNumber) {
-  const std::vector<Number> numbers = {1, 0, 35};
-  EXPECT_EQ(MaskOf(numbers), (std::uint64_t{1} << 1) | (std::uint64_t{1} << 35));
 }
 
 TEST(CheckFigures, LastMatchInAWindowOnlyWhenTheWindowReachesIt) {
