@@ -18,9 +18,9 @@
 
 #include "generated_history.h"
 #include "history/draw_history.h"
-#include "history/history_file.h"
-#include "history/history_store.h"
-#include "history/store_session.h"
+#include "store/history_file.h"
+#include "store/history_store.h"
+#include "store/store_session.h"
 
 // The heap in use and its peak, so that a benchmark can tell how much a save holds at once.
 namespace {

@@ -10,15 +10,18 @@ endif()
 
 # The layers from the bottom up, each with what it may use besides itself. The Qt painter
 # surfaces are a layer of their own inside draw/, so that plain drawing code stays Qt-free.
-set(layers history draw draw_qt system resources shell screens app)
+set(layers history store draw draw_qt system resources shell screens app)
 set(uses_history "")
+set(uses_store history)
+# Headers of files and system calls, which the draws model must not use.
+set(file_or_system_headers "^(sys/|unistd|fcntl|dirent|poll|signal|fstream|cstdio|stdio|filesystem|thread|mutex)")
 set(uses_draw "")
 set(uses_draw_qt draw Qt)
 set(uses_system "")
-set(uses_resources history draw system)
-set(uses_shell history draw system resources)
-set(uses_screens history draw system resources shell)
-set(uses_app history draw draw_qt system resources shell screens Qt)
+set(uses_resources history store draw system)
+set(uses_shell history store draw system resources)
+set(uses_screens history store draw system resources shell)
+set(uses_app history store draw draw_qt system resources shell screens Qt)
 
 # The layer of a path relative to ROOT ("draw/qt_surface.h"), or "" outside every layer.
 function(layer_of path out)
@@ -64,6 +67,11 @@ foreach(file IN LISTS files)
     if(bracket STREQUAL "<" AND NOT top IN_LIST layers)
       # Of the other angle-bracket headers only Qt's are a layer; the rest are the system's.
       if(NOT header MATCHES "^Q[A-Za-z0-9_]*(/|$)")
+        # The draws model touches no file and calls no system: that is the store's job.
+        if(layer STREQUAL "history" AND header MATCHES "${file_or_system_headers}")
+          message("${file}:${number}: history may not include <${header}> (files and system calls live in store/)")
+          math(EXPR wrong "${wrong} + 1")
+        endif()
         continue()
       endif()
       set(used Qt)

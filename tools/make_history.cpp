@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "generated_history.h"
-#include "history/history_store.h"
+#include "store/history_store.h"
 
 namespace {
 

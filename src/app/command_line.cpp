@@ -6,7 +6,7 @@
 
 #include "app/program_identity.h"
 #include "screens/check_table.h"
-#include "history/import_reader.h"
+#include "store/import_reader.h"
 
 namespace quintalis {
 

@@ -24,8 +24,8 @@
 #include "draw/qt_fonts.h"
 #include "draw/qt_surface.h"
 #include "draw/svg_surface.h"
-#include "history/history_file.h"
-#include "history/store_session.h"
+#include "store/history_file.h"
+#include "store/store_session.h"
 #include "resources/command_ids.h"
 #include "shell/desktop.h"
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "history/store_import.h"
+#include "store/store_import.h"
 #include "shell/analyzer_window.h"
 
 namespace quintalis {

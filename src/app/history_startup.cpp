@@ -10,9 +10,9 @@
 #include <iostream>
 #include <optional>
 
-#include "history/history_file.h"
+#include "store/history_file.h"
 #include "screens/check_table.h"
-#include "history/store_import.h"
+#include "store/store_import.h"
 
 namespace quintalis {
 

@@ -8,7 +8,7 @@
 
 #include "shell/app_state.h"
 #include "app/command_line.h"
-#include "history/store_session.h"
+#include "store/store_session.h"
 
 class QWidget;
 

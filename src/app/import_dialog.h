@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "history/import_plan.h"
+#include "store/import_plan.h"
 
 class QCheckBox;
 class QPlainTextEdit;

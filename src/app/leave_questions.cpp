@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "history/draw_history.h"
-#include "history/history_store.h"
+#include "store/history_store.h"
 
 namespace quintalis {
 

@@ -18,7 +18,7 @@
 #include "app/shot.h"
 #include "draw/recording_surface.h"
 #include "resources/command_ids.h"
-#include "history/import_reader.h"
+#include "store/import_reader.h"
 #include "resources/dialogs.h"
 #include "resources/menus.h"
 #include "shell/script_line.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <utility>
 
-#include "history/input_file.h"
+#include "store/input_file.h"
 
 namespace quintalis {
 

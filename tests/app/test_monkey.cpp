@@ -23,7 +23,7 @@
 #include "app/history_startup.h"
 #include "app/qt_platform.h"
 #include "app/script_runner.h"
-#include "history/store_session.h"
+#include "store/store_session.h"
 #include "resources/command_ids.h"
 #include "resources/menus.h"
 #include "shell/desktop.h"

@@ -13,7 +13,7 @@
 #include <fstream>
 
 #include "history/builtin_history.h"
-#include "history/history_store.h"
+#include "store/history_store.h"
 #include "resources/command_ids.h"
 #include "support/program_runner.h"
 #include "support/script_lines.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "history/import_reader.h"
+#include "store/import_reader.h"
 
 namespace {
 

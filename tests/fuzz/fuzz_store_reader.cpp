@@ -7,8 +7,8 @@
 #include <string>
 
 #include "history/draw_history.h"
-#include "history/history_file.h"
-#include "history/history_store.h"
+#include "store/history_file.h"
+#include "store/history_store.h"
 
 namespace {
 

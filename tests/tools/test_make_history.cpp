@@ -12,7 +12,7 @@
 
 #include "generated_history.h"
 #include "history/builtin_history.h"
-#include "history/history_store.h"
+#include "store/history_store.h"
 
 namespace quintalis {
 namespace {

@@ -1,7 +1,7 @@
 // The file half of history_store.h: reading only regular files, the atomic replacement,
 // symbolic links, moving aside and the leftovers of killed writers. The text itself is
 // checked in store_text.cpp.
-#include "history/history_store.h"
+#include "store/history_store.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -15,9 +15,9 @@
 #include <memory>
 #include <new>
 
-#include "history/content_hash.h"
-#include "history/history_file.h"
-#include "history/input_file.h"
+#include "store/content_hash.h"
+#include "store/history_file.h"
+#include "store/input_file.h"
 
 namespace quintalis {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "history/history_store.h"
+#include "store/history_store.h"
 
 namespace quintalis {
 

@@ -11,8 +11,8 @@
 
 #include "history/builtin_history.h"
 #include "history/draw_calendar.h"
-#include "history/history_store.h"
-#include "history/import_reader.h"
+#include "store/history_store.h"
+#include "store/import_reader.h"
 #include "history/schedule.h"
 
 namespace quintalis {

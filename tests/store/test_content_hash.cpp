@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "history/content_hash.h"
+#include "store/content_hash.h"
 
 namespace quintalis {
 namespace {

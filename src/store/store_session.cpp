@@ -1,12 +1,12 @@
-#include "history/store_session.h"
+#include "store/store_session.h"
 
 #include <ctime>
 #include <filesystem>
 #include <variant>
 
 #include "history/builtin_history.h"
-#include "history/store_lock.h"
-#include "history/store_merge.h"
+#include "store/store_lock.h"
+#include "store/store_merge.h"
 
 namespace quintalis {
 

@@ -1,4 +1,4 @@
-#include "history/import_reader.h"
+#include "store/import_reader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "history/draw_calendar.h"
-#include "history/input_file.h"
+#include "store/input_file.h"
 
 namespace quintalis {
 

@@ -1,4 +1,4 @@
-#include "history/store_import.h"
+#include "store/store_import.h"
 
 namespace quintalis {
 

@@ -17,10 +17,10 @@
 #include <sstream>
 
 #include "history/builtin_history.h"
-#include "history/history_file.h"
-#include "history/history_store.h"
-#include "history/store_lock.h"
-#include "history/store_session.h"
+#include "store/history_file.h"
+#include "store/history_store.h"
+#include "store/store_lock.h"
+#include "store/store_session.h"
 
 namespace quintalis {
 namespace {

@@ -1,4 +1,4 @@
-#include "history/import_plan.h"
+#include "store/import_plan.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "history/import_plan.h"
-#include "history/store_session.h"
+#include "store/import_plan.h"
+#include "store/store_session.h"
 
 namespace quintalis {
 

@@ -14,10 +14,10 @@
 #include <tuple>
 
 #include "history/builtin_history.h"
-#include "history/history_file.h"
-#include "history/history_store.h"
+#include "store/history_file.h"
+#include "store/history_store.h"
 #include "history/schedule.h"
-#include "history/store_session.h"
+#include "store/store_session.h"
 
 namespace quintalis {
 namespace {

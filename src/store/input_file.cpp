@@ -1,4 +1,4 @@
-#include "history/input_file.h"
+#include "store/input_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>

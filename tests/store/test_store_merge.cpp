@@ -4,7 +4,7 @@
 
 #include <variant>
 
-#include "history/store_merge.h"
+#include "store/store_merge.h"
 
 namespace quintalis {
 namespace {

@@ -5,9 +5,9 @@
 #include <istream>
 #include <new>
 
-#include "history/history_file.h"
-#include "history/history_store.h"
-#include "history/input_file.h"
+#include "store/history_file.h"
+#include "store/history_store.h"
+#include "store/input_file.h"
 #include "history/schedule.h"
 
 namespace quintalis {

@@ -1,4 +1,4 @@
-#include "history/history_file.h"
+#include "store/history_file.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "history/store_merge.h"
+#include "store/store_merge.h"
 
 #include <algorithm>
 #include <optional>

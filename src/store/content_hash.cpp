@@ -1,4 +1,4 @@
-#include "history/content_hash.h"
+#include "store/content_hash.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "history/draw.h"
-#include "history/history_store.h"
+#include "store/history_store.h"
 
 namespace quintalis {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "history/builtin_history.h"
-#include "history/import_plan.h"
+#include "store/import_plan.h"
 #include "history/schedule.h"
 
 namespace quintalis {

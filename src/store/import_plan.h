@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "history/import_reader.h"
+#include "store/import_reader.h"
 
 namespace quintalis {
 
