@@ -11,10 +11,10 @@
 #include <QImage>
 #include <cstdlib>
 
-#include "app/client_widget.h"
-#include "app/qt_platform.h"
-#include "app/quiet_messages.h"
-#include "app/shot.h"
+#include "app/platform/client_widget.h"
+#include "app/platform/qt_platform.h"
+#include "app/platform/quiet_messages.h"
+#include "app/files/shot.h"
 #include "bench_histories.h"
 #include "draw/recording_surface.h"
 #include "shell/app_state.h"

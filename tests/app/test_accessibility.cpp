@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "app/client_widget.h"
-#include "app/qt_platform.h"
+#include "app/platform/client_widget.h"
+#include "app/platform/qt_platform.h"
 #include "history/builtin_history.h"
 #include "resources/command_ids.h"
 #include "screens/screen_description.h"

@@ -14,8 +14,8 @@
 #include <QTest>
 #include <functional>
 
-#include "app/client_widget.h"
-#include "app/qt_platform.h"
+#include "app/platform/client_widget.h"
+#include "app/platform/qt_platform.h"
 #include "history/builtin_history.h"
 #include "resources/command_ids.h"
 #include "shell/desktop.h"

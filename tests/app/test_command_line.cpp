@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/quiet_messages.h"
+#include "app/startup/command_line.h"
+#include "app/platform/quiet_messages.h"
 #include "resources/command_ids.h"
 #include "support/program_runner.h"
 #include "support/script_lines.h"

@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/history_startup.h"
-#include "app/qt_platform.h"
+#include "app/startup/history_startup.h"
+#include "app/platform/qt_platform.h"
 #include "history/builtin_history.h"
 #include "support/program_runner.h"
 #include "support/qt_application.h"

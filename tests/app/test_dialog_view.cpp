@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/dialog_view.h"
+#include "app/platform/dialog_view.h"
 #include "draw/qt_fonts.h"
 #include "resources/dialogs.h"
 #include "support/qt_application.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/display_check.h"
+#include "app/platform/display_check.h"
 #include "support/program_runner.h"
 
 namespace quintalis {

@@ -10,9 +10,9 @@
 #include <QMimeData>
 #include <QTimer>
 
-#include "app/client_widget.h"
-#include "app/file_actions.h"
-#include "app/qt_platform.h"
+#include "app/platform/client_widget.h"
+#include "app/files/file_actions.h"
+#include "app/platform/qt_platform.h"
 #include "history/builtin_history.h"
 #include "resources/command_ids.h"
 #include "support/qt_application.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <sstream>
 
-#include "app/import_dialog.h"
+#include "app/platform/import_dialog.h"
 #include "history/builtin_history.h"
 #include "support/qt_application.h"
 

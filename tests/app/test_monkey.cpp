@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "app/history_startup.h"
-#include "app/qt_platform.h"
-#include "app/script_runner.h"
+#include "app/startup/history_startup.h"
+#include "app/platform/qt_platform.h"
+#include "app/startup/script_runner.h"
 #include "store/store_session.h"
 #include "resources/command_ids.h"
 #include "resources/menus.h"

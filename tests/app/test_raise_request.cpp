@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/raise_request.h"
+#include "app/startup/raise_request.h"
 #include "support/program_runner.h"
 #include "support/qt_application.h"
 

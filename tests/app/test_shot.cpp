@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "app/shot.h"
+#include "app/files/shot.h"
 #include "support/qt_application.h"
 
 namespace quintalis {

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-#include "app/screen_zoom.h"
+#include "app/platform/screen_zoom.h"
 #include "shell/window_zoom.h"
 
 namespace quintalis {

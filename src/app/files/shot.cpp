@@ -1,4 +1,4 @@
-#include "app/shot.h"
+#include "app/files/shot.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/client_widget.h"
+#include "app/platform/client_widget.h"
 
 namespace quintalis {
 

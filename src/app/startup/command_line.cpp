@@ -1,10 +1,10 @@
-#include "app/command_line.h"
+#include "app/startup/command_line.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
 
-#include "app/program_identity.h"
+#include "app/startup/program_identity.h"
 #include "screens/check_table.h"
 #include "store/import_reader.h"
 

@@ -1,4 +1,4 @@
-#include "app/program_identity.h"
+#include "app/startup/program_identity.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -4,8 +4,8 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
-#include "app/optional_parts.h"
-#include "app/raise_request.h"
+#include "app/files/optional_parts.h"
+#include "app/startup/raise_request.h"
 #include "shell/geometry.h"
 
 namespace quintalis {

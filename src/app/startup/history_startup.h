@@ -7,7 +7,7 @@
 #include <iosfwd>
 
 #include "shell/app_state.h"
-#include "app/command_line.h"
+#include "app/startup/command_line.h"
 #include "store/store_session.h"
 
 class QWidget;

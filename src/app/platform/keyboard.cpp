@@ -1,4 +1,4 @@
-#include "app/keyboard.h"
+#include "app/platform/keyboard.h"
 
 #include <Qt>
 

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 
-#include "app/optional_parts.h"
+#include "app/files/optional_parts.h"
 
 namespace quintalis {
 

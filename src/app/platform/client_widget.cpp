@@ -1,4 +1,4 @@
-#include "app/client_widget.h"
+#include "app/platform/client_widget.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/qt_platform.h"
+#include "app/platform/qt_platform.h"
 #include "draw/qt_surface.h"
 
 namespace quintalis {

@@ -1,4 +1,4 @@
-#include "app/dialog_view.h"
+#include "app/platform/dialog_view.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "app/history_startup.h"
+#include "app/startup/history_startup.h"
 
 #include <QMessageBox>
 #include <QTimer>

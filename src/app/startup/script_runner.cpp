@@ -1,4 +1,4 @@
-#include "app/script_runner.h"
+#include "app/startup/script_runner.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -11,11 +11,11 @@
 #include <ostream>
 #include <vector>
 
-#include "app/client_widget.h"
-#include "app/file_actions.h"
-#include "app/keyboard.h"
-#include "app/qt_platform.h"
-#include "app/shot.h"
+#include "app/platform/client_widget.h"
+#include "app/files/file_actions.h"
+#include "app/platform/keyboard.h"
+#include "app/platform/qt_platform.h"
+#include "app/files/shot.h"
 #include "draw/recording_surface.h"
 #include "resources/command_ids.h"
 #include "store/import_reader.h"

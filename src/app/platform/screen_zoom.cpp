@@ -1,4 +1,4 @@
-#include "app/screen_zoom.h"
+#include "app/platform/screen_zoom.h"
 
 #include <QApplication>
 #include <QMenuBar>

@@ -1,4 +1,4 @@
-#include "app/leave_questions.h"
+#include "app/platform/leave_questions.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "app/import_dialog.h"
+#include "app/platform/import_dialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

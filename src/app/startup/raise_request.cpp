@@ -1,4 +1,4 @@
-#include "app/raise_request.h"
+#include "app/startup/raise_request.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>

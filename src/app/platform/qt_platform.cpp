@@ -1,4 +1,4 @@
-#include "app/qt_platform.h"
+#include "app/platform/qt_platform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,11 +14,11 @@
 #include <algorithm>
 #include <iostream>
 
-#include "app/client_widget.h"
-#include "app/dialog_view.h"
-#include "app/file_actions.h"
-#include "app/keyboard.h"
-#include "app/leave_questions.h"
+#include "app/platform/client_widget.h"
+#include "app/platform/dialog_view.h"
+#include "app/files/file_actions.h"
+#include "app/platform/keyboard.h"
+#include "app/platform/leave_questions.h"
 #include "draw/qt_surface.h"
 #include "draw/recording_surface.h"
 #include "resources/menus.h"

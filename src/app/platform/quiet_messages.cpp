@@ -1,4 +1,4 @@
-#include "app/quiet_messages.h"
+#include "app/platform/quiet_messages.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "app/file_actions.h"
+#include "app/files/file_actions.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -16,11 +16,11 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/client_widget.h"
-#include "app/import_dialog.h"
-#include "app/optional_parts.h"
-#include "app/qt_platform.h"
-#include "app/shot.h"
+#include "app/platform/client_widget.h"
+#include "app/platform/import_dialog.h"
+#include "app/files/optional_parts.h"
+#include "app/platform/qt_platform.h"
+#include "app/files/shot.h"
 #include "draw/qt_fonts.h"
 #include "draw/qt_surface.h"
 #include "draw/svg_surface.h"

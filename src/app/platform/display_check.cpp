@@ -1,4 +1,4 @@
-#include "app/display_check.h"
+#include "app/platform/display_check.h"
 
 #include <string_view>
 

@@ -1,5 +1,5 @@
 // The parts linked into the binary (tests and benchmarks): nothing to load.
-#include "app/optional_parts.h"
+#include "app/files/optional_parts.h"
 
 namespace quintalis {
 
