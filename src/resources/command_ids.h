@@ -8,7 +8,7 @@ namespace quintalis {
 
 // The code of each window; ScreenState holds the code of the topmost one. Codes 1..10 open
 // from the main menu's buttons, the views 11..13 from a date screen, on top of it, and 14
-// from the main menu's "Tools".
+// and 15 from the main menu's "Tools".
 enum class Screen : int {
   MainMenu = 0,
   FrequencyAnalyzer = 1,
@@ -25,6 +25,7 @@ enum class Screen : int {
   TrendGraph = 12,
   EnterNewData = 13,
   CheckNumbers = 14,
+  WheelGenerator = 15,
 };
 
 constexpr int CodeOf(Screen screen) {
@@ -137,6 +138,30 @@ inline constexpr int cmCheckNumbers = 4100;
 inline constexpr int cmCheckNumbersHelp = 4101;
 inline constexpr int cmClearPicks = 4102;
 inline constexpr int cmUseRandomSet = 4103;
+
+// Wheel Generator (screen 15): the Tools item, its help, its buttons and its menu's items.
+inline constexpr int cmWheelGenerator = 4110;
+inline constexpr int cmWheelGeneratorHelp = 4111;
+inline constexpr int cmGenerateWheel = 4112;
+inline constexpr int cmClearWheel = 4113;
+inline constexpr int cmCheckTickets = 4114;
+// "Guarantee": 2 if 2, 2 if 3, 2 if 4, 2 if 5, 3 if 3, 3 if 4, 3 if 5, 4 if 4, 4 if 5.
+inline constexpr int cmFirstGuarantee = 4115;
+inline constexpr int cmLastGuarantee = 4123;
+inline constexpr int cmNextTicketPage = 4124;
+inline constexpr int cmPreviousTicketPage = 4125;
+// "Filters": each item turns its filter on or off; "No Filter" turns them all off.
+inline constexpr int cmFilterSum = 4126;
+inline constexpr int cmFilterOdd = 4127;
+inline constexpr int cmFilterLow = 4128;
+inline constexpr int cmFilterConsecutive = 4129;
+inline constexpr int cmFilterDecade = 4130;
+inline constexpr int cmNoFilter = 4131;
+inline constexpr int cmFilteredRandomSet = 4132;
+// "Search Time": 1, 5 or 30 seconds.
+inline constexpr int cmSearch1Second = 4133;
+inline constexpr int cmSearch5Seconds = 4134;
+inline constexpr int cmSearch30Seconds = 4135;
 
 // The File menu, 4000..4049: the main window's draws in and out, and every screen's picture
 // and figures out.

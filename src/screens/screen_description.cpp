@@ -235,6 +235,8 @@ std::string DescribeScreen(Screen code, const AppState& s) {
     case Screen::TrendGraph: return TrendGraph(s);
     case Screen::EnterNewData: return EnterNewData(s);
     case Screen::CheckNumbers: return CheckNumbers(s);
+    case Screen::WheelGenerator:
+      return "Wheel Generator: pick 6 to 35 numbers and a guarantee, then generate the tickets.";
   }
   return "";
 }

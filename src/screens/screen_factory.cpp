@@ -14,6 +14,7 @@
 #include "screens/regression_analyzer.h"
 #include "screens/skipping_habit.h"
 #include "screens/trend_graph.h"
+#include "screens/wheel_generator.h"
 
 namespace quintalis {
 
@@ -55,6 +56,8 @@ std::unique_ptr<AnalyzerWindow> CreateScreenWindow(Screen code, Desktop& d, Anal
       return Make<EnterNewDataWindow>(d, p, "Enter New Data");
     case Screen::CheckNumbers:
       return Make<CheckNumbersWindow>(d, p, "Check Numbers");
+    case Screen::WheelGenerator:
+      return Make<WheelGeneratorWindow>(d, p, "Wheel Generator");
     case Screen::MainMenu:
       break;  // the main window is built once, by the shell
   }

@@ -39,6 +39,12 @@ void ChangePicks(AnalyzerWindow& w, int id) {
   w.InvalidateDrawingArea();
 }
 
+// The main menu's "Tools" item opens the Wheel Generator while no screen is open.
+void OpenWheelGenerator(AnalyzerWindow& w, int) {
+  if (w.State().ScreenState != Screen::MainMenu) return;
+  w.GetDesktop().OpenScreen(Screen::WheelGenerator, w);
+}
+
 void ExitProgram(AnalyzerWindow& w, int) {
   if (w.State().ScreenState != Screen::MainMenu) return;
   RequestQuit(w.GetDesktop());
@@ -158,6 +164,7 @@ const std::pair<int, std::string_view> kHelpDialogs[] = {
     {cmTrendGraphDateHelp, "DIALOG_8a"},     {cmTrendGraphHelp, "DIALOG_8b"},
     {cmSkippingHabitHelp, "DIALOG_9"},       {cmRandomGeneratorHelp, "DIALOG_0"},
     {cmCheckNumbersHelp, "DIALOG_CHECK"},
+    {cmWheelGeneratorHelp, "DIALOG_WHEEL"},
 };
 
 }  // namespace
@@ -203,6 +210,8 @@ const std::vector<CommandEntry>& SharedCommandTable() {
       {cmCheckNumbers, cmCheckNumbers, OpenCheckNumbers},
       {cmCheckNumbersHelp, cmCheckNumbersHelp, ShowDialog},
       {cmClearPicks, cmUseRandomSet, ChangePicks},
+      {cmWheelGenerator, cmWheelGenerator, OpenWheelGenerator},
+      {cmWheelGeneratorHelp, cmWheelGeneratorHelp, ShowDialog},
       {cmImportDraws, cmExportDraws, MainWindowFileCommand},
       {cmQuit, cmQuit, ExitProgram},
       {cmSavePicture, cmPrint, ScreenFileCommand},

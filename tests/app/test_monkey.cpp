@@ -76,6 +76,7 @@ class StepMaker {
     if (pick < 45 && top.Menu()) {
       std::vector<int> ids = CommandIdsOf(*top.Menu());
       std::erase(ids, cmQuit);  // it would end the run
+      std::erase(ids, cmWheelGenerator);  // its searches take seconds each; tested on its own
       if (!ids.empty()) return "menu " + std::to_string(ids[Uniform(0, ids.size() - 1)]);
     }
     if (pick < 85) return Click(top);
@@ -138,7 +139,7 @@ std::string BrokenRule(QtPlatform& platform, const std::string& storePath) {
   if (platform.QuitRequested()) why << "the program ended; ";
   if (s.TestedNumber < 1 || s.TestedNumber > 35) why << "TestedNumber=" << s.TestedNumber << "; ";
   const int code = CodeOf(s.ScreenState);
-  if (code < CodeOf(Screen::MainMenu) || code > CodeOf(Screen::CheckNumbers))
+  if (code < CodeOf(Screen::MainMenu) || code > CodeOf(Screen::WheelGenerator))
     why << "ScreenState=" << code << "; ";
   if (desktop.Windows().empty() || desktop.Topmost().Code() != s.ScreenState)
     why << "ScreenState " << code << " is not the topmost window's; ";

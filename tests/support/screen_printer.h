@@ -26,6 +26,7 @@ inline const char* ScreenName(Screen screen) {
     case Screen::TrendGraph: return "TrendGraph";
     case Screen::EnterNewData: return "EnterNewData";
     case Screen::CheckNumbers: return "CheckNumbers";
+    case Screen::WheelGenerator: return "WheelGenerator";
   }
   return "unknown screen";
 }

@@ -3,15 +3,19 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <iostream>
 #include <sstream>
@@ -26,6 +30,8 @@
 #include "draw/svg_surface.h"
 #include "store/history_file.h"
 #include "store/store_session.h"
+#include "store/ticket_reader.h"
+#include "screens/ticket_check.h"
 #include "resources/command_ids.h"
 #include "shell/desktop.h"
 
@@ -180,6 +186,8 @@ void FileActions::RunFromMenu(int id, AnalyzerWindow& window) {
       return ExportFiguresAs(window);
     case cmPrint:
       return Print(window);
+    case cmCheckTickets:
+      return CheckTicketsFromDialog();
     default:
       return;
   }
@@ -251,6 +259,33 @@ QString FileActions::Suggested(const QString& fileName) const {
 std::string FileActions::Chosen(const QString& path) {
   folder_ = QFileInfo(path).absolutePath();
   return path.toLocal8Bit().toStdString();
+}
+
+void FileActions::CheckTicketsFromDialog() {
+  const QString chosen = QFileDialog::getOpenFileName(
+      &platform_.Frame(), "Check Tickets", Suggested(QString()),
+      "Ticket files (*.csv *.txt);;All files (*)");
+  if (chosen.isEmpty()) return;
+  const TicketLines file = ReadTicketFile(Chosen(chosen));
+  if (!file.errors.empty()) {
+    std::string text = file.errors.front();
+    if (file.errors.size() > 1) text += " (and " + std::to_string(file.errors.size() - 1) + " more)";
+    return Tell(text);
+  }
+  const std::string table = TicketCheckText(state_.history, CheckTickets(state_.history, file.tickets));
+  QDialog dialog(&platform_.Frame());
+  dialog.setWindowTitle("Check Tickets");
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* text = new QPlainTextEdit(QString::fromStdString(table), &dialog);
+  text->setReadOnly(true);
+  text->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  text->setMinimumSize(640, 360);
+  layout->addWidget(text);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  layout->addWidget(buttons);
+  dialog.exec();
 }
 
 void FileActions::Tell(const std::optional<std::string>& error) {

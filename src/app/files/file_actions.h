@@ -53,6 +53,8 @@ class FileActions {
   void ExportDrawsAs();
   void ImportFromDialog();
   void Print(AnalyzerWindow& window);
+  // The Wheel Generator's "Check Tickets...": a file of tickets against the draws.
+  void CheckTicketsFromDialog();
   void Tell(const std::optional<std::string>& error);
   // The folder a file dialog opens in: the last one chosen, at first the home folder.
   QString Suggested(const QString& fileName) const;

@@ -19,6 +19,7 @@
 #include "app/files/file_actions.h"
 #include "app/platform/keyboard.h"
 #include "app/platform/leave_questions.h"
+#include "app/platform/long_work_runner.h"
 #include "draw/qt_surface.h"
 #include "draw/recording_surface.h"
 #include "resources/menus.h"
@@ -166,6 +167,7 @@ QtPlatform::QtPlatform(AppState& state, ScreenFactory factory)
 }
 
 QtPlatform::~QtPlatform() {
+  longWork_.reset();
   files_.reset();
   desktop_.reset();
   frame_.reset();
@@ -354,6 +356,15 @@ void QtPlatform::ShowContextMenu(WindowHandle handle, const QPoint& globalPositi
 
 void QtPlatform::RunFileCommand(int id, AnalyzerWindow& window) {
   if (files_) files_->FromMenu(id, window.Handle());
+}
+
+void QtPlatform::RunLongWork(AnalyzerWindow& window, LongWork job) {
+  if (!Interactive()) return Platform::RunLongWork(window, std::move(job));
+  if (!longWork_)
+    longWork_ = std::make_unique<LongWorkRunner>(
+        *frame_, [this](const std::function<void()>& done) { desktop_->Dispatch(done); });
+  if (longWork_->Running()) return;  // the progress dialog is modal: not asked twice
+  longWork_->Run(std::move(job));
 }
 
 void QtPlatform::RunDialog(std::string_view resourceName, AnalyzerWindow& parent) {

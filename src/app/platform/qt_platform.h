@@ -22,6 +22,7 @@ namespace quintalis {
 
 class ClientWidget;
 class FileActions;
+class LongWorkRunner;
 
 class QtPlatform : public QObject, public Platform {
   Q_OBJECT
@@ -76,6 +77,9 @@ class QtPlatform : public QObject, public Platform {
   bool SaveHistoryElsewhere(const DrawHistory& history) override;
   void CommandFailed(const std::string& what) override;
   void RunFileCommand(int id, AnalyzerWindow& window) override;
+  // Off the window thread with a progress dialog when a user watches; at once in a
+  // headless run, so that a script sees the result on its next line.
+  void RunLongWork(AnalyzerWindow& window, LongWork job) override;
 
   // What the window shows now, in words and figures; empty once it has closed.
   std::string DescriptionOf(WindowHandle window) const;
@@ -116,6 +120,7 @@ class QtPlatform : public QObject, public Platform {
   bool askBeforeLosingWork_ = false;
   Surface* capture_ = nullptr;  // the picture being painted, while PaintInto runs
   std::unique_ptr<FileActions> files_;
+  std::unique_ptr<LongWorkRunner> longWork_;
 };
 
 }  // namespace quintalis

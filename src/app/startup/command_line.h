@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "history/draw.h"
+#include "wheels/wheel_generator.h"
 
 namespace quintalis {
 
@@ -25,6 +26,8 @@ struct Options {
   std::string importPath;   // --import FILE: draws to add to the store, then exit
   bool replaceDiffering = false;
   std::string exportPath;   // --export FILE: the held history in the store's form, then exit
+  std::optional<WheelRequest> wheel;  // --wheel NUMBERS --guarantee TifM [...]: print the tickets
+  std::string checkTicketsPath;       // --check-tickets FILE: the tickets against the draws
 };
 
 // Parses argv; returns an error message for an unknown option, a missing or bad value, a

@@ -18,6 +18,7 @@
 #include "app/platform/quiet_messages.h"
 #include "app/platform/screen_zoom.h"
 #include "app/startup/script_runner.h"
+#include "app/startup/wheel_commands.h"
 #include "draw/qt_fonts.h"
 #include "shell/geometry.h"
 #include "system/single_instance.h"
@@ -71,11 +72,14 @@ int main(int argc, char** argv) {
     std::cout << VersionLine();
     return 0;
   }
+  if (options.wheel) return PrintWheel(*options.wheel, std::cout, std::cerr);
   StoreSession store(StoreLocationFor(options));
   if (options.dumpHistory) return DumpHistory(store, fileno(stdout), std::cerr);
   if (!options.checkSets.empty()) return PrintChecks(store, options.checkSets, std::cout, std::cerr);
   if (!options.importPath.empty()) return ImportFromCommandLine(store, options, std::cout, std::cerr);
   if (!options.exportPath.empty()) return ExportHistory(store, options.exportPath, std::cerr);
+  if (!options.checkTicketsPath.empty())
+    return PrintTicketCheck(store, options.checkTicketsPath, std::cout, std::cerr);
   if (!options.headless) {
     const std::optional<std::string> missing = MissingDisplay(
         std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
