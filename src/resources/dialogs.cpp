@@ -195,13 +195,13 @@ std::vector<DialogResource> HelpDialogs() {
         Text("For All Draws and the Past 208, 104, 52, 26 and 13 Draws the Table shows how many Draws held 5, 4, 3 or 2 of the Numbers (a smaller Set: from its size down to 1), and below how many Chance alone would give.", 6, 54, 188, 36),
         Text("Dates show the Last Draw of each Match and the Latest Draws with 3 or more Matches.", 6, 93, 188, 18),
         Ok(80, 118)}},
-      {"DIALOG_WHEEL", "Wheel Generator Help", 60, 10, 200, 176,
+      {"DIALOG_WHEEL", "Wheel Generator Help", 60, 10, 200, 184,
        {Text("Make Tickets that keep a Guarantee: '3 if 5' means that whenever 5 of the drawn Numbers are among the picked ones, some Ticket holds 3 of them.", 6, 3, 188, 27),
         Text("Click a Number to pick it, click it again to make it a Key Number that every Ticket holds, and once more to drop it. Pick 6 to 35 Numbers and up to 4 Keys.", 6, 33, 188, 27),
         Text("Choose the Guarantee and the Search Time from the Menu, then 'Generate'. The Tickets are checked against every Case before they are shown, beside the Lower Bound and the best Size known.", 6, 63, 188, 36),
-        Text("Filters drop the Tickets that do not pass them, and the Screen says how many Cases lose the Guarantee then. 'Filtered Random Set' picks a Random Set that passes them.", 6, 102, 188, 27),
-        Text("'Check Tickets...' counts how a File of Tickets did against the Draws.", 6, 132, 188, 18),
-        Ok(80, 154)}},
+        Text("Filters drop the Tickets that do not pass them, and the Screen says how many Cases lose the Guarantee then. 'Filtered Random Set' picks a Random Set that passes them.", 6, 102, 188, 36),
+        Text("'Check Tickets...' counts how a File of Tickets did against the Draws.", 6, 141, 188, 18),
+        Ok(80, 162)}},
   };
 }
 // clang-format on

@@ -275,7 +275,10 @@ void WheelGeneratorWindow::DrawPanel(Surface& surface) const {
   const std::string best = r.bestKnown ? std::to_string(*r.bestKnown) : "not known";
   const std::string m = std::to_string(shown_->request.guarantee.m);
   surface.SetTextColour(Colour::Navy);
-  surface.TextOut(kTextX, 14, "Tickets: " + std::to_string(r.tickets.size()) +
+  const std::string count = shown_->filtered ? std::to_string(tickets.size()) + " of " +
+                                                  std::to_string(r.tickets.size())
+                                            : std::to_string(r.tickets.size());
+  surface.TextOut(kTextX, 14, "Tickets: " + count +
                                   "  Lower bound: " + std::to_string(r.lowerBound) +
                                   "  Best known: " + best);
   surface.TextOut(kTextX, 30, "Greedy: " + std::to_string(r.greedyTickets) + "  Time: " +

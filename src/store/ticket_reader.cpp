@@ -13,23 +13,41 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kMostBytes = 16 * 1024 * 1024;
 constexpr std::size_t kMostErrors = 100;  // a wrong file is told in part, not in megabytes
 
-std::string_view Unquoted(std::string_view field) {
-  if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
-    field = field.substr(1, field.size() - 2);
-  const std::size_t first = field.find_first_not_of(" \t");
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
-  return field.substr(first, field.find_last_not_of(" \t") - first + 1);
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// A field as spreadsheets write it, possibly in double quotes.
+std::string_view Unquoted(std::string_view field) {
+  field = Trimmed(field);
+  if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+    field = Trimmed(field.substr(1, field.size() - 2));
+  return field;
+}
+
+// As the import reader splits: a semicolon or comma anywhere makes it the separator;
+// otherwise runs of blanks and tabs.
 std::vector<std::string_view> Fields(std::string_view line) {
   std::vector<std::string_view> fields;
-  std::size_t at = 0;
-  while (at < line.size()) {
-    const std::size_t end = std::min(line.find_first_of(" \t,;", at), line.size());
-    if (end > at) fields.push_back(Unquoted(line.substr(at, end - at)));
-    at = end + 1;
+  const char separator = line.find(';') != std::string_view::npos   ? ';'
+                         : line.find(',') != std::string_view::npos ? ','
+                                                                    : '\0';
+  if (separator == '\0') {
+    for (std::size_t at = line.find_first_not_of(" \t"); at != std::string_view::npos;) {
+      const std::size_t end = line.find_first_of(" \t", at);
+      fields.push_back(Unquoted(line.substr(at, end - at)));
+      at = line.find_first_not_of(" \t", end);
+    }
+    return fields;
   }
-  return fields;
+  for (;;) {
+    const std::size_t at = line.find(separator);
+    fields.push_back(Unquoted(line.substr(0, at)));
+    if (at == std::string_view::npos) return fields;
+    line.remove_prefix(at + 1);
+  }
 }
 
 bool HasLetter(std::string_view line) {

@@ -1,5 +1,6 @@
-// Reads a file of tickets: five distinct numbers 1..35 a line, separated by blanks, tabs,
-// commas or semicolons, in any order, possibly in double quotes; a byte order mark, empty
+// Reads a file of tickets: five distinct numbers 1..35 a line, in any order, separated by
+// commas or semicolons (either one anywhere on the line makes it the separator) or else by
+// blanks and tabs, possibly in double quotes; a byte order mark, empty
 // lines and a first line with letters (a header) are skipped, as the import reader does.
 // Every wrong line is reported with its number; nothing is kept from a file with errors.
 #pragma once

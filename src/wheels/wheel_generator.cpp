@@ -608,6 +608,7 @@ WheelResult GenerateWheel(const WheelRequest& request, WheelControl* control) {
     std::sort(ticket.begin(), ticket.end());
     result.tickets.push_back(ticket);
   }
+  std::sort(result.tickets.begin(), result.tickets.end());
   result.check = CheckWheel(request.numbers, result.tickets, g);
   if (result.check.unmet != 0)
     throw std::logic_error("the wheel found leaves " + std::to_string(result.check.unmet) +

@@ -43,7 +43,7 @@ struct WheelControl {
 };
 
 struct WheelResult {
-  std::vector<Ticket> tickets;  // ascending numbers each, in the order found
+  std::vector<Ticket> tickets;  // ascending numbers each, tickets in ascending order
   int greedyTickets = 0;        // the pruned greedy cover the search started from
   std::int64_t lowerBound = 0;
   std::optional<int> bestKnown;
