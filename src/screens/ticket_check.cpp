@@ -24,7 +24,8 @@ std::string CountsText(const TicketMatches& m) {
 }
 }  // namespace
 
-TicketCheck CheckTickets(const DrawHistory& history, const std::vector<std::array<int, 5>>& tickets) {
+TicketCheck CheckTickets(const DrawHistory& history,
+                         const std::vector<std::array<int, 5>>& tickets) {
   TicketCheck check;
   const int total = history.TotalDraws();
   for (const std::array<int, 5>& ticket : tickets) {
@@ -39,7 +40,8 @@ TicketCheck CheckTickets(const DrawHistory& history, const std::vector<std::arra
       check.all.whole[level] += m.whole[level];
       check.all.recent[level] += m.recent[level];
     }
-    if (total > 0) m.latest = static_cast<int>(MatchedNumbers(history.ArchiveDraw(total - 1), f.set).size());
+    if (total > 0)
+      m.latest = static_cast<int>(MatchedNumbers(history.ArchiveDraw(total - 1), f.set).size());
     check.all.latest += m.latest;
     check.draws = f.windows[kWholeHistory].draws;
     check.recentDraws = f.windows[kRecentWindow].draws;
@@ -50,8 +52,8 @@ TicketCheck CheckTickets(const DrawHistory& history, const std::vector<std::arra
 
 std::string TicketCheckText(const DrawHistory& history, const TicketCheck& check) {
   const int total = history.TotalDraws();
-  std::string text = "Tickets: " + std::to_string(check.tickets.size()) + ", draws: " +
-                     std::to_string(total);
+  std::string text =
+      "Tickets: " + std::to_string(check.tickets.size()) + ", draws: " + std::to_string(total);
   if (total > 0) {
     const Draw& last = history.ArchiveDraw(total - 1);
     text += ", latest draw " + SelectedDateText(DateOfDraw(total - 1)) + ":";

@@ -29,7 +29,8 @@ struct TicketCheck {
   TicketMatches all;  // sums over the tickets; `latest` is the sum of what each got
 };
 
-TicketCheck CheckTickets(const DrawHistory& history, const std::vector<std::array<int, 5>>& tickets);
+TicketCheck CheckTickets(const DrawHistory& history,
+                         const std::vector<std::array<int, 5>>& tickets);
 
 // The check as lines of text: a header naming the history's extent and the latest draw,
 // a row a ticket and a row for them all. Every line ends with a newline.

@@ -270,32 +270,34 @@ void WheelGeneratorWindow::DrawPanel(Surface& surface) const {
 
   const WheelResult& r = shown_->result;
   const std::vector<Ticket>& tickets = shown_->Tickets();
-  const int pages = std::max<int>(1, (static_cast<int>(tickets.size()) + kTicketsPerPage - 1) /
-                                         kTicketsPerPage);
+  const int pages =
+      std::max<int>(1, (static_cast<int>(tickets.size()) + kTicketsPerPage - 1) / kTicketsPerPage);
   const std::string best = r.bestKnown ? std::to_string(*r.bestKnown) : "not known";
   const std::string m = std::to_string(shown_->request.guarantee.m);
   surface.SetTextColour(Colour::Navy);
-  const std::string count = shown_->filtered ? std::to_string(tickets.size()) + " of " +
-                                                  std::to_string(r.tickets.size())
-                                            : std::to_string(r.tickets.size());
-  surface.TextOut(kTextX, 14, "Tickets: " + count +
-                                  "  Lower bound: " + std::to_string(r.lowerBound) +
-                                  "  Best known: " + best);
-  surface.TextOut(kTextX, 30, "Greedy: " + std::to_string(r.greedyTickets) + "  Time: " +
-                                  SecondsText(r.seconds) + (r.cancelled ? " (cancelled)" : "") +
-                                  "  Page " + std::to_string(page_ + 1) + " of " +
-                                  std::to_string(pages));
+  const std::string count =
+      shown_->filtered ? std::to_string(tickets.size()) + " of " + std::to_string(r.tickets.size())
+                       : std::to_string(r.tickets.size());
+  surface.TextOut(kTextX, 14,
+                  "Tickets: " + count + "  Lower bound: " + std::to_string(r.lowerBound) +
+                      "  Best known: " + best);
+  surface.TextOut(kTextX, 30,
+                  "Greedy: " + std::to_string(r.greedyTickets) +
+                      "  Time: " + SecondsText(r.seconds) + (r.cancelled ? " (cancelled)" : "") +
+                      "  Page " + std::to_string(page_ + 1) + " of " + std::to_string(pages));
   if (shown_->filtered && shown_->filtered->check.unmet > 0) {
     surface.SetTextColour(Colour::DarkRed);
-    surface.TextOut(kTextX, 46, "No guarantee: " + std::to_string(shown_->filtered->check.unmet) +
-                                    " of " + std::to_string(shown_->filtered->check.subsets) +
-                                    " " + m + "-sets lost (" +
-                                    std::to_string(shown_->filtered->dropped) + " dropped)");
+    surface.TextOut(kTextX, 46,
+                    "No guarantee: " + std::to_string(shown_->filtered->check.unmet) + " of " +
+                        std::to_string(shown_->filtered->check.subsets) + " " + m + "-sets lost (" +
+                        std::to_string(shown_->filtered->dropped) + " dropped)");
   } else {
     surface.SetTextColour(Colour::DarkGreen);
-    const std::int64_t subsets = shown_->filtered ? shown_->filtered->check.subsets : r.check.subsets;
-    surface.TextOut(kTextX, 46, "Guarantee holds: checked on all " + std::to_string(subsets) +
-                                    " " + m + "-sets");
+    const std::int64_t subsets =
+        shown_->filtered ? shown_->filtered->check.subsets : r.check.subsets;
+    surface.TextOut(
+        kTextX, 46,
+        "Guarantee holds: checked on all " + std::to_string(subsets) + " " + m + "-sets");
   }
   surface.DrawLine(kPanel.left + 2, kRuleY, kPanel.right - 2, kRuleY, PenStyle::Solid, 1,
                    Colour::Blue);

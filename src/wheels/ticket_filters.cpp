@@ -66,7 +66,8 @@ std::string FiltersText(const TicketFilters& f) {
   if (f.sum) parts.push_back("sum " + RangeText(*f.sum));
   if (f.odd) parts.push_back("odd " + RangeText(*f.odd));
   if (f.low) parts.push_back("low " + RangeText(*f.low));
-  if (f.maxConsecutive) parts.push_back("at most " + std::to_string(*f.maxConsecutive) + " consecutive");
+  if (f.maxConsecutive)
+    parts.push_back("at most " + std::to_string(*f.maxConsecutive) + " consecutive");
   if (f.maxPerDecade) parts.push_back("at most " + std::to_string(*f.maxPerDecade) + " a decade");
   if (parts.empty()) return "no filter";
   std::string text = parts.front();

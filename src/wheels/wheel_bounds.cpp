@@ -21,11 +21,11 @@ struct Record {
 // The La Jolla Covering Repository's records for these cases (plain covers and the lotto
 // designs "3 if 4").
 constexpr Record kRecords[] = {
-    {10, 2, 2, 6},     {11, 2, 2, 7},     {13, 2, 2, 10},   {15, 2, 2, 13},  {17, 2, 2, 16},
-    {19, 2, 2, 19},    {21, 2, 2, 21},    {23, 2, 2, 28},   {25, 2, 2, 30},  {11, 3, 3, 20},
-    {13, 3, 3, 34},    {14, 3, 3, 43},    {15, 3, 3, 55},   {16, 3, 3, 65},  {17, 3, 3, 68},
-    {22, 3, 3, 172},   {23, 3, 3, 187},   {11, 4, 4, 66},   {21, 4, 4, 1246}, {23, 4, 4, 1771},
-    {18, 3, 4, 43},    {19, 3, 4, 52},    {23, 3, 4, 94},
+    {10, 2, 2, 6},   {11, 2, 2, 7},   {13, 2, 2, 10}, {15, 2, 2, 13},   {17, 2, 2, 16},
+    {19, 2, 2, 19},  {21, 2, 2, 21},  {23, 2, 2, 28}, {25, 2, 2, 30},   {11, 3, 3, 20},
+    {13, 3, 3, 34},  {14, 3, 3, 43},  {15, 3, 3, 55}, {16, 3, 3, 65},   {17, 3, 3, 68},
+    {22, 3, 3, 172}, {23, 3, 3, 187}, {11, 4, 4, 66}, {21, 4, 4, 1246}, {23, 4, 4, 1771},
+    {18, 3, 4, 43},  {19, 3, 4, 52},  {23, 3, 4, 94},
 };
 }  // namespace
 
@@ -43,7 +43,8 @@ std::int64_t SubsetsMetByTicket(int v, Guarantee g) {
 }
 
 std::int64_t WheelLowerBound(int v, Guarantee g, int keys) {
-  const std::int64_t byCount = CeilDiv(Binomial(v, g.m), std::max<std::int64_t>(1, SubsetsMetByTicket(v, g)));
+  const std::int64_t byCount =
+      CeilDiv(Binomial(v, g.m), std::max<std::int64_t>(1, SubsetsMetByTicket(v, g)));
   if (g.t == g.m && keys == 0) return std::max(byCount, Schoenheim(v, 5, g.t));
   return byCount;
 }

@@ -14,8 +14,8 @@ namespace quintalis {
 using Ticket = std::array<int, 5>;  // ascending numbers
 
 struct WheelCheck {
-  std::int64_t subsets = 0;   // M-subsets of the picked numbers
-  std::int64_t unmet = 0;     // of them, how many no ticket meets in T numbers
+  std::int64_t subsets = 0;  // M-subsets of the picked numbers
+  std::int64_t unmet = 0;    // of them, how many no ticket meets in T numbers
 };
 
 // Checks `tickets` against every M-subset of `numbers` (distinct, any order).

@@ -18,7 +18,7 @@ using Clock = std::chrono::steady_clock;
 
 // Steps of work (one M-subset or ticket looked at) a second on the machines we measured:
 // the budget in steps keeps a seed's result the same however busy the machine is.
-constexpr double kWorkPerSecond = 50e6;
+constexpr double kWorkPerSecond = 80e6;
 // The exact greedy keeps a gain per candidate ticket; past this many candidate-subset
 // pairs it picks among sampled candidates for the first unmet subset instead.
 constexpr std::int64_t kExactGreedyPairs = 60'000'000;
@@ -120,7 +120,8 @@ class Wheel {
     const Mask inS = s & FreeMask(), outS = FreeMask() & ~s;
     const int per = FreePerTicket();
     for (int j = need; j <= std::min(std::popcount(inS), per); ++j)
-      ForEachSubset(inS, j, [&](Mask a) { ForEachSubset(outS, per - j, [&](Mask b) { f(a | b); }); });
+      ForEachSubset(inS, j,
+                    [&](Mask a) { ForEachSubset(outS, per - j, [&](Mask b) { f(a | b); }); });
   }
 
   // Subsets of `r` elements of `from` in ascending mask order (Gosper's step).
@@ -155,7 +156,10 @@ class Budget {
       : limit_(work), seconds_(seconds), control_(control), start_(Clock::now()) {}
   void Spend(std::uint64_t work) { spent_ += work; }
   // Over() holds from that share of the budget on, for a phase that leaves the rest to others.
-  void StopAtShare(double share) { share_ = share; timeUp_ = false; }
+  void StopAtShare(double share) {
+    share_ = share;
+    timeUp_ = false;
+  }
   bool Over() {
     if (spent_ >= limit_ * share_) return true;
     if (control_ && control_->cancel.load(std::memory_order_relaxed)) return cancelled_ = true;
@@ -363,15 +367,22 @@ void PruneRedundant(const Wheel& w, std::vector<Mask>& tickets) {
 class Search {
  public:
   Search(const Wheel& w, std::vector<Mask> tickets, Random& random, Budget& budget, bool annealing)
-      : annealing_(annealing), w_(w), tickets_(std::move(tickets)), cover_(w), weight_(w.SubsetCount(), 1),
-        random_(random), budget_(budget) {
+      : annealing_(annealing),
+        w_(w),
+        tickets_(std::move(tickets)),
+        cover_(w),
+        weight_(w.SubsetCount(), 1),
+        random_(random),
+        budget_(budget) {
     for (Mask t : tickets_) cover_.Add(t);
     tabu_.assign(tickets_.size() * w.V(), 0);
+    holders_.resize(Binomial(w.V(), w.G().t - 1));
+    for (std::uint32_t i = 0; i < tickets_.size(); ++i) Index(i, true);
   }
 
-  std::vector<Mask> Run(std::int64_t lowerBound) {
+  std::vector<Mask> Run(std::int64_t enough) {
     std::vector<Mask> best = tickets_;
-    while (static_cast<std::int64_t>(best.size()) > lowerBound && !budget_.Over()) {
+    while (static_cast<std::int64_t>(best.size()) > enough && !budget_.Over()) {
       DropTicket();
       while (!cover_.Unmet().empty() && !budget_.Over()) Step();
       if (!cover_.Unmet().empty()) break;
@@ -397,13 +408,19 @@ class Search {
     int ties = 0;
     for (std::size_t i = 0; i < tickets_.size(); ++i) {
       const std::uint64_t loss = Loss(tickets_[i]);
-      if (loss < least) least = loss, chosen = i, ties = 1;
-      else if (loss == least && random_.Below(++ties) == 0) chosen = i;
+      if (loss < least)
+        least = loss, chosen = i, ties = 1;
+      else if (loss == least && random_.Below(++ties) == 0)
+        chosen = i;
     }
     budget_.Spend(tickets_.size() * w_.MetByTicket());
     cover_.Remove(tickets_[chosen]);
+    const std::uint32_t last = static_cast<std::uint32_t>(tickets_.size() - 1);
+    Index(static_cast<std::uint32_t>(chosen), false);
+    if (chosen != last) Index(last, false);
     tickets_[chosen] = tickets_.back();
     tickets_.pop_back();
+    if (chosen != last) Index(static_cast<std::uint32_t>(chosen), true);
     std::copy(tabu_.end() - w_.V(), tabu_.end(), tabu_.begin() + chosen * w_.V());
     tabu_.resize(tickets_.size() * w_.V());
   }
@@ -424,8 +441,41 @@ class Search {
     return delta;
   }
 
+  // Lists ticket i under every (T-1)-subset it holds, or takes it off those lists.
+  void Index(std::uint32_t i, bool add) {
+    ForEachSubset(tickets_[i], w_.G().t - 1, [&](Mask part) {
+      std::vector<std::uint32_t>& holders = holders_[w_.Rank(part)];
+      if (add)
+        holders.push_back(i);
+      else
+        holders.erase(std::find(holders.begin(), holders.end(), i));
+    });
+  }
+
+  // The changes of one number that make unmet subset `s` met: in the tickets that share
+  // T - 1 of its numbers, found through the lists of its (T-1)-subsets; when no ticket comes
+  // that close, in those that share most with it.
   void CollectMoves(Mask s) {
     moves_.clear();
+    std::size_t looked = 0;
+    ForEachSubset(s, w_.G().t - 1, [&](Mask part) {
+      for (std::uint32_t i : holders_[w_.Rank(part)]) {
+        ++looked;
+        for (Mask outs = tickets_[i] & ~s & w_.FreeMask(); outs; outs &= outs - 1)
+          for (Mask ins = s & ~tickets_[i]; ins; ins &= ins - 1)
+            moves_.push_back({i, std::countr_zero(outs), std::countr_zero(ins)});
+      }
+    });
+    budget_.Spend(looked + 1);
+    if (moves_.empty()) CollectMovesFromAll(s);
+    if (moves_.size() > kMovesPerStep) {
+      for (std::size_t i = 0; i < kMovesPerStep; ++i)
+        std::swap(moves_[i], moves_[i + random_.Below(moves_.size() - i)]);
+      moves_.resize(kMovesPerStep);
+    }
+  }
+
+  void CollectMovesFromAll(Mask s) {
     int most = -1;
     for (std::uint32_t i = 0; i < tickets_.size(); ++i) {
       const int shared = std::popcount(tickets_[i] & s);
@@ -436,11 +486,6 @@ class Search {
           moves_.push_back({i, std::countr_zero(outs), std::countr_zero(ins)});
     }
     budget_.Spend(tickets_.size() / 4 + 1);
-    if (moves_.size() > kMovesPerStep) {
-      for (std::size_t i = 0; i < kMovesPerStep; ++i)
-        std::swap(moves_[i], moves_[i + random_.Below(moves_.size() - i)]);
-      moves_.resize(kMovesPerStep);
-    }
   }
 
   // Annealing: a random move that meets a random unmet subset, taken when it does not make
@@ -503,7 +548,9 @@ class Search {
   void Apply(const Move& move) {
     Mask& ticket = tickets_[move.ticket];
     cover_.Remove(ticket);
+    Index(move.ticket, false);
     ticket = (ticket & ~Bit(move.out)) | Bit(move.in);
+    Index(move.ticket, true);
     cover_.Add(ticket);
     tabu_[move.ticket * w_.V() + move.out] = step_ + kTabuSteps;
     budget_.Spend(2 * w_.MetByTicket());
@@ -515,6 +562,7 @@ class Search {
   Cover cover_;
   std::vector<std::uint32_t> weight_;
   std::vector<std::uint32_t> tabu_;  // step until which a number may not go back into a ticket
+  std::vector<std::vector<std::uint32_t>> holders_;  // tickets by the (T-1)-subsets they hold
   std::vector<Move> moves_;
   std::vector<std::uint32_t> critical_;
   Random& random_;
@@ -582,7 +630,8 @@ WheelResult GenerateWheel(const WheelRequest& request, WheelControl* control) {
   Budget budget(work, request.seconds, control);
   Random random(request.seed);
 
-  const std::int64_t pairs = Binomial(wheel.FreeCount(), wheel.FreePerTicket()) * wheel.MetByTicket();
+  const std::int64_t pairs =
+      Binomial(wheel.FreeCount(), wheel.FreePerTicket()) * wheel.MetByTicket();
   std::vector<Mask> tickets = pairs <= kExactGreedyPairs ? ExactGreedy(wheel, random, budget)
                                                          : SampledGreedy(wheel, random, budget);
   PruneRedundant(wheel, tickets);
@@ -595,9 +644,13 @@ WheelResult GenerateWheel(const WheelRequest& request, WheelControl* control) {
   if (control) control->tickets.store(result.greedyTickets);
   if (request.improve) {
     budget.StopAtShare(kWeightedShare);
-    tickets = Search(wheel, std::move(tickets), random, budget, false).Run(result.lowerBound);
+    // The search ends at the lower bound or at the best size published: no search here has
+    // beaten a record, and waiting out the budget for it would only keep the user waiting.
+    const std::int64_t enough =
+        std::max<std::int64_t>(result.lowerBound, result.bestKnown.value_or(0));
+    tickets = Search(wheel, std::move(tickets), random, budget, false).Run(enough);
     budget.StopAtShare(1);
-    tickets = Search(wheel, std::move(tickets), random, budget, true).Run(result.lowerBound);
+    tickets = Search(wheel, std::move(tickets), random, budget, true).Run(enough);
   }
   result.cancelled = budget.CancelRequested();
 

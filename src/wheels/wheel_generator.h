@@ -38,8 +38,8 @@ struct WheelRequest {
 // the other fields up to date.
 struct WheelControl {
   std::atomic<bool> cancel{false};
-  std::atomic<int> tickets{0};    // size of the best wheel so far, 0 before the first one
-  std::atomic<int> permille{0};   // share of the budget used
+  std::atomic<int> tickets{0};   // size of the best wheel so far, 0 before the first one
+  std::atomic<int> permille{0};  // share of the budget used
 };
 
 struct WheelResult {
@@ -47,9 +47,9 @@ struct WheelResult {
   int greedyTickets = 0;        // the pruned greedy cover the search started from
   std::int64_t lowerBound = 0;
   std::optional<int> bestKnown;
-  double seconds = 0;           // time taken
+  double seconds = 0;  // time taken
   bool cancelled = false;
-  WheelCheck check;             // of `tickets`: unmet is 0 for every result returned
+  WheelCheck check;  // of `tickets`: unmet is 0 for every result returned
 };
 
 // What is wrong with the request (naming the number or the guarantee), or nothing.

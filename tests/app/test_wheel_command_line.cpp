@@ -24,9 +24,8 @@ std::vector<Ticket> ReadTickets(const std::string& text) {
 
 TEST(WheelCommandLine, PrintsCheckedTicketsOneALine) {
   ProgramSandbox sandbox;
-  const ProgramResult r = sandbox.Run(
-      {"--wheel", "3 5 8 13 21 22 30 34 1", "--guarantee", "3if4", "--keys", "13", "--seconds",
-       "0.5", "--seed", "4"});
+  const ProgramResult r = sandbox.Run({"--wheel", "3 5 8 13 21 22 30 34 1", "--guarantee", "3if4",
+                                       "--keys", "13", "--seconds", "0.5", "--seed", "4"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.err, "");
   const std::vector<Ticket> tickets = ReadTickets(r.out);
@@ -35,7 +34,8 @@ TEST(WheelCommandLine, PrintsCheckedTicketsOneALine) {
   EXPECT_EQ(CheckWheel({3, 5, 8, 13, 21, 22, 30, 34, 1}, tickets, {3, 4}).unmet, 0);
   for (const Ticket& t : tickets) EXPECT_NE(std::find(t.begin(), t.end(), 13), t.end());
   // A case at its bound ends at once: three of the five drawn among ten numbers.
-  const ProgramResult halves = sandbox.Run({"--wheel", "1,2,3,4,5,6,7,8,9,10", "--guarantee", "3if5"});
+  const ProgramResult halves =
+      sandbox.Run({"--wheel", "1,2,3,4,5,6,7,8,9,10", "--guarantee", "3if5"});
   ASSERT_EQ(halves.exitCode, 0) << halves.err;
   EXPECT_EQ(ReadTickets(halves.out).size(), 2u);
 }
@@ -43,8 +43,10 @@ TEST(WheelCommandLine, PrintsCheckedTicketsOneALine) {
 TEST(WheelCommandLine, RefusesABadSetOrGuaranteeNamingIt) {
   ProgramSandbox sandbox;
   const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{"--wheel", "1 2 3 4 5 36", "--guarantee", "3if3"}, "--wheel: '36' is not a number from 1 to 35"},
-      {{"--wheel", "1 2 3 4 5", "--guarantee", "3if3"}, "--wheel: a wheel needs 6 to 35 numbers, not 5"},
+      {{"--wheel", "1 2 3 4 5 36", "--guarantee", "3if3"},
+       "--wheel: '36' is not a number from 1 to 35"},
+      {{"--wheel", "1 2 3 4 5", "--guarantee", "3if3"},
+       "--wheel: a wheel needs 6 to 35 numbers, not 5"},
       {{"--wheel", "1 2 3 4 5 5", "--guarantee", "3if3"}, "--wheel: 5 is given twice"},
       {{"--wheel", "1 2 3 4 5 6", "--guarantee", "5if5"}, "--guarantee: '5if5' is not one of"},
       {{"--wheel", "1 2 3 4 5 6"}, "--wheel needs --guarantee TifM"},
@@ -75,7 +77,8 @@ TEST(WheelCommandLine, CheckTicketsAgainstAHandCountedStore) {
   // By hand: 1..5 holds draw 0 whole and three of draw 1; 1 2 3 6 30 four of draw 1, three
   // of draw 0, one of the latest; 6 7 8 9 31 four of the latest.
   const std::string tickets = sandbox.WriteFile(
-      "tickets.csv", "\xEF\xBB\xBFn1,n2,n3,n4,n5\n1 2 3 4 5\n\"1\",\"2\",\"3\",\"30\",\"6\"\n6 7 8 9 31\n");
+      "tickets.csv",
+      "\xEF\xBB\xBFn1,n2,n3,n4,n5\n1 2 3 4 5\n\"1\",\"2\",\"3\",\"30\",\"6\"\n6 7 8 9 31\n");
   const ProgramResult r = sandbox.Run({"--history", store, "--check-tickets", tickets});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(testing::Lines(r.out),
@@ -93,7 +96,8 @@ TEST(WheelCommandLine, CheckTicketsAgainstAHandCountedStore) {
   const ProgramResult refused = sandbox.Run({"--history", store, "--check-tickets", wrong});
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_EQ(refused.out, "");
-  EXPECT_NE(refused.err.find("wrong.csv:2: a ticket needs 5 numbers, this line has 3"), std::string::npos)
+  EXPECT_NE(refused.err.find("wrong.csv:2: a ticket needs 5 numbers, this line has 3"),
+            std::string::npos)
       << refused.err;
   EXPECT_NE(refused.err.find("wrong.csv:3: '99' is not a number from 1 to 35"), std::string::npos)
       << refused.err;
@@ -122,7 +126,8 @@ TEST(WheelCommandLine, TheScreenHeadlessAndItsFiguresReadBack) {
     if (line.rfind("ScreenState=", 0) == 0) shown.push_back(line);
   EXPECT_EQ(shown, states);
   EXPECT_NE(std::find(out.begin(), out.end(), "window 15 \"Wheel Generator\" menu menu_wheel"),
-            out.end()) << r.out;
+            out.end())
+      << r.out;
   EXPECT_NE(std::find(r.ops.begin(), r.ops.end(),
                       "text 254 46 007F00 \"Guarantee holds: checked on all 252 5-sets\""),
             r.ops.end());

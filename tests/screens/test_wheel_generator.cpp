@@ -41,8 +41,9 @@ constexpr int Guarantee(int t, int m) {
 
 // The lines of a paint without the time taken, which no two runs share.
 std::vector<std::string> Timeless(std::vector<std::string> lines) {
-  std::erase_if(lines, [](const std::string& l) { return l.find("Time: ") != std::string::npos &&
-                                                         l.find("Greedy: ") != std::string::npos; });
+  std::erase_if(lines, [](const std::string& l) {
+    return l.find("Time: ") != std::string::npos && l.find("Greedy: ") != std::string::npos;
+  });
   return lines;
 }
 
@@ -119,7 +120,7 @@ TEST(WheelGeneratorPaint, AWheelOfTenNumbersAsDrawn) {
                 "frame 244 6 631 380 3 00007F",
                 "text 332 193 00007F \"Pick 6 to 35 numbers, then Generate\"",
             }));
-  Pick(h, {1, 2, 3, 3});  // 3 a key
+  Pick(h, {1, 2, 3, 3});      // 3 a key
   h.Button(cmGenerateWheel);  // too few numbers: the panel says so
   EXPECT_FALSE(w.Shown());
   std::vector<std::string> lines = h.Paint();
@@ -128,7 +129,7 @@ TEST(WheelGeneratorPaint, AWheelOfTenNumbersAsDrawn) {
   EXPECT_TRUE(Has(lines, "frame 30 84 56 110 4 FF0000"));   // a pick, red
 
   Pick(h, {3, 3, 4, 5, 6, 7, 8, 9, 10});  // 3 dropped as a key, picked again
-  h.Menu(cmFilterConsecutive);  // no wheel yet: the filter is only noted
+  h.Menu(cmFilterConsecutive);            // no wheel yet: the filter is only noted
   h.Button(cmGenerateWheel);
   ASSERT_TRUE(w.Shown());
   const std::vector<Ticket> tickets = w.Shown()->result.tickets;
@@ -162,13 +163,14 @@ TEST(WheelGeneratorPaint, AWheelOfTenNumbersAsDrawn) {
   ASSERT_TRUE(figures);
   EXPECT_EQ(figures->header, (std::vector<std::string>{"n1", "n2", "n3", "n4", "n5"}));
   EXPECT_EQ(figures->rows, (std::vector<std::vector<std::string>>{{"1", "3", "6", "8", "9"},
-                                                                 {"2", "4", "5", "7", "10"}}));
+                                                                  {"2", "4", "5", "7", "10"}}));
 
   // A sum of 60 to 120 drops both tickets (their sums are 27 and 28).
   h.Menu(cmFilterSum);
   lines = h.Paint();
   EXPECT_TRUE(Has(lines, "text 10 350 7F0000 \"Filters: sum\""));
-  EXPECT_TRUE(Has(lines, "text 254 46 7F0000 \"No guarantee: 252 of 252 5-sets lost (2 dropped)\""));
+  EXPECT_TRUE(
+      Has(lines, "text 254 46 7F0000 \"No guarantee: 252 of 252 5-sets lost (2 dropped)\""));
   EXPECT_TRUE(Starting(lines, "text 254 74").empty());
   EXPECT_TRUE(w.Figures()->rows.empty());
   h.Menu(cmFilterSum);  // off again

@@ -21,9 +21,11 @@ TEST(TicketReader, FormsItReads) {
       {"semicolons with blanks", "35;1;\t17 ; 9;20\n", {{1, 9, 17, 20, 35}}},
       {"tabs", "35\t1\t17\t9\t20\n", {{1, 9, 17, 20, 35}}},
       {"quoted fields", "\"1\",\"2\",\" 3\",\"4\",\"5\"\n", {{1, 2, 3, 4, 5}}},
-      {"a byte order mark and a header", "\xEF\xBB\xBFn1,n2,n3,n4,n5\n1,2,3,4,5\n",
+      {"a byte order mark and a header",
+       "\xEF\xBB\xBFn1,n2,n3,n4,n5\n1,2,3,4,5\n",
        {{1, 2, 3, 4, 5}}},
-      {"Windows line ends, blank lines", "\r\n1 2 3 4 5\r\n  \r\n6 7 8 9 10\r\n",
+      {"Windows line ends, blank lines",
+       "\r\n1 2 3 4 5\r\n  \r\n6 7 8 9 10\r\n",
        {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}}},
   };
   for (const Case& c : cases) {
@@ -44,12 +46,14 @@ TEST(TicketReader, EveryWrongLineIsNamedAndNothingKept) {
                               "t.csv:5: 'n1' is not a number from 1 to 35",
                               "t.csv:6: a ticket needs 5 numbers, this line has 6",
                           }));
-  EXPECT_EQ(ParseTicketText("", "e.csv").errors, (std::vector<std::string>{"e.csv: holds no tickets"}));
+  EXPECT_EQ(ParseTicketText("", "e.csv").errors,
+            (std::vector<std::string>{"e.csv: holds no tickets"}));
   EXPECT_EQ(ParseTicketText("n1,n2\n", "h.csv").errors,
             (std::vector<std::string>{"h.csv: holds no tickets"}));
   const TicketLines missing = ReadTicketFile("/nonexistent/tickets.csv");
   ASSERT_EQ(missing.errors.size(), 1u);
-  EXPECT_EQ(missing.errors.front().rfind("/nonexistent/tickets.csv ", 0), 0u) << missing.errors.front();
+  EXPECT_EQ(missing.errors.front().rfind("/nonexistent/tickets.csv ", 0), 0u)
+      << missing.errors.front();
 }
 
 }  // namespace

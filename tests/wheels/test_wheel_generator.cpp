@@ -62,12 +62,9 @@ TEST(WheelGenerator, KeyNumbersInEveryTicket) {
     Guarantee g;
   };
   const Case cases[] = {
-      {Numbers(1, 12), {4}, {3, 4}},
-      {Numbers(1, 15), {1, 15}, {2, 2}},
-      {Numbers(20, 35), {20, 21, 22}, {2, 5}},
-      {Numbers(1, 10), {3, 6, 9}, {2, 3}},
-      {Numbers(1, 8), {1, 2, 3, 4}, {2, 5}},
-      {Numbers(1, 8), {1, 2}, {3, 3}},
+      {Numbers(1, 12), {4}, {3, 4}},           {Numbers(1, 15), {1, 15}, {2, 2}},
+      {Numbers(20, 35), {20, 21, 22}, {2, 5}}, {Numbers(1, 10), {3, 6, 9}, {2, 3}},
+      {Numbers(1, 8), {1, 2, 3, 4}, {2, 5}},   {Numbers(1, 8), {1, 2}, {3, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(GuaranteeText(c.g) + " with " + std::to_string(c.keys.size()) + " keys");
@@ -86,8 +83,8 @@ TEST(WheelGenerator, ReachesTheKnownBestOnSmallCases) {
     Guarantee g;
     std::size_t best;
   };
-  const Case cases[] = {{10, {2, 2}, 6}, {11, {4, 4}, 66}, {7, {3, 5}, 1}, {10, {3, 5}, 2},
-                        {6, {4, 4}, 5}};
+  const Case cases[] = {
+      {10, {2, 2}, 6}, {11, {4, 4}, 66}, {7, {3, 5}, 1}, {10, {3, 5}, 2}, {6, {4, 4}, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.v) + " " + GuaranteeText(c.g));
     const WheelResult result = GenerateWheel(Request(Numbers(1, c.v), c.g));

@@ -23,8 +23,8 @@ LongWorkRunner::~LongWorkRunner() {
 void LongWorkRunner::Run(LongWork job) {
   job_ = std::move(job);
   finished_ = false;
-  dialog_ = new QProgressDialog(QString::fromStdString(job_.title), "Cancel", 0, kShownSteps,
-                                &parent_);
+  dialog_ =
+      new QProgressDialog(QString::fromStdString(job_.title), "Cancel", 0, kShownSteps, &parent_);
   dialog_->setWindowTitle("Please wait");
   dialog_->setWindowModality(Qt::WindowModal);
   dialog_->setMinimumDuration(0);
