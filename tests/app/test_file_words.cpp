@@ -126,7 +126,7 @@ TEST_F(FileWords, FrequencyFiguresAgreeWithTheDrawnCount) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const std::vector<std::string> rows = Lines(sandbox_.ReadFile(Path("f.csv")));
   ASSERT_EQ(rows.size(), 36u);
-  EXPECT_EQ(rows[0], "number,count");
+  EXPECT_EQ(rows[0], "number,count in the last 208 draws");
   const std::string count = rows[1].substr(rows[1].find(',') + 1);
   EXPECT_TRUE(DrawnTexts(r.ops).count(count) > 0 || DrawnTexts(r.ops).count(" " + count) > 0)
       << count;
