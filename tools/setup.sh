@@ -21,9 +21,10 @@ build_dir=${1:-"$root/build"}
 shift || true
 packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libfontconfig-dev)
 # The tests' libraries, clang with libFuzzer, the formatter, the fonts the font tests compare
-# against, and the validators, packaging tools and man page formatter of the package tests.
-test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-dev clang-format fonts-dejavu-core
-               desktop-file-utils appstream dpkg-dev file groff-base)
+# against, the locale sources a test makes a German locale from, and the validators,
+# packaging tools and man page formatter of the package tests.
+test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-dev clang-format
+               fonts-dejavu-core locales desktop-file-utils appstream dpkg-dev file groff-base)
 if $all; then
   packages+=("${test_packages[@]}")
   testing=(-DBUILD_TESTING=ON -DQUINTALIS_WERROR=ON)
