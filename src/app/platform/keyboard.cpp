@@ -89,4 +89,11 @@ int KeyNamed(std::string_view name) {
   return 0;
 }
 
+std::vector<std::string_view> KeyNames() {
+  std::vector<std::string_view> names;
+  for (const KeyShortcut& shortcut : Shortcuts()) names.push_back(shortcut.name);
+  for (const MenuKey& key : MenuKeys()) names.push_back(key.name);
+  return names;
+}
+
 }  // namespace quintalis
