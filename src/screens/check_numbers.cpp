@@ -129,7 +129,6 @@ int CheckGridNumberAt(int x, int y) {
 CheckNumbersWindow::CheckNumbersWindow(Desktop& desktop, AnalyzerWindow& parent,
                                        std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   AddButton(cmClearPicks, "Clear", 7, 386, 205, 50);
   AddButton(cmUseRandomSet, "Use Random Set", 212, 386, 205, 50);
   AddButton(cmExit, "Exit", 417, 386, 215, 50);

@@ -83,7 +83,6 @@ std::optional<int> ConjunctionNumberAt(int x, int y) {
 ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(Desktop& desktop, AnalyzerWindow& parent,
                                                      std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   AddButton(cm208Draws, "208 Draws", 7, 395, 104, 40);
   AddButton(cm104Draws, "104 Draws", 111, 395, 104, 40);
   AddButton(cm52Draws, "52 Draws", 215, 395, 104, 40);

@@ -23,13 +23,12 @@ constexpr int NumberBoxLeft(int j) {
   return 55 * j + 290;
 }
 
-void DrawInstruction(Surface& surface, Screen screenState) {
-  // The page is also repainted under its view, while ScreenState holds the view's code.
-  if (screenState == Screen::FrequencyChartDate || screenState == Screen::FrequencyChart)
+void DrawInstruction(Surface& surface, Screen dateScreen) {
+  if (dateScreen == Screen::FrequencyChartDate)
     surface.TextOut(330, 276, "Select End-Date for the Chart using Calendar");
-  else if (screenState == Screen::EntryDate || screenState == Screen::EnterNewData)
+  else if (dateScreen == Screen::EntryDate)
     surface.TextOut(350, 276, "Please use Calendar to Select the Date");
-  else if (screenState == Screen::TrendGraphDate || screenState == Screen::TrendGraph)
+  else if (dateScreen == Screen::TrendGraphDate)
     surface.TextOut(324, 276, "Select Start-Date for the Graph using Calendar");
 }
 
@@ -84,7 +83,7 @@ std::string CellText(const std::string& dayStrip, int row, int column, int first
 DateSelectionWindow::DateSelectionWindow(Desktop& desktop, AnalyzerWindow& parent,
                                          std::string caption, Screen code, const char* viewCaption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), code) {
-  State().ScreenState = code;
+  State().drawSelected = true;  // each screen below chooses its draw as it opens
   AddButton(cmOpenView, viewCaption, 318, 310, 310, 60);
   AddButton(cmExit, "Exit", 318, 370, 310, 60);
   AddButton(cmOneDrawBack, "1 Draw Back", 10, 310, 150, 40);
@@ -150,7 +149,7 @@ void DateSelectionWindow::DrawCalendarPage(Surface& surface) {
   surface.DrawFrame(313, 5, 632, 434, kFrameWidth, Colour::Magenta);
   surface.SetTextColour(Colour::Navy);
   surface.TextOut(340, 60, "Norvale 'Cash 5' Numbers Drawn on:");
-  DrawInstruction(surface, State().ScreenState);
+  DrawInstruction(surface, Code());
   DrawGrid(surface);
   surface.SetTextColour(Colour::Yellow);
   for (int i = 0; i < 7; ++i)
@@ -170,13 +169,10 @@ void DateSelectionWindow::DrawChangingPart(Surface& surface) {
   DrawSelectedNumbers(surface);
 }
 
-// The selected date, centred over the date half, and the shared texts the views print.
+// The selected date, centred over the date half.
 void DateSelectionWindow::DrawDateTexts(Surface& surface, const DrawDate& date) {
-  AppState& state = State();
-  state.SelectedDateText = SelectedDateText(date);
   surface.SetTextColour(Colour::Yellow);
-  surface.TextOut(320, 96, CentreText(state.SelectedDateText, kCentredDateWidth));
-  state.SelectedDateCountText = SelectedDateCountText(state.SelectedDateText, state.SelectedDraw);
+  surface.TextOut(320, 96, CentreText(SelectedDateText(date), kCentredDateWidth));
 }
 
 // Month heading and the six week rows; only the selected day gets a red frame, every other

@@ -16,8 +16,7 @@ namespace quintalis {
 int GridNumberAt(int x, int y);
 // Clicks within this area are applied; others change nothing.
 bool InClickArea(int x, int y);
-// The ClickX stored once a click is applied: an x no grid column holds, so a repaint
-// applies no click.
+// The ClickX the screen opens with: an x no grid column holds.
 inline constexpr std::int16_t kClickOutsideGrid = 1000;
 
 // Deselects `n` if it is selected, else puts it into the first empty box (if there is one);
@@ -49,15 +48,15 @@ class EnterNewDataWindow : public AnalyzerWindow {
  private:
   void DrawFixedParts(Surface& surface);
   void RedrawEntry();  // cmRedrawEntry, on a surface of its own
-  // Applies the pending click and draws the boxes, highlights and message on `surface`
-  // (none: the selection is still updated).
-  void UpdateEntry(Surface* surface);
+  // Picks or drops number n (0: nothing) as a click on its cell does.
+  void Pick(int n);
   void DrawSelection(Surface& surface);
   void SaveAndLeave();
   // The row the save would write exists (a short history has rows before its first draw).
   bool SlotCanBeSaved() const;
 
   NumberSet opened_;  // the selection as the screen opened
+  int deselected_ = 0;  // the number the last pick dropped, whose highlight is to be wiped
 };
 
 }  // namespace quintalis

@@ -51,7 +51,6 @@ FrequencyFigures ComputeFrequencyFigures(const DrawHistory& history, int windowC
 FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(Desktop& desktop, AnalyzerWindow& parent,
                                                  std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   AddButton(cm208Draws, "208 Draws", 7, 395, 104, 40);
   AddButton(cm104Draws, "104 Draws", 111, 395, 104, 40);
   AddButton(cm52Draws, "52 Draws", 215, 395, 104, 40);

@@ -93,7 +93,6 @@ int BarTop(int count, const ChartScale& scale) {
 FrequencyChartWindow::FrequencyChartWindow(Desktop& desktop, AnalyzerWindow& parent,
                                            std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   AddButton(cmExitView, "Exit", 403, 396, 230, 40);
 
   SetMenu("menu_1");
@@ -120,7 +119,7 @@ void FrequencyChartWindow::DrawFixedTexts(Surface& surface) {
   surface.TextOut(22, 415, "To:");
   surface.SetTextColour(Colour::Blue);
   surface.TextOut(51, 395, "Saturday April 11, 1992");
-  surface.TextOut(51, 415, State().SelectedDateCountText);
+  surface.TextOut(51, 415, State().SelectedDateCountText());
 }
 
 void FrequencyChartWindow::DrawAxisLabels(Surface& surface, const ChartScale& scale) {

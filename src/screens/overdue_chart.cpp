@@ -95,7 +95,6 @@ OverdueFigures ComputeOverdueFigures(const DrawHistory& history) {
 OverdueChartWindow::OverdueChartWindow(Desktop& desktop, AnalyzerWindow& parent,
                                        std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   AddButton(cmExit, "Exit", 7, 395, 625, 40);
   State().WindowChoice = 1;
   SetMenu("menu4");

@@ -42,7 +42,6 @@ class PatternsWindow : public AnalyzerWindow {
  private:
   void DrawFixedParts(Surface& surface);
   void RedrawPatterns();  // cmRedrawPatterns, on a surface of its own
-  void ApplyPendingClick();
   void DrawChangingPart(Surface& surface);
   void DrawMarks(Surface& surface);
 };

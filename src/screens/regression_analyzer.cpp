@@ -137,7 +137,6 @@ RegressionFigures ComputeRegressionFigures(const DrawHistory& history, int teste
 RegressionAnalyzerWindow::RegressionAnalyzerWindow(Desktop& desktop, AnalyzerWindow& parent,
                                                    std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   AddButton(cmNumberDown, "Number DOWN", 7, 395, 208, 40);
   AddButton(cmNumberUp, "Number UP", 215, 395, 208, 40);
   AddButton(cmExit, "Exit", 423, 395, 209, 40);

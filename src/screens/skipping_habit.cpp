@@ -86,7 +86,6 @@ std::string SkippingCaption(int windowChoice) {
 SkippingHabitWindow::SkippingHabitWindow(Desktop& desktop, AnalyzerWindow& parent,
                                          std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   AddButton(cmNumberDown, "Number DN", 7, 395, 208, 40);
   AddButton(cmNumberUp, "Number UP", 215, 395, 208, 40);
   AddButton(cmExit, "Exit", 423, 395, 209, 40);

@@ -44,7 +44,6 @@ std::vector<TrendPoint> TrendPoints(const std::vector<Draw>& archive, int startD
 
 TrendGraphWindow::TrendGraphWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   AddButton(cmNumberDown, "Number DN", 7, 395, 208, 40);
   AddButton(cmNumberUp, "Number UP", 215, 395, 208, 40);
   AddButton(cmExitView, "Exit", 423, 395, 209, 40);
@@ -72,7 +71,7 @@ void TrendGraphWindow::DrawTexts(Surface& surface, int drawCount) {
 
   surface.SetTextColour(Colour::Purple);
   surface.TextOut(10, 5, TrendCountText(s.ArchiveExtent, s.SelectedDraw));
-  surface.TextOut(140, 5, s.SelectedDateText);
+  surface.TextOut(140, 5, s.SelectedDateText());
   const int lastDraw = s.SelectedDraw + std::max(drawCount, 1) - 1;
   surface.TextOut(140, 20, EndDateText(DateOfDraw(lastDraw)));
 

@@ -8,7 +8,7 @@
 #include "shell/desktop.h"
 #include "shell/leaving.h"
 #include "shell/navigation.h"
-#include "shell/random_set.h"
+#include "history/random_set.h"
 
 namespace quintalis {
 
@@ -115,7 +115,6 @@ void NewRandomNumbers(AnalyzerWindow& w, int) {
 
 void LeaveMainMenuScreen(AnalyzerWindow& w, int) {
   if (IsViewScreen(w.State().ScreenState)) return;
-  w.State().ScreenState = Screen::MainMenu;
   w.CloseWindow();
 }
 
@@ -162,14 +161,8 @@ const std::pair<int, std::string_view> kHelpDialogs[] = {
 
 }  // namespace
 
+// The date screen underneath is on top again, and so its code is the ScreenState.
 void RunLeaveViewScreen(AnalyzerWindow& w) {
-  Screen& screen = w.State().ScreenState;
-  if (screen == Screen::FrequencyChart)
-    screen = Screen::FrequencyChartDate;
-  else if (screen == Screen::TrendGraph)
-    screen = Screen::TrendGraphDate;
-  else if (screen == Screen::EnterNewData)
-    screen = Screen::EntryDate;
   w.CloseWindow();
 }
 

@@ -97,6 +97,7 @@ AnalyzerWindow& Desktop::Open(std::unique_ptr<AnalyzerWindow> window) {
   opened.handle_ = ++lastHandle_;
   owned_.push_back(std::move(window));
   order_.push_back(&opened);
+  state_.ScreenState = opened.Code();
   platform_.WindowOpened(opened);
   platform_.MenusChanged();
   return opened;
@@ -113,6 +114,7 @@ void Desktop::Close(AnalyzerWindow& window) {
                          [&](const auto& owned) { return owned.get() == &window; });
   if (it == owned_.end()) return;
   order_.erase(std::find(order_.begin(), order_.end(), &window));
+  state_.ScreenState = order_.empty() ? Screen::MainMenu : order_.back()->Code();
   closed_.push_back(std::move(*it));
   owned_.erase(it);
   platform_.WindowClosed(window);

@@ -1,6 +1,7 @@
 // The stack of open windows and the routing of commands and clicks: a push button's command
 // goes to the window holding it; a command without a control goes to the topmost window and
-// up its parents. Also the one rule that decides which menu items are grey.
+// up its parents. Also the one rule that decides which menu items are grey. The stack is
+// the one source of ScreenState: the code of the window on top.
 #pragma once
 
 #include <functional>
@@ -13,7 +14,7 @@
 
 namespace quintalis {
 
-// Constructs the window of screen `code` with `parent`; the constructor sets ScreenState.
+// Constructs the window of screen `code` with `parent`.
 using ScreenFactory = std::function<std::unique_ptr<AnalyzerWindow>(Screen code, Desktop& desktop,
                                                                     AnalyzerWindow& parent)>;
 

@@ -164,8 +164,8 @@ TEST(DateSelectionPage, April1992OnTheTrendGraphDateScreen) {
   EXPECT_TRUE(Has(lines, "text 82 24 000000 \"" + std::string(10, ' ') + "April  1992" +
                              std::string(10, ' ') + "\""));
   EXPECT_TRUE(Has(lines, "text 324 276 00007F \"Select Start-Date for the Graph using Calendar\""));
-  EXPECT_EQ(h.State().SelectedDateText, "Saturday April 11, 1992");
-  EXPECT_EQ(h.State().SelectedDateCountText,
+  EXPECT_EQ(h.State().SelectedDateText(), "Saturday April 11, 1992");
+  EXPECT_EQ(h.State().SelectedDateCountText(),
             "Saturday April 11, 1992" + std::string(6, ' ') + " (1 Draw)");
 }
 
@@ -183,7 +183,7 @@ TEST(DateSelectionPage, February1997OnTheFrequencyChartDateScreen) {
   EXPECT_TRUE(
       Has(lines, "text 320 96 FFFF00 \"             Monday February 17, 1997             \""));
   EXPECT_TRUE(Has(lines, "text 330 276 00007F \"Select End-Date for the Chart using Calendar\""));
-  EXPECT_EQ(h.State().SelectedDateCountText,
+  EXPECT_EQ(h.State().SelectedDateCountText(),
             "Monday February 17, 1997" + std::string(5, ' ') + " (455 Draws)");
   // Draw 454 from the archive, one blank either side of a field of two.
   const Draw& last = h.State().history.ArchiveDraw(454);
@@ -246,8 +246,8 @@ TEST(DateSelectionTexts, SelectedDrawsGiveTheirDateTexts) {
         h.Button(id);
     }
     h.Paint();
-    EXPECT_EQ(h.State().SelectedDateText, c.dateText);
-    EXPECT_EQ(h.State().SelectedDateCountText.substr(0, 29), PadRight(c.dateText, 29));
+    EXPECT_EQ(h.State().SelectedDateText(), c.dateText);
+    EXPECT_EQ(h.State().SelectedDateCountText().substr(0, 29), PadRight(c.dateText, 29));
   }
 }
 
@@ -259,7 +259,7 @@ TEST(DateSelectionTexts, TheNextDrawOnTheEntryDateScreenShowsFiveZeros) {
   EXPECT_EQ(h.State().SelectedDraw, 455);
   const std::vector<std::string> lines = h.Paint();
   for (int j = 1; j <= 5; ++j) EXPECT_TRUE(Has(lines, NumberText(j, "  0 "))) << j;
-  EXPECT_EQ(h.State().SelectedDateCountText,
+  EXPECT_EQ(h.State().SelectedDateCountText(),
             "Thursday February 20, 1997" + std::string(3, ' ') + " (456 Draws)");
 }
 
@@ -283,7 +283,7 @@ TEST(DateSelectionTexts, AShortHistoryStopsAtTheFirstDraw) {
   h.Button(cmOneDrawBack);
   EXPECT_EQ(h.State().SelectedDraw, 0);
   EXPECT_EQ(h.State().RecentSlot, 199);
-  EXPECT_EQ(h.State().SelectedDateText, "Saturday April 11, 1992");
+  EXPECT_EQ(h.State().SelectedDateText(), "Saturday April 11, 1992");
   EXPECT_TRUE(Has(h.Paint(), NumberText(5, "  5 ")));
 }
 
@@ -299,7 +299,7 @@ TEST(DateSelectionRedraw, NavigationRedrawsOnTheScreensOwnSurface) {
   EXPECT_TRUE(h.Platform().invalidated.empty());
   EXPECT_TRUE(Has(log, CellFrame(4, 2, "C0C0C0")));  // the earlier highlight wiped out
   EXPECT_TRUE(Has(log, CellFrame(3, 7, kRed)));
-  EXPECT_EQ(h.State().SelectedDateText, "Saturday February 15, 1997");
+  EXPECT_EQ(h.State().SelectedDateText(), "Saturday February 15, 1997");
   // The fixed part is not drawn again.
   EXPECT_FALSE(Has(log, "frame 1 1 636 438 3 FF0000"));
 }
@@ -329,7 +329,7 @@ TEST(DateSelectionRedraw, PageRepaintedUnderItsView) {
   for (const std::string& line : h.TakeLog()) lines.push_back(line);
   EXPECT_TRUE(Has(lines, "text 350 276 00007F \"Please use Calendar to Select the Date\""));
   EXPECT_TRUE(Has(lines, NumberText(1, "  0 ")));
-  EXPECT_EQ(h.State().SelectedDateText, "Thursday February 20, 1997");
+  EXPECT_EQ(h.State().SelectedDateText(), "Thursday February 20, 1997");
 }
 
 TEST(DateSelectionHeadless, NavigationRedrawsInTheProgram) {
