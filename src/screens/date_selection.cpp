@@ -1,9 +1,11 @@
 #include "screens/date_selection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "shell/command_table.h"
+#include "shell/navigation.h"
 #include "draw/number_text.h"
 #include "history/schedule.h"
 #include "screens/screen_parts.h"
@@ -78,7 +80,38 @@ std::string CellText(const std::string& dayStrip, int row, int column, int first
   return dayStrip.substr(2 * n + 12, 2);  // characters 2n + 13 and 2n + 14, counted from 1
 }
 
+int ShownMonthLength(int month, int year) {
+  return month == 2 ? FebruaryLength(year) : MonthLength(month, false);
+}
+
+int DayAt(int x, int y, int month, int year) {
+  constexpr int kGridLeft = 20, kGridRight = 300, kWeekRowsTop = 86;
+  if (x < kGridLeft || x >= kGridRight || y < kWeekRowsTop ||
+      y >= kWeekRowsTop + kWeekRows * kRowHeight)
+    return 0;
+  const int column = (x - kGridLeft) / kColumnWidth + 1;
+  const int row = (y - kWeekRowsTop) / kRowHeight + 1;
+  const int day = 7 * row + column - FirstOfMonthColumn(month, year) - 6;
+  return day >= 1 && day <= ShownMonthLength(month, year) ? day : 0;
+}
+
 }  // namespace calendar
+
+namespace {
+// The selectable draw on day `day` of the month `shown`, or -1. Draws fall on
+// distinct days in date order, so those of one month lie within a month's days of it.
+int DrawOnDay(const AppState& s, const DrawDate& shown, int day) {
+  const DrawRange range = SelectableDraws(s);
+  constexpr int kMonthReach = 31;
+  const int first = std::max(range.first, s.SelectedDraw - kMonthReach);
+  const int last = std::min(range.last, s.SelectedDraw + kMonthReach);
+  for (int i = first; i <= last; ++i) {
+    const DrawDate date = DateOfDraw(i);
+    if (date.day == day && date.month == shown.month && date.year == shown.year) return i;
+  }
+  return -1;
+}
+}  // namespace
 
 DateSelectionWindow::DateSelectionWindow(Desktop& desktop, AnalyzerWindow& parent,
                                          std::string caption, Screen code, const char* viewCaption)
@@ -181,9 +214,7 @@ void DateSelectionWindow::DrawMonth(Surface& surface, const DrawDate& date) {
   const std::string heading = std::string(MonthName(date.month)) + "  " + std::to_string(date.year);
   surface.SetTextColour(Colour::Black);
   surface.TextOut(82, 24, CentreText(heading, kCentredHeadingWidth));
-  const int length =
-      date.month == 2 ? calendar::FebruaryLength(date.year) : MonthLength(date.month, false);
-  const std::string strip = calendar::DayStrip(length);
+  const std::string strip = calendar::DayStrip(calendar::ShownMonthLength(date.month, date.year));
   const int firstColumn = calendar::FirstOfMonthColumn(date.month, date.year);
   const std::string selectedDay = DayText(date.day);
   for (int r = 1; r <= kWeekRows; ++r) {
@@ -196,6 +227,16 @@ void DateSelectionWindow::DrawMonth(Surface& surface, const DrawDate& date) {
       surface.TextOut(kColumnWidth * c - 12, kRowHeight * r + 60, " " + cell + " ");
     }
   }
+}
+
+void DateSelectionWindow::LeftButtonDown(int x, int y) {
+  AppState& s = State();
+  if (IsViewScreen(s.ScreenState)) return;
+  const DrawDate shown = DateOfDraw(s.SelectedDraw);
+  const int day = calendar::DayAt(x, y, shown.month, shown.year);
+  if (day == 0) return;
+  const int index = DrawOnDay(s, shown, day);
+  if (index >= 0 && SelectDraw(s, index)) SendCommand(cmRedrawDate);
 }
 
 const Draw& DateSelectionWindow::SelectedNumbers() {
