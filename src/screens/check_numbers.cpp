@@ -18,6 +18,7 @@ constexpr NumberGrid kGrid = {24, 40};
 constexpr int kGridRight = kGrid.left + (kGridColumns - 1) * kGridPitchX + kGridCellWidth;
 constexpr int kGridBottom = kGrid.top + (kGridRows - 1) * kGridPitchY + kGridCellHeight;
 constexpr int kPickedY = 324;
+constexpr int kNoticeY = 344;  // under the picked set
 
 // Right: the figures inside a navy frame, in rows of text 16 pixels apart.
 constexpr Rect kPanel = {244, 6, 631, 380};
@@ -145,6 +146,10 @@ void CheckNumbersWindow::Paint(Surface& surface) {
     if (n > 0) DrawGridHighlight(surface, kGrid, n, Colour::Red);
   surface.SetTextColour(Colour::Navy);
   surface.TextOut(kGrid.left, kPickedY, "Picked:");
+  if (!notice_.empty()) {
+    surface.SetTextColour(Colour::Red);
+    surface.TextOut(kGrid.left, kNoticeY, notice_);
+  }
 
   surface.DrawFrame(kPanel.left, kPanel.top, kPanel.right, kPanel.bottom, 3, Colour::Navy);
   const CheckFigures figures = CheckSet(State().history, picked, kListedHits);
@@ -188,8 +193,37 @@ std::optional<FigureTable> CheckNumbersWindow::Figures() {
 void CheckNumbersWindow::LeftButtonDown(int x, int y) {
   const int n = CheckGridNumberAt(x, y);
   if (n == 0) return;
-  ApplyGridClick(State().CheckSelection, n);
+  Pick(n);
   InvalidateDrawingArea();
+}
+
+void CheckNumbersWindow::Pick(int n) {
+  notice_.clear();
+  NumberSet& picked = State().CheckSelection;
+  if (n == 0 || ApplyGridClick(picked, n)) return;
+  if (std::find(picked.begin(), picked.end(), n) != picked.end()) picks_.push_back(n);
+}
+
+bool CheckNumbersWindow::CharacterTyped(char c) {
+  switch (typing_.Type(c)) {
+    case NumberTyping::Result::Ignored:
+      return false;
+    case NumberTyping::Result::Waiting:
+      return true;
+    case NumberTyping::Result::Number: {
+      const std::string refusal = RefusalOfPick(State().CheckSelection, typing_.number());
+      if (refusal.empty())
+        Pick(typing_.number());
+      else
+        notice_ = refusal;
+      break;
+    }
+    case NumberTyping::Result::DropLast:
+      Pick(LastPick(State().CheckSelection, picks_));
+      break;
+  }
+  InvalidateDrawingArea();
+  return true;
 }
 
 }  // namespace quintalis

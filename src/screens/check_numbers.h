@@ -4,8 +4,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "shell/analyzer_window.h"
+#include "screens/number_typing.h"
 
 namespace quintalis {
 
@@ -19,8 +21,18 @@ class CheckNumbersWindow : public AnalyzerWindow {
   void Paint(Surface& surface) override;
   // A click on a number picks it or drops it (a sixth number is not taken).
   void LeftButtonDown(int x, int y) override;
+  // Digits typed pick a number as a click does; Backspace drops the last pick; a pick that
+  // cannot be taken says why under the picked set.
+  bool CharacterTyped(char c) override;
   // The count table as the panel shows it: a row per window and match level.
   std::optional<FigureTable> Figures() override;
+
+ private:
+  void Pick(int n);
+
+  NumberTyping typing_;
+  std::vector<int> picks_;  // the numbers picked here, in order, for Backspace
+  std::string notice_;      // why the last typed pick was refused; empty: nothing to say
 };
 
 }  // namespace quintalis

@@ -16,6 +16,7 @@ constexpr int kClickLeft = 73, kClickRight = 280, kClickTop = 142, kClickBottom 
 
 constexpr int kBoxPitch = 52, kBoxTop = 67, kBoxWidth = 38, kBoxBottom = 103;
 constexpr int kBoxTextInset = 6, kBoxTextY = 77;
+constexpr int kNoticeY = 416;  // under the grid, above the outer frame
 }  // namespace
 
 int GridNumberAt(int x, int y) {
@@ -71,6 +72,7 @@ EnterNewDataWindow::EnterNewDataWindow(Desktop& desktop, AnalyzerWindow& parent,
 void EnterNewDataWindow::Paint(Surface& surface) {
   DrawFixedParts(surface);
   DrawSelection(surface);
+  DrawNotice(surface);
 }
 
 void EnterNewDataWindow::DrawFixedParts(Surface& surface) {
@@ -99,8 +101,45 @@ void EnterNewDataWindow::LeftButtonDown(int x, int y) {
 }
 
 void EnterNewDataWindow::Pick(int n) {
+  if (!notice_.empty()) notice_ = TypingNotice("");
   deselected_ = n != 0 && ApplyGridClick(State().EntrySelection, n) ? n : 0;
+  const NumberSet& picked = State().EntrySelection;
+  if (n != 0 && std::find(picked.begin(), picked.end(), n) != picked.end()) picks_.push_back(n);
   State().EntryValid = IsComplete(State().EntrySelection);
+}
+
+void EnterNewDataWindow::PickTyped(int n) {
+  const std::string refusal = RefusalOfPick(State().EntrySelection, n);
+  if (refusal.empty()) {
+    Pick(n);
+  } else {
+    notice_ = refusal;
+    deselected_ = 0;
+  }
+}
+
+bool EnterNewDataWindow::CharacterTyped(char c) {
+  switch (typing_.Type(c)) {
+    case NumberTyping::Result::Ignored:
+      return false;
+    case NumberTyping::Result::Waiting:
+      return true;
+    case NumberTyping::Result::Number:
+      PickTyped(typing_.number());
+      break;
+    case NumberTyping::Result::DropLast:
+      Pick(LastPick(State().EntrySelection, picks_));
+      break;
+  }
+  SendCommand(cmRedrawEntry);
+  return true;
+}
+
+// Under the grid, where the design draws nothing: only once a typed pick was refused.
+void EnterNewDataWindow::DrawNotice(Surface& surface) {
+  if (notice_.empty()) return;
+  surface.SetTextColour(Colour::Red);
+  surface.TextOut(kGrid.left, kNoticeY, notice_);
 }
 
 bool EnterNewDataWindow::OwnCommand(int id) {
@@ -122,6 +161,7 @@ void EnterNewDataWindow::RedrawEntry() {
   if (!surface) return;
   if (deselected_ != 0) DrawGridHighlight(*surface, kGrid, deselected_, Colour::LightGrey);
   DrawSelection(*surface);
+  DrawNotice(*surface);
 }
 
 void EnterNewDataWindow::DrawSelection(Surface& surface) {

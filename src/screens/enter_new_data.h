@@ -8,6 +8,7 @@
 
 #include "shell/analyzer_window.h"
 #include "screens/figure_cells.h"
+#include "screens/number_typing.h"
 
 namespace quintalis {
 
@@ -38,6 +39,8 @@ class EnterNewDataWindow : public AnalyzerWindow {
   void Paint(Surface& surface) override;
   std::optional<FigureTable> Figures() override;
   void LeftButtonDown(int x, int y) override;
+  // Digits typed pick a number as a click on its cell does; Backspace drops the last pick.
+  bool CharacterTyped(char c) override;
   // A complete selection that differs from the draw as the screen opened on it.
   bool HoldsUnsavedWork() const override;
   void SaveWorkAndLeave() override { SaveAndLeave(); }
@@ -50,6 +53,8 @@ class EnterNewDataWindow : public AnalyzerWindow {
   void RedrawEntry();  // cmRedrawEntry, on a surface of its own
   // Picks or drops number n (0: nothing) as a click on its cell does.
   void Pick(int n);
+  void PickTyped(int n);
+  void DrawNotice(Surface& surface);
   void DrawSelection(Surface& surface);
   void SaveAndLeave();
   // The row the save would write exists (a short history has rows before its first draw).
@@ -57,6 +62,10 @@ class EnterNewDataWindow : public AnalyzerWindow {
 
   NumberSet opened_;  // the selection as the screen opened
   int deselected_ = 0;  // the number the last pick dropped, whose highlight is to be wiped
+  NumberTyping typing_;
+  std::vector<int> picks_;  // the numbers picked here, in order, for Backspace
+  // Why the last typed pick was refused; blanks once it no longer applies, empty until then.
+  std::string notice_;
 };
 
 }  // namespace quintalis

@@ -39,6 +39,16 @@ void ChangePicks(AnalyzerWindow& w, int id) {
   w.InvalidateDrawingArea();
 }
 
+// Ctrl+N: the data-entry date screen opens, moves to the next, empty draw as "1 Draw
+// Ahead" would, and opens its entry on top, as "Enter/Change Data" does.
+void OpenNextDrawEntry(AnalyzerWindow& w, int) {
+  if (w.State().ScreenState != Screen::MainMenu) return;
+  Desktop& desktop = w.GetDesktop();
+  desktop.OpenScreen(Screen::EntryDate, w);
+  SelectDraw(w.State(), w.State().EntryTotalDraws);
+  desktop.OpenScreen(Screen::EnterNewData, desktop.Topmost());
+}
+
 void ExitProgram(AnalyzerWindow& w, int) {
   if (w.State().ScreenState != Screen::MainMenu) return;
   RequestQuit(w.GetDesktop());
@@ -194,6 +204,7 @@ const std::vector<CommandEntry>& SharedCommandTable() {
       {cmGoBack100, cmGoBack1000, Navigate},
       {cmGoForward100, cmGoForward1000, Navigate},
       {cmCheckNumbers, cmCheckNumbers, OpenCheckNumbers},
+      {cmEnterNextDraw, cmEnterNextDraw, OpenNextDrawEntry},
       {cmCheckNumbersHelp, cmCheckNumbersHelp, ShowDialog},
       {cmClearPicks, cmUseRandomSet, ChangePicks},
       {cmImportDraws, cmExportDraws, MainWindowFileCommand},

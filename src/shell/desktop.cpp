@@ -84,6 +84,14 @@ void Desktop::LeftButtonDown(AnalyzerWindow& window, int x, int y) {
   Dispatch([&] { window.LeftButtonDown(x, y); });
 }
 
+bool Desktop::TypeCharacter(char c) {
+  if (order_.empty()) return false;
+  bool taken = false;
+  AnalyzerWindow& top = Topmost();
+  Dispatch([&] { taken = top.CharacterTyped(c); });
+  return taken;
+}
+
 void Desktop::SendCommand(int id) {
   if (order_.empty()) return;
   Dispatch([&] {

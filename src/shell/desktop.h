@@ -42,6 +42,8 @@ class Desktop {
   void PressButton(AnalyzerWindow& window, int id);
   void ChooseMenuItem(AnalyzerWindow& window, int id);
   void LeftButtonDown(AnalyzerWindow& window, int x, int y);
+  // A key typed into the topmost window; true when the window took it.
+  bool TypeCharacter(char c);
 
   // Delivers a command without a control: topmost window first, then up its parents.
   void SendCommand(int id);

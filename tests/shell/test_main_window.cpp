@@ -135,7 +135,8 @@ TEST(MainWindow, ScreenButtonsAndExitProgramDoNothingWhileAScreenIsOpen) {
                                    cmArchivesAndTrendHelp,
                                    cmSkippingHabitHelp,
                                    cmRandomGeneratorHelp,
-                                   cmCheckNumbers};
+                                   cmCheckNumbers,
+                                   cmEnterNextDraw};
   EXPECT_EQ(h.GetDesktop().GreyedItems(main), expectedGrey);
   for (int id = cmFrequencyAnalyses; id <= cmExitProgram; ++id) {
     h.GetDesktop().PressButton(main, id);
