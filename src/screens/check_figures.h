@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "history/draw_history.h"
@@ -18,6 +19,9 @@ inline constexpr int kCheckWindows = 6;
 inline constexpr int kWholeHistory = 0;  // a reach of 0 means every draw
 inline constexpr std::array<int, kCheckWindows> kCheckWindowReach = {kWholeHistory, 208, 104,
                                                                      52, 26, 13};
+// Their headings on the screen, in --check and in the exported figures.
+inline constexpr std::array<const char*, kCheckWindows> kCheckWindowHeadings = {
+    "All", "208", "104", "52", "26", "13"};
 // Match levels 0..5: how many of the picked numbers a draw holds.
 inline constexpr int kMatchLevels = kNumbersPerDraw + 1;
 // The levels the screen and --check show, highest first: 5, 4, 3 and 2 for a set of five.
@@ -59,6 +63,9 @@ CheckFigures CheckSet(const DrawHistory& history, std::span<const Number> set, i
 // The latest draw of window `window` holding exactly `level` picked numbers, or kNoDraw:
 // the latest at that level overall, when the window reaches back to it.
 int LastMatchInWindow(const CheckFigures& figures, int window, int level);
+
+// "1 10 21": the numbers of a set, one blank between them.
+std::string PickedSetText(const std::vector<int>& set);
 
 // The numbers of the draw that are in the set.
 std::vector<int> MatchedNumbers(const Draw& draw, const std::vector<int>& set);

@@ -5,7 +5,6 @@
 #include "draw/number_text.h"
 #include "history/schedule.h"
 #include "screens/check_figures.h"
-#include "screens/check_table.h"
 #include "screens/enter_new_data.h"
 #include "screens/figure_cells.h"
 #include "screens/screen_parts.h"
@@ -36,7 +35,6 @@ constexpr int kNumberWidth = 3;
 // Rules that part the panel: under the draws row, above the last matches, above the hits.
 constexpr int kRuleYs[] = {46, 185, 271};
 
-constexpr const char* kWindowHeadings[kCheckWindows] = {"All", "208", "104", "52", "26", "13"};
 constexpr const char* kEmptySetText = "Pick up to five numbers";
 
 // " 3  8 15": each number in three characters.
@@ -61,7 +59,7 @@ void DrawRow(Surface& surface, int y, const std::string& label, Colour labelColo
 void DrawCountTable(Surface& surface, const CheckFigures& f) {
   std::string headings, draws;
   for (int w = 0; w < kCheckWindows; ++w) {
-    const std::string heading = kWindowHeadings[w];
+    const std::string heading = kCheckWindowHeadings[w];
     headings += std::string(kCellWidth - heading.size(), ' ') + heading;
     draws += IntText(f.windows[w].draws, kCellWidth);
   }
@@ -181,7 +179,7 @@ std::optional<FigureTable> CheckNumbersWindow::Figures() {
     const CheckWindow& window = figures.windows[w];
     for (int level : levels) {
       const int last = LastMatchInWindow(figures, w, level);
-      table.rows.push_back({kWindowHeadings[w], std::to_string(window.draws),
+      table.rows.push_back({kCheckWindowHeadings[w], std::to_string(window.draws),
                             std::to_string(level), std::to_string(window.matched[level]),
                             FixedText(window.expected[level], 2, 0),
                             last == kNoDraw ? "" : DrawDateCell(last), numbers});

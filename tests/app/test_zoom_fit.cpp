@@ -6,7 +6,7 @@
 #include <QtGlobal>
 
 #include "app/platform/screen_zoom.h"
-#include "shell/window_zoom.h"
+#include "app/platform/window_zoom.h"
 
 namespace quintalis {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/geometry.h"
-#include "shell/window_zoom.h"
+#include "app/platform/window_zoom.h"
 
 namespace quintalis {
 

@@ -1,4 +1,4 @@
-#include "screens/check_table.h"
+#include "app/startup/check_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,7 +11,6 @@ namespace quintalis {
 namespace {
 constexpr int kLabelWidth = 10, kColumnWidth = 8;
 constexpr int kDateWidth = 29;  // the longest date text and a blank
-constexpr const char* kWindowHeadings[kCheckWindows] = {"All", "208", "104", "52", "26", "13"};
 
 std::string Quoted(std::string_view text) {
   return "'" + std::string(text) + "'";
@@ -76,17 +75,11 @@ std::optional<std::string> ReadNumberSet(std::string_view text, std::vector<Numb
   return std::nullopt;
 }
 
-std::string PickedSetText(const std::vector<int>& set) {
-  std::string text;
-  for (int n : set) text += (text.empty() ? "" : " ") + std::to_string(n);
-  return text;
-}
-
 std::string CheckTableText(const DrawHistory& history, const CheckFigures& f) {
   std::string text = "Numbers: " + PickedSetText(f.set) + "\n";
   text += TableRow("Window", f, [](const CheckWindow&, int w) {
-    return std::string(kColumnWidth - std::string_view(kWindowHeadings[w]).size(), ' ') +
-           kWindowHeadings[w];
+    return std::string(kColumnWidth - std::string_view(kCheckWindowHeadings[w]).size(), ' ') +
+           kCheckWindowHeadings[w];
   });
   text += TableRow("Draws", f, [](const CheckWindow& w, int) { return IntText(w.draws, kColumnWidth); });
   const std::vector<int> levels = ShownLevels(static_cast<int>(f.set.size()));
