@@ -33,6 +33,9 @@ std::vector<int> ShownLevels(int picked);
 inline constexpr int kHitLevel = 3;
 // How many of the latest hits the screen and --check list: as many as the screen has room for.
 inline constexpr int kListedHits = 5;
+// The width the latest hits give their date, on the screen and in --check: the longest date
+// text and a blank.
+inline constexpr int kHitDateWidth = 29;
 // No draw matched at that level.
 inline constexpr int kNoDraw = -1;
 

@@ -8,6 +8,7 @@
 #include "screens/enter_new_data.h"
 #include "screens/figure_cells.h"
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -30,7 +31,6 @@ constexpr int kLevelsY = 50, kLevelPitch = 34, kChanceDrop = 16;
 constexpr int kLastMatchTitleY = 190, kLastMatchY = 206;
 constexpr int kHitsTitleY = 276, kHitsY = 292;
 constexpr int kRowPitch = 16;
-constexpr int kDateWidth = 29;  // the longest date text and a blank
 constexpr int kNumberWidth = 3;
 // Rules that part the panel: under the draws row, above the last matches, above the hits.
 constexpr int kRuleYs[] = {46, 185, 271};
@@ -104,7 +104,7 @@ void DrawLatestHits(Surface& surface, const DrawHistory& history, const CheckFig
     const int index = f.latestHits[i];
     const int y = kHitsY + kRowPitch * static_cast<int>(i);
     surface.SetTextColour(Colour::DarkRed);
-    surface.TextOut(kTextX, y, PadRight(SelectedDateText(DateOfDraw(index)), kDateWidth));
+    surface.TextOut(kTextX, y, PadRight(SelectedDateText(DateOfDraw(index)), kHitDateWidth));
     const Draw& draw = history.ArchiveDraw(index);
     // Right to left: a wide last glyph reaches past its cell, into the leading blank of the
     // number on its right, which would cut it off if it were drawn later.
@@ -112,7 +112,7 @@ void DrawLatestHits(Surface& surface, const DrawHistory& history, const CheckFig
       const bool matched =
           std::find(f.set.begin(), f.set.end(), draw.numbers[j]) != f.set.end();
       surface.SetTextColour(matched ? Colour::Red : Colour::Navy);
-      surface.TextOut(kTextX + (kDateWidth + kNumberWidth * j) * kCharWidth, y,
+      surface.TextOut(kTextX + (kHitDateWidth + kNumberWidth * j) * kCharWidth, y,
                       IntText(draw.numbers[j], kNumberWidth));
     }
   }
@@ -222,6 +222,23 @@ bool CheckNumbersWindow::CharacterTyped(char c) {
   }
   InvalidateDrawingArea();
   return true;
+}
+
+// The set and, over all draws, how many matched at each level the screen shows.
+std::string CheckNumbersDescription(const AppState& s) {
+  const CheckFigures f = CheckSet(s.history, s.CheckSelection, kListedHits);
+  if (f.set.empty()) return "Pick up to five numbers on the grid to see how they would have done.";
+  std::string text = "How the numbers ";
+  for (std::size_t i = 0; i < f.set.size(); ++i)
+    text += (i == 0 ? "" : ", ") + std::to_string(f.set[i]);
+  const CheckWindow& all = f.windows[0];
+  text += " would have done against all " + std::to_string(all.draws) + " draws:";
+  const std::vector<int> levels = ShownLevels(static_cast<int>(f.set.size()));
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    text += (i == 0 ? " " : ", ") + std::to_string(levels[i]) + " matched " +
+            std::to_string(all.matched[levels[i]]) + " times, chance " +
+            DecimalText(all.expected[levels[i]], 2);
+  return text + ".";
 }
 
 }  // namespace quintalis

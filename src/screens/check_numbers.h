@@ -14,6 +14,9 @@ namespace quintalis {
 // The number 1..35 whose cell (or the gap to its right or below) holds (x, y), or 0.
 int CheckGridNumberAt(int x, int y);
 
+// The screen in words for screen readers, from the same figures its paint draws.
+std::string CheckNumbersDescription(const AppState& state);
+
 class CheckNumbersWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::CheckNumbers;

@@ -4,6 +4,7 @@
 #include "history/windows.h"
 #include "screens/count_chart.h"
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -127,6 +128,16 @@ FigureTable ConjunctionAnalyzerFigureTable(const AppState& state) {
 
 std::optional<FigureTable> ConjunctionAnalyzerWindow::Figures() {
   return ConjunctionAnalyzerFigureTable(State());
+}
+
+std::string ConjunctionAnalyzerDescription(const AppState& s) {
+  if (!IsRecentWindowChoice(s.WindowChoice) || !IsTestableNumber(s.TestedNumber)) return "";
+  const ConjunctionFigures f = ComputeConjunctionFigures(s.history, s.WindowChoice, s.TestedNumber);
+  const std::string n = std::to_string(s.TestedNumber);
+  return "How often every other number was drawn together with number " + n + " in the last " +
+         std::to_string(WindowLength[s.WindowChoice]) + " draws, " + std::to_string(f.drawn) +
+         " of which hold " + n + ": " + CountListText(f.counts, s.TestedNumber) + ". " +
+         ExtremesText(f.counts, s.TestedNumber);
 }
 
 }  // namespace quintalis

@@ -9,6 +9,7 @@
 #include "draw/number_text.h"
 #include "history/schedule.h"
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -262,6 +263,20 @@ FigureTable DateSelectionFigureTable(const AppState& state) {
 
 std::optional<FigureTable> DateSelectionWindow::Figures() {
   return DateSelectionFigureTable(State());
+}
+
+std::string DateSelectionDescription(const AppState& s, bool entry) {
+  if (entry) {
+    if (s.RecentSlot < 1 || s.RecentSlot > kRecentRows) return "";
+    const int index = s.history.ArchiveIndexOfRow(s.RecentSlot);
+    return "Choose the draw to enter or change. Chosen: " +
+           (index >= 0 ? SpokenDate(index) + ", numbers " : std::string("numbers ")) +
+           NumberListText(s.history.RecentRow(s.RecentSlot).numbers) + ".";
+  }
+  if (s.SelectedDraw < 0 || s.SelectedDraw >= s.history.TotalDraws()) return "";
+  return "Choose a draw by its date. Chosen: draw " + std::to_string(s.SelectedDraw + 1) + " of " +
+         std::to_string(s.history.TotalDraws()) + ", " + SpokenDate(s.SelectedDraw) + ", numbers " +
+         NumberListText(s.history.ArchiveDraw(s.SelectedDraw).numbers) + ".";
 }
 
 }  // namespace quintalis

@@ -38,6 +38,10 @@ FigureTable DateSelectionFigureTable(const AppState& state);
 
 // The shared page of the three date screens: the paint draws the fixed page and then its
 // changing part (date, month, numbers); cmRedrawDate draws the changing part alone.
+// The screen in words for screen readers (`entry`: the data-entry date screen), from the
+// same figures its paint draws.
+std::string DateSelectionDescription(const AppState& state, bool entry);
+
 class DateSelectionWindow : public AnalyzerWindow {
  public:
   void Paint(Surface& surface) override;

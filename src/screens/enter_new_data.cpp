@@ -5,6 +5,7 @@
 #include "shell/command_table.h"
 #include "draw/number_text.h"
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -225,6 +226,12 @@ FigureTable EnterNewDataFigureTable(const AppState& state) {
 
 std::optional<FigureTable> EnterNewDataWindow::Figures() {
   return EnterNewDataFigureTable(State());
+}
+
+std::string EnterNewDataDescription(const AppState& s) {
+  const int index = s.history.ArchiveIndexOfRow(s.RecentSlot);
+  return "Enter the numbers of the draw" + (index >= 0 ? " of " + SpokenDate(index) : std::string()) +
+         " by clicking them on the grid. Chosen: " + NumberListText(s.EntrySelection) + ".";
 }
 
 }  // namespace quintalis

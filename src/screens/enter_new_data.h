@@ -32,6 +32,9 @@ std::string BoxText(int value);
 // selection.
 FigureTable EnterNewDataFigureTable(const AppState& state);
 
+// The screen in words for screen readers, from the same figures its paint draws.
+std::string EnterNewDataDescription(const AppState& state);
+
 class EnterNewDataWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::EnterNewData;

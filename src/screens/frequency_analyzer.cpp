@@ -4,6 +4,7 @@
 #include "history/windows.h"
 #include "screens/count_chart.h"
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -84,6 +85,14 @@ FigureTable FrequencyAnalyzerFigureTable(const AppState& state) {
 
 std::optional<FigureTable> FrequencyAnalyzerWindow::Figures() {
   return FrequencyAnalyzerFigureTable(State());
+}
+
+std::string FrequencyAnalyzerDescription(const AppState& s) {
+  if (!IsRecentWindowChoice(s.WindowChoice)) return "";
+  const FrequencyFigures f = ComputeFrequencyFigures(s.history, s.WindowChoice);
+  return "How often each number was drawn in the last " +
+         std::to_string(WindowLength[s.WindowChoice]) + " draws: " + CountListText(f.counts) + ". " +
+         ExtremesText(f.counts);
 }
 
 }  // namespace quintalis

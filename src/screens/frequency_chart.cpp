@@ -5,6 +5,7 @@
 #include "draw/number_text.h"
 #include "history/number_count_index.h"
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -146,6 +147,13 @@ FigureTable FrequencyChartFigureTable(const AppState& state) {
 
 std::optional<FigureTable> FrequencyChartWindow::Figures() {
   return FrequencyChartFigureTable(State());
+}
+
+std::string FrequencyChartDescription(const AppState& s) {
+  if (s.SelectedDraw < 0 || s.SelectedDraw >= s.history.TotalDraws()) return "";
+  const NumberCounts counts = CountDrawings(s.history.DrawArchive(), s.SelectedDraw);
+  return "How often each number was drawn from the first draw up to " + SpokenDate(s.SelectedDraw) +
+         ": " + CountListText(counts) + ". " + ExtremesText(counts);
 }
 
 }  // namespace quintalis

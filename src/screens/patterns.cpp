@@ -3,6 +3,7 @@
 #include "shell/command_table.h"
 #include "draw/number_text.h"
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -113,6 +114,24 @@ FigureTable PatternsFigureTable(const AppState& state) {
 
 std::optional<FigureTable> PatternsWindow::Figures() {
   return PatternsFigureTable(State());
+}
+
+std::string PatternsDescription(const AppState& s) {
+  if (!IsTestableNumber(s.TestedNumber)) return "";
+  int drawn = 0, latest = 0;
+  for (int row = 1; row <= kRingSlots; ++row)
+    if (s.history.RecentRow(row).Contains(s.TestedNumber)) {
+      ++drawn;
+      latest = row;
+    }
+  std::string text = "Where each number fell in the last " + std::to_string(kRingSlots) +
+                     " draws, as a picture of marks. Number " + std::to_string(s.TestedNumber) +
+                     " is marked: drawn " + std::to_string(drawn) + " times";
+  if (latest > 0) {
+    const int ago = kRingSlots - latest;
+    text += ago == 0 ? ", in the latest draw" : ", last " + std::to_string(ago) + " draws ago";
+  }
+  return text + ".";
 }
 
 }  // namespace quintalis

@@ -28,6 +28,9 @@ std::string IndicatedNumberText(int number);
 // draws.
 FigureTable PatternsFigureTable(const AppState& state);
 
+// The screen in words for screen readers, from the same figures its paint draws.
+std::string PatternsDescription(const AppState& state);
+
 class PatternsWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::Patterns;

@@ -1,10 +1,12 @@
 #include "screens/random_generator.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
 
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -101,6 +103,12 @@ FigureTable RandomGeneratorFigureTable(const AppState& state) {
 
 std::optional<FigureTable> RandomGeneratorWindow::Figures() {
   return RandomGeneratorFigureTable(State());
+}
+
+std::string RandomGeneratorDescription(const AppState& s) {
+  NumberSet sorted = s.RandomSet;
+  std::sort(sorted.begin(), sorted.end());
+  return "Five random numbers: " + NumberListText(sorted) + ".";
 }
 
 }  // namespace quintalis

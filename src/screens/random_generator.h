@@ -26,6 +26,9 @@ PlaceStyle StyleOfPlace(int place);
 // The figures of the screen as a table: the random set in the order shown.
 FigureTable RandomGeneratorFigureTable(const AppState& state);
 
+// The screen in words for screen readers, from the same figures its paint draws.
+std::string RandomGeneratorDescription(const AppState& state);
+
 class RandomGeneratorWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::RandomGenerator;

@@ -5,6 +5,7 @@
 #include "draw/number_text.h"
 #include "history/schedule.h"
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -120,6 +121,19 @@ FigureTable TrendGraphFigureTable(const AppState& state) {
 
 std::optional<FigureTable> TrendGraphWindow::Figures() {
   return TrendGraphFigureTable(State());
+}
+
+std::string TrendGraphDescription(const AppState& s) {
+  if (!IsTestableNumber(s.TestedNumber) || s.SelectedDraw < 0 ||
+      s.SelectedDraw >= s.history.TotalDraws())
+    return "";
+  const int count = TrendDrawCount(s.history.TotalDraws(), s.ArchiveExtent, s.SelectedDraw);
+  int drawn = 0;
+  for (int i = s.SelectedDraw; i < s.SelectedDraw + count; ++i)
+    if (s.history.ArchiveDraw(i).Contains(s.TestedNumber)) ++drawn;
+  return "How the drawing frequency of number " + std::to_string(s.TestedNumber) +
+         " developed over " + std::to_string(count) + " draws from " + SpokenDate(s.SelectedDraw) +
+         ": drawn " + std::to_string(drawn) + " times.";
 }
 
 }  // namespace quintalis

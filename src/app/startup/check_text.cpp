@@ -10,7 +10,6 @@ namespace quintalis {
 
 namespace {
 constexpr int kLabelWidth = 10, kColumnWidth = 8;
-constexpr int kDateWidth = 29;  // the longest date text and a blank
 
 std::string Quoted(std::string_view text) {
   return "'" + std::string(text) + "'";
@@ -97,7 +96,7 @@ std::string CheckTableText(const DrawHistory& history, const CheckFigures& f) {
   text += "Latest draws with 3 or more matches:";
   text += f.latestHits.empty() ? " none\n" : "\n";
   for (int index : f.latestHits)
-    text += "  " + PadRight(DateText(index), kDateWidth) +
+    text += "  " + PadRight(DateText(index), kHitDateWidth) +
             DrawNumbersText(history.ArchiveDraw(index), f.set) + "\n";
   return text;
 }
