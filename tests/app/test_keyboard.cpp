@@ -155,6 +155,35 @@ TEST(Keyboard, AnArrowKeyOnAFocusedButtonMovesTheSelection) {
   EXPECT_EQ(state.SelectedDraw, 1);  // with a modifier the key is not a shortcut
 }
 
+// Digits typed on a focused button reach the number grid; keypad digits count as digits,
+// and Space that completes a number does not also press the focused button.
+TEST(Keyboard, DigitsOnAFocusedButtonTypeIntoTheGrid) {
+  testing::EnsureQtApplication<QApplication>();
+  AppState state{DrawHistory(BuiltinDraws())};
+  QtPlatform platform(state);
+  platform.Start();
+  const QAction* item = platform.MenuAction(cmEnterNextDraw);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), "Enter Next Draw...\tCtrl+N");
+  QKeyEvent ctrlN(QEvent::KeyPress, Qt::Key_N, Qt::ControlModifier);
+  QApplication::sendEvent(platform.ClientOf(platform.GetDesktop().Topmost()), &ctrlN);
+  ASSERT_EQ(state.ScreenState, Screen::EnterNewData);
+  QPushButton* save = platform.ClientOf(platform.GetDesktop().Topmost())->Button(cmSaveNewData);
+  ASSERT_NE(save, nullptr);
+  const auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(save, &event);
+  };
+  press(Qt::Key_2, Qt::NoModifier);
+  press(Qt::Key_7, Qt::KeypadModifier);
+  press(Qt::Key_4, Qt::NoModifier);
+  press(Qt::Key_Space, Qt::NoModifier);
+  EXPECT_EQ(state.EntrySelection, (NumberSet{0, 0, 0, 4, 27}));
+  press(Qt::Key_Backspace, Qt::NoModifier);
+  EXPECT_EQ(state.EntrySelection, (NumberSet{0, 0, 0, 0, 27}));
+  EXPECT_EQ(state.ScreenState, Screen::EnterNewData);
+}
+
 // Ctrl+K chooses the main menu's "Check Numbers..." item, which names the key beside it;
 // on a screen, whose menu lacks the item, the key does nothing.
 TEST(Keyboard, CtrlKChoosesCheckNumbersOnTheMainWindow) {
