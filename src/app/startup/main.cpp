@@ -114,8 +114,7 @@ int main(int argc, char** argv) {
   }
   // Without --zoom the windows open as large as the screen holds them; scripts keep the
   // drawings' own size.
-  if (auto warning = SetUpZoom(options.zoom, !options.headless, argc, argv))
-    std::cerr << "quintalis: " << *warning << "\n";
+  PrepareZoom(options.zoom, !options.headless);
   std::optional<QApplication> app(std::in_place, argc, argv);
   // With its platform loaded a headless run needs no plugin: it reads and writes every
   // picture itself, and the style's icons would otherwise load every image-format plugin.
@@ -127,6 +126,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (auto warning = ApplyZoom(options.zoom, !options.headless))
+    std::cerr << "quintalis: " << *warning << "\n";
   ApplyProgramIdentity(!options.headless);
   // Every picture is drawn in the built-in fonts; never in a stand-in.
   if (auto error = CheckBuiltinFonts()) {
