@@ -19,7 +19,7 @@ if [ "${1:-}" = "--all" ]; then
 fi
 build_dir=${1:-"$root/build"}
 shift || true
-packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libfontconfig-dev)
+packages=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-svg-dev libfontconfig-dev)
 # The tests' libraries, clang with libFuzzer, the formatter, the fonts the font tests compare
 # against, the locale sources a test makes a German locale from, and the validators,
 # packaging tools and man page formatter of the package tests.

@@ -37,7 +37,7 @@ const std::vector<int> kMainMenuGreyed =
     Join({cmAbout}, Range(cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp));
 // The same with the items added to the main menu later, which the runner's `menus` leaves out.
 const std::vector<int> kMainMenuGreyedItems =
-    Join(kMainMenuGreyed, {cmCheckNumbers, cmCheckNumbersHelp});
+    Join(kMainMenuGreyed, {cmCheckNumbers, cmEnterNextDraw, cmCheckNumbersHelp});
 const std::vector<int> kNavigationItems =
     Join(Range(cmGoBack100, cmGoBack1000), Range(cmGoForward100, cmGoForward1000));
 
@@ -309,7 +309,7 @@ TEST(CommandFailures, AThrowingCommandIsReportedAndTheDesktopGoesOn) {
 TEST(Menus, EveryMenuWithItsExactTexts) {
   const std::pair<const char*, std::vector<std::string>> expected[] = {
       {"menum",
-       {"About[12 About Quintalis]", "Tools[4100 Check Numbers...]",
+       {"About[12 About Quintalis]", "Tools[4100 Check Numbers...|4180 Enter Next Draw...]",
         "Help[109 Frequency Analyzer Help|110 Regression Analyzer Help|111 Conjunction Analyzer "
         "Help|112 'OVERDUE' Chart Help|113 Frequency Chart Help|114 'Patterns' Help|117 Skipping "
         "Habit Table Help|116 Archives and Trend Graph Help|115 Enter New or Change Old Data "

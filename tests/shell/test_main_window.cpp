@@ -136,6 +136,7 @@ TEST(MainWindow, ScreenButtonsAndExitProgramDoNothingWhileAScreenIsOpen) {
                                    cmSkippingHabitHelp,
                                    cmRandomGeneratorHelp,
                                    cmCheckNumbers,
+                                   cmEnterNextDraw,
                                    cmCheckNumbersHelp};
   EXPECT_EQ(h.GetDesktop().GreyedItems(main), expectedGrey);
   for (int id = cmFrequencyAnalyses; id <= cmExitProgram; ++id) {

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "app/files/optional_parts.h"
-#include "app/startup/raise_request.h"
 #include "shell/geometry.h"
 
 namespace quintalis {
@@ -16,14 +15,6 @@ namespace {
 
 class Parts : public OptionalParts {
  public:
-  bool AskRunningCopyToRaise(const QString& path, const QByteArray& activationToken) override {
-    return quintalis::AskRunningCopyToRaise(path, activationToken);
-  }
-
-  void ListenForRaiseRequests(const QString& path, QWidget& window) override {
-    new RaiseServer(path, window);  // the window owns it
-  }
-
   void PaintFitted(QPainter& painter, const QRectF& page, const QByteArray& svg,
                    const QString& title) override {
     // The title takes a line of a thirtieth of the page's height, in the program's own face.

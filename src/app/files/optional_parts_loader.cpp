@@ -27,7 +27,7 @@ Loaded Load() {
   if (!QFileInfo::exists(path))
     return {nullptr, "the program's module " + name.toStdString() + " is neither at " +
                          beside.toStdString() + " nor at " + installed.toStdString() +
-                         " (it holds printing, PDF pictures and raising a running copy; "
+                         " (it holds printing and PDF pictures; "
                          "cmake --install puts it in place)"};
   static QLibrary library;  // stays loaded to the end
   library.setFileName(path);

@@ -6,8 +6,8 @@
 
 #include "app/platform/keyboard.h"
 #include "app/startup/program_identity.h"
+#include "app/startup/check_text.h"
 #include "shell/script_line.h"
-#include "screens/check_table.h"
 #include "store/import_reader.h"
 
 namespace quintalis {

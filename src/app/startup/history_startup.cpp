@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "store/history_file.h"
-#include "screens/check_table.h"
+#include "app/startup/check_text.h"
 #include "store/store_import.h"
 
 namespace quintalis {
