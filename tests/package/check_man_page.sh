@@ -43,9 +43,11 @@ missing=$(comm -23 <(echo "$help_words") <(echo "$page_words"))
 stale=$(comm -13 <(echo "$help_words") <(echo "$page_words"))
 [ -z "$stale" ] || fail "script words in $page but not in --help: $(echo $stale)"
 
-# Every key name, written with or without blanks ("Page Up" for PageUp).
+# Every key name, written with or without blanks ("Page Up" for PageUp); the digits as the
+# range "0 .. 9".
 keys_text=$(section KEYS | tr -d ' "')
 while read -r key; do
+  [[ $key == [0-9] ]] && key=0..9
   [[ $keys_text == *"$key"* ]] || fail "the key $key of --help is not in the KEYS section of $page"
 done < <(listed_under "Key names")
 

@@ -136,8 +136,8 @@ TEST(MainWindow, ScreenButtonsAndExitProgramDoNothingWhileAScreenIsOpen) {
                                    cmSkippingHabitHelp,
                                    cmRandomGeneratorHelp,
                                    cmCheckNumbers,
-                                   cmEnterNextDraw,
-                                   cmCheckNumbersHelp};
+                                   cmCheckNumbersHelp,
+                                   cmEnterNextDraw};
   EXPECT_EQ(h.GetDesktop().GreyedItems(main), expectedGrey);
   for (int id = cmFrequencyAnalyses; id <= cmExitProgram; ++id) {
     h.GetDesktop().PressButton(main, id);

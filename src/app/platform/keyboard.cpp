@@ -1,6 +1,7 @@
 #include "app/platform/keyboard.h"
 
 #include <Qt>
+#include <algorithm>
 
 #include "resources/command_ids.h"
 
@@ -122,6 +123,9 @@ std::vector<std::string_view> KeyNames() {
   std::vector<std::string_view> names;
   for (const KeyShortcut& shortcut : Shortcuts()) names.push_back(shortcut.name);
   for (const MenuKey& key : MenuKeys()) names.push_back(key.name);
+  for (const TypingKey& typing : TypingKeys())
+    if (std::find(names.begin(), names.end(), typing.name) == names.end())
+      names.push_back(typing.name);
   return names;
 }
 
