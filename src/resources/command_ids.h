@@ -162,6 +162,8 @@ inline constexpr int cmFilteredRandomSet = 4132;
 inline constexpr int cmSearch1Second = 4133;
 inline constexpr int cmSearch5Seconds = 4134;
 inline constexpr int cmSearch30Seconds = 4135;
+// The main menu's "Enter Next Draw..." (Ctrl+N): the entry of the next, empty draw at once.
+inline constexpr int cmEnterNextDraw = 4180;
 
 // The File menu, 4000..4049: the main window's draws in and out, and every screen's picture
 // and figures out.

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "draw/number_text.h"
+#include "history/random_set.h"
 #include "screens/check_numbers.h"
 #include "screens/screen_parts.h"
 #include "shell/desktop.h"
-#include "shell/random_set.h"
 #include "wheels/wheel_bounds.h"
 
 namespace quintalis {
@@ -79,6 +79,10 @@ void Toggle(TicketFilters& filters, int command) {
   if (f.maxPerDecade) flip(filters.maxPerDecade, f.maxPerDecade);
 }
 }  // namespace
+
+std::string WheelGeneratorDescription(const AppState&) {
+  return "Wheel Generator: pick 6 to 35 numbers and a guarantee, then generate the tickets.";
+}
 
 TicketFilters MenuFilter(int command) {
   TicketFilters f;

@@ -27,6 +27,9 @@ struct ShownWheel {
   const std::vector<Ticket>& Tickets() const { return filtered ? filtered->kept : result.tickets; }
 };
 
+// The screen in words for screen readers; the wheel itself is the window's, not the state's.
+std::string WheelGeneratorDescription(const AppState& state);
+
 // The filters the menu turns on and off, with their fixed ranges.
 TicketFilters MenuFilter(int command);
 

@@ -127,8 +127,8 @@ const std::vector<ExpectedDialog> kHelpDialogs = {
       {{"Make Tickets that keep a Guarantee: '3 if 5' means that whenever 5 of the drawn Numbers are among the picked ones, some Ticket holds 3 of them.", 6, 3, 188, 27},
        {"Click a Number to pick it, click it again to make it a Key Number that every Ticket holds, and once more to drop it. Pick 6 to 35 Numbers and up to 4 Keys.", 6, 33, 188, 27},
        {"Choose the Guarantee and the Search Time from the Menu, then 'Generate'. The Tickets are checked against every Case before they are shown, beside the Lower Bound and the best Size known.", 6, 63, 188, 36},
-       {"Filters drop the Tickets that do not pass them, and the Screen says how many Cases lose the Guarantee then. 'Filtered Random Set' picks a Random Set that passes them.", 6, 102, 188, 27},
-       {"'Check Tickets...' counts how a File of Tickets did against the Draws.", 6, 132, 188, 18}}},
+       {"Filters drop the Tickets that do not pass them, and the Screen says how many Cases lose the Guarantee then. 'Filtered Random Set' picks a Random Set that passes them.", 6, 102, 188, 36},
+       {"'Check Tickets...' counts how a File of Tickets did against the Draws.", 6, 141, 188, 18}}},
 };
 // clang-format on
 
@@ -198,8 +198,8 @@ TEST(HelpDialogs, EveryHelpItemOfEveryMenuOpensItsDialog) {
     EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + expected.size()), expected);
     EXPECT_EQ(out[expected.size()], testing::ScreenStateLine(Screen::MainMenu));
   }
-  // The sixteen of the screens, and the Wheel Generator's from the main menu.
-  EXPECT_EQ(reached.size(), 17u) << "every help dialog is reachable";
+  // The sixteen of the screens, Check Numbers' and the Wheel Generator's from the main menu.
+  EXPECT_EQ(reached.size(), 18u) << "every help dialog is reachable";
 }
 
 // Check Numbers opens from the main menu's Tools item; its menu's one Help item is its own.
@@ -220,14 +220,15 @@ TEST(HelpDialogs, CheckNumbersHelpFromItsMenu) {
   EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + expected.size()), expected);
 }
 
-TEST(HelpDialogs, TheMainMenuCarriesTheTenScreensHelp) {
+// The ten screens of the main window's buttons, then the Tools screens.
+TEST(HelpDialogs, TheMainMenuCarriesEveryScreensHelp) {
   std::vector<int> ids;
   for (const MenuItem& item : FindMenu("menum").popups.back().items) ids.push_back(item.id);
   EXPECT_EQ(ids, (std::vector<int>{
                      cmFrequencyAnalyzerHelp, cmRegressionAnalyzerHelp, cmConjunctionAnalyzerHelp,
                      cmOverdueChartHelp, cmFrequencyChartHelp, cmPatternsHelp, cmSkippingHabitHelp,
                      cmArchivesAndTrendHelp, cmEnterDataHelp, cmRandomGeneratorHelp,
-                     cmWheelGeneratorHelp}));
+                     cmCheckNumbersHelp, cmWheelGeneratorHelp}));
 }
 
 TEST(DialogResources, LayoutInDialogUnits) {

@@ -136,8 +136,10 @@ TEST(MainWindow, ScreenButtonsAndExitProgramDoNothingWhileAScreenIsOpen) {
                                    cmSkippingHabitHelp,
                                    cmRandomGeneratorHelp,
                                    cmCheckNumbers,
+                                   cmCheckNumbersHelp,
                                    cmWheelGenerator,
-                                   cmWheelGeneratorHelp};
+                                   cmWheelGeneratorHelp,
+                                   cmEnterNextDraw};
   EXPECT_EQ(h.GetDesktop().GreyedItems(main), expectedGrey);
   for (int id = cmFrequencyAnalyses; id <= cmExitProgram; ++id) {
     h.GetDesktop().PressButton(main, id);
