@@ -22,11 +22,12 @@ constexpr double kWorkPerSecond = 80e6;
 // The exact greedy keeps a gain per candidate ticket; past this many candidate-subset
 // pairs it picks among sampled candidates for the first unmet subset instead.
 constexpr std::int64_t kExactGreedyPairs = 60'000'000;
-constexpr std::int64_t kSampledGreedyWork = 2'000'000;  // per ticket picked
+constexpr std::int64_t kSampledGreedyWork = 300'000;  // per ticket picked
 constexpr std::size_t kMovesPerStep = 48;
 constexpr std::uint32_t kTabuSteps = 10;
-// The weighted search has this share of the budget, annealing the rest.
-constexpr double kWeightedShare = 0.5;
+// The weighted search has this share of the budget, annealing the rest (annealing did better
+// on the record cases, the weighted search first still helps the largest covers).
+constexpr double kWeightedShare = 0.25;
 
 Mask Bit(int i) {
   return Mask{1} << i;
