@@ -3,6 +3,8 @@
 // figures, and headless runs of the real program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "resources/command_ids.h"
 #include "resources/menus.h"
 #include "screens/wheel_generator.h"
@@ -207,6 +209,32 @@ TEST(WheelGeneratorPaint, TicketsInPagesOfSeventyTwo) {
   EXPECT_TRUE(Has(second, "text 254 74 0000FF \"" + text + "\""));
   for (int i = 0; i < pages + 2; ++i) h.Menu(cmNextTicketPage);  // stops at the last
   EXPECT_EQ(pageLine(), "Page " + std::to_string(pages) + " of " + std::to_string(pages) + "\"");
+}
+
+// "Filtered Random Set" makes the program's Random Set one that passes the filters on.
+TEST(WheelGeneratorFilters, FilteredRandomSetPassesThem) {
+  ScreenHarness h;
+  Open(h);
+  h.Menu(cmFilterOdd);
+  h.Menu(cmFilterDecade);
+  h.Menu(cmFilterConsecutive);
+  TicketFilters on = MenuFilter(cmFilterOdd);
+  on.maxPerDecade = MenuFilter(cmFilterDecade).maxPerDecade;
+  on.maxConsecutive = MenuFilter(cmFilterConsecutive).maxConsecutive;
+  for (int i = 0; i < 50; ++i) {
+    h.Menu(cmFilteredRandomSet);
+    Ticket t{};
+    std::copy(h.State().RandomSet.begin(), h.State().RandomSet.end(), t.begin());
+    std::sort(t.begin(), t.end());
+    ASSERT_TRUE(PassesFilters(t, on))
+        << t[0] << " " << t[1] << " " << t[2] << " " << t[3] << " " << t[4];
+    EXPECT_EQ(std::adjacent_find(t.begin(), t.end()), t.end());
+  }
+  // A second choice of an item turns its filter off; "No Filter" turns all off.
+  h.Menu(cmFilterOdd);
+  EXPECT_TRUE(Has(h.Paint(), "text 10 350 7F0000 \"Filters: run, decade\""));
+  h.Menu(cmNoFilter);
+  EXPECT_TRUE(Has(h.Paint(), "text 10 350 00007F \"Filters: none\""));
 }
 
 }  // namespace
