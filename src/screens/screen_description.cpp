@@ -8,6 +8,8 @@
 #include "screens/check_figures.h"
 #include "history/windows.h"
 #include "screens/conjunction_analyzer.h"
+#include "screens/draw_statistics_figures.h"
+#include "screens/fairness_figures.h"
 #include "screens/frequency_analyzer.h"
 #include "screens/frequency_chart.h"
 #include "screens/overdue_chart.h"
@@ -215,6 +217,28 @@ std::string CheckNumbers(const AppState& s) {
   return text + ".";
 }
 
+// The chosen measure over the chosen window: each value's draws beside chance's.
+std::string DrawStatistics(const AppState& s) {
+  const int measure = std::clamp(s.StatisticsMeasure, 0, stats::kMeasures - 1);
+  const MeasureFigures f = ComputeMeasureFigures(s.history, stats::kAllMeasures[measure],
+                                                 StatWindowOfChoice(s.WindowChoice));
+  std::string text = std::string(stats::MeasureTitle(f.measure)) + " over " +
+                     StatWindowTitle(f.window, f.draws) + ", observed against expected:";
+  for (size_t c = 0; c < f.labels.size(); ++c)
+    text += (c == 0 ? " " : ", ") + f.labels[c] + ": " + std::to_string(f.observed[c]) +
+            " against " + Decimal(f.expected[c], 1);
+  return text + ".";
+}
+
+// The verdict of each test over the chosen window.
+std::string FairnessTest(const AppState& s) {
+  const FairnessFigures f = ComputeFairnessFigures(s.history, StatWindowOfChoice(s.WindowChoice));
+  std::string text = "Fairness tests over " + StatWindowTitle(f.window, f.draws) + ".";
+  for (int t = 0; t < stats::kFairnessTests; ++t)
+    text += std::string(" ") + stats::TestName(f.tests[t].test) + ": " + f.verdicts[t];
+  return text;
+}
+
 }  // namespace
 
 std::string DescribeScreen(Screen code, const AppState& s) {
@@ -235,6 +259,8 @@ std::string DescribeScreen(Screen code, const AppState& s) {
     case Screen::TrendGraph: return TrendGraph(s);
     case Screen::EnterNewData: return EnterNewData(s);
     case Screen::CheckNumbers: return CheckNumbers(s);
+    case Screen::DrawStatistics: return DrawStatistics(s);
+    case Screen::FairnessTest: return FairnessTest(s);
   }
   return "";
 }

@@ -33,6 +33,7 @@ struct AppState {
   NumberSet EntrySelection{};
   bool EntryValid = false;
   NumberSet CheckSelection{};  // the numbers picked on Check Numbers, ascending, 0 = empty
+  int StatisticsMeasure = 0;   // the measure Draw Statistics shows, 0..7 (odd .. repeats)
   std::string SelectedDateText;
   std::string SelectedDateCountText;
 

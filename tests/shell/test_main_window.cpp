@@ -135,7 +135,11 @@ TEST(MainWindow, ScreenButtonsAndExitProgramDoNothingWhileAScreenIsOpen) {
                                    cmArchivesAndTrendHelp,
                                    cmSkippingHabitHelp,
                                    cmRandomGeneratorHelp,
-                                   cmCheckNumbers};
+                                   cmCheckNumbers,
+                                   cmDrawStatistics,
+                                   cmDrawStatisticsHelp,
+                                   cmFairnessTest,
+                                   cmFairnessTestHelp};
   EXPECT_EQ(h.GetDesktop().GreyedItems(main), expectedGrey);
   for (int id = cmFrequencyAnalyses; id <= cmExitProgram; ++id) {
     h.GetDesktop().PressButton(main, id);

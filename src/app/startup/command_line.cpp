@@ -32,6 +32,15 @@ struct ProgramOptions {
                            "print how the set of one to five NUMBERS (blanks or commas between "
                            "them) would have done against the history, and exit; repeatable",
                            "NUMBERS"};
+  QCommandLineOption stats{"stats",
+                           "print how the draws were made up (odd, low, sum, consecutive, "
+                           "decades, last_digits, largest_gap, repeats) beside the exact chance "
+                           "of each value, for every window, as CSV "
+                           "(measure,value,window,draws,observed,expected) and exit"};
+  QCommandLineOption fairness{"fairness",
+                              "print the fairness tests (frequency, numbers, repeats) of every "
+                              "window as CSV (test,window,draws,statistic,p_value,verdict) "
+                              "and exit"};
   QCommandLineOption import{"import",
                             "add the draws of the results FILE to the store (all or nothing), "
                             "print what was done and exit",
@@ -50,7 +59,8 @@ struct ProgramOptions {
 
   void AddTo(QCommandLineParser& parser) const {
     for (const QCommandLineOption* option :
-         {&history, &builtin, &zoom, &dumpHistory, &check, &import, &replaceDiffering,
+         {&history, &builtin, &zoom, &dumpHistory, &check, &stats, &fairness, &import,
+          &replaceDiffering,
           &exportDraws, &headless, &script, &ops, &version, &help})
       parser.addOption(*option);
   }
@@ -136,6 +146,8 @@ std::optional<std::string> CheckCombinations(const Options& options) {
                       !options.checkSets.empty() + options.dumpHistory + options.headless;
   if (actions > 1)
     return "--import, --export, --check, --dump-history and --headless exclude each other";
+  if (options.stats + options.fairness + actions > 1)
+    return "--stats and --fairness exclude each other and every other action";
   return std::nullopt;
 }
 
@@ -165,6 +177,8 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, Options& opti
   options.importPath = Text(parser.value(known.import));
   options.replaceDiffering = parser.isSet(known.replaceDiffering);
   options.exportPath = Text(parser.value(known.exportDraws));
+  options.stats = parser.isSet(known.stats);
+  options.fairness = parser.isSet(known.fairness);
   if (parser.isSet(known.zoom))
     if (auto error = ZoomValue(parser.value(known.zoom), options.zoom)) return error;
   if (auto error = CheckSets(parser.values(known.check), options)) return error;

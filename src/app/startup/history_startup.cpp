@@ -12,6 +12,9 @@
 
 #include "store/history_file.h"
 #include "screens/check_table.h"
+#include "screens/draw_statistics_figures.h"
+#include "screens/fairness_figures.h"
+#include "shell/figure_table.h"
 #include "store/store_import.h"
 
 namespace quintalis {
@@ -123,6 +126,26 @@ int PrintChecks(StoreSession& store, const std::vector<std::vector<Number>>& set
     return 1;
   }
   return 0;
+}
+
+namespace {
+// A full disk or a closed pipe is a failure, not a shorter table.
+int WriteTable(const FigureTable& table, std::ostream& out, std::ostream& err) {
+  WriteFigureCsv(table, out);
+  if (!out.flush()) {
+    err << kProgramName << "cannot write the figures to standard output\n";
+    return 1;
+  }
+  return 0;
+}
+}  // namespace
+
+int PrintDrawStatistics(StoreSession& store, std::ostream& out, std::ostream& err) {
+  return WriteTable(DrawStatisticsTable(DrawHistory(LoadStartingDraws(store, err))), out, err);
+}
+
+int PrintFairnessTests(StoreSession& store, std::ostream& out, std::ostream& err) {
+  return WriteTable(FairnessTable(DrawHistory(LoadStartingDraws(store, err))), out, err);
 }
 
 void SaveOnEveryChange(AppState& state, StoreSession& store, QWidget* window) {

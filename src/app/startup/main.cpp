@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
   StoreSession store(StoreLocationFor(options));
   if (options.dumpHistory) return DumpHistory(store, fileno(stdout), std::cerr);
   if (!options.checkSets.empty()) return PrintChecks(store, options.checkSets, std::cout, std::cerr);
+  if (options.stats) return PrintDrawStatistics(store, std::cout, std::cerr);
+  if (options.fairness) return PrintFairnessTests(store, std::cout, std::cerr);
   if (!options.importPath.empty()) return ImportFromCommandLine(store, options, std::cout, std::cerr);
   if (!options.exportPath.empty()) return ExportHistory(store, options.exportPath, std::cerr);
   if (!options.headless) {
