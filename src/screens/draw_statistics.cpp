@@ -71,6 +71,11 @@ void DrawBars(Surface& surface, const MeasureFigures& f) {
   DrawCountAxis(surface, top, scale);
   const int slot = (kChartRight - kChartLeft) / cells;
   const int width = std::clamp(slot / 3, 3, 24);
+  // When a bin's name ("100-109") is too wide for its slot, every bin is named by its first
+  // value; the table below gives them in full.
+  const bool firstValues = std::any_of(f.labels.begin(), f.labels.end(), [&](const std::string& l) {
+    return static_cast<int>(l.size()) * kCharWidth > slot - 2;
+  });
   for (int c = 0; c < cells; ++c) {
     const int left = kChartLeft + slot * c;
     const int middle = left + slot / 2;
@@ -81,9 +86,11 @@ void DrawBars(Surface& surface, const MeasureFigures& f) {
                        Colour::Purple);
     const int expectedTop = kBaseY - static_cast<int>(f.expected[c] * scale);
     surface.DrawFrame(middle + 1, expectedTop, middle + width, kBaseY, 1, Colour::Navy);
+    std::string label = f.labels[c];
+    if (firstValues) label = label.substr(0, label.find('-'));
     surface.SetTextColour(Colour::Navy);
-    const int labelWidth = static_cast<int>(f.labels[c].size()) * kCharWidth;
-    surface.TextOut(middle - labelWidth / 2, kValueLabelY, f.labels[c]);
+    const int labelWidth = static_cast<int>(label.size()) * kCharWidth;
+    surface.TextOut(middle - labelWidth / 2, kValueLabelY, label);
   }
 }
 

@@ -61,23 +61,25 @@ void DrawTable(Surface& surface, const FairnessFigures& f) {
                   PadRight("Test", kNameWidth) + Cell("Draws", kDrawsWidth) +
                       Cell("Statistic", kStatisticWidth) + Cell("p-value", kPWidth) +
                       "   Test used");
+  // Right to left: a wide last glyph reaches past its cell into the leading blank of the
+  // column to its right, which would cut it off if that column were drawn later.
+  constexpr int kStatisticX = kTextX + (kNameWidth + kDrawsWidth) * kCharWidth;
+  constexpr int kPX = kStatisticX + kStatisticWidth * kCharWidth;
+  constexpr int kMethodX = kPX + (kPWidth + 3) * kCharWidth;
   for (int t = 0; t < stats::kFairnessTests; ++t) {
     const stats::TestOutcome& o = f.tests[t];
     const int y = kTableY + kRowPitch * (t + 1);
-    surface.SetTextColour(Colour::Navy);
-    surface.TextOut(kTextX, y, PadRight(kTestTitles[t], kNameWidth));
-    surface.SetTextColour(Colour::DarkRed);
-    surface.TextOut(
-        kTextX + kNameWidth * kCharWidth, y,
-        Cell(std::to_string(o.draws), kDrawsWidth) + Cell(StatisticText(o), kStatisticWidth));
+    surface.SetTextColour(Colour::Purple);
+    surface.TextOut(kMethodX, y, MethodText(o));
     // A p-value below 5% in red.
     surface.SetTextColour(o.tested && o.pValue < stats::kSignificance ? Colour::Red : Colour::Blue);
-    surface.TextOut(kTextX + (kNameWidth + kDrawsWidth + kStatisticWidth) * kCharWidth, y,
-                    Cell(PValueCell(o), kPWidth));
-    surface.SetTextColour(Colour::Purple);
-    surface.TextOut(
-        kTextX + (kNameWidth + kDrawsWidth + kStatisticWidth + kPWidth + 3) * kCharWidth, y,
-        MethodText(o));
+    surface.TextOut(kPX, y, Cell(PValueCell(o), kPWidth));
+    surface.SetTextColour(Colour::DarkRed);
+    surface.TextOut(kStatisticX, y, Cell(StatisticText(o), kStatisticWidth));
+    surface.TextOut(kTextX + kNameWidth * kCharWidth, y,
+                    Cell(std::to_string(o.draws), kDrawsWidth));
+    surface.SetTextColour(Colour::Navy);
+    surface.TextOut(kTextX, y, PadRight(kTestTitles[t], kNameWidth));
   }
   surface.DrawLine(kTextX - 6, kRuleY, kTextRight + 4, kRuleY, PenStyle::Solid, 1, Colour::Blue);
 }
@@ -128,7 +130,8 @@ void DrawCountChart(Surface& surface, const FairnessFigures& f) {
                    Colour::DarkGreen);
   surface.SetTextColour(Colour::Navy);
   surface.TextOut(kAxisLabelX, yOf(f.bandHigh) - 7, IntText(f.bandHigh, kAxisLabelWidth));
-  surface.TextOut(kAxisLabelX, yOf(f.bandLow) - 7, IntText(f.bandLow, kAxisLabelWidth));
+  if (f.bandLow > 0)
+    surface.TextOut(kAxisLabelX, yOf(f.bandLow) - 7, IntText(f.bandLow, kAxisLabelWidth));
   surface.TextOut(kAxisLabelX, kBaseY - 7, IntText(0, kAxisLabelWidth));
 }
 }  // namespace

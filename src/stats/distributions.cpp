@@ -133,7 +133,35 @@ double BinomialAtLeast(int k, int n, double p) {
 }
 
 double BinomialTwoSided(int k, int n, double p) {
-  return std::min(1.0, 2.0 * std::min(BinomialAtMost(k, n, p), BinomialAtLeast(k, n, p)));
+  if (k < 0 || k > n) return 0.0;
+  const int mode = std::clamp(static_cast<int>(std::floor((n + 1) * p)), 0, n);
+  // A little slack, so that a value as likely as k on the other side counts despite rounding.
+  const double likelihood = BinomialProbability(k, n, p) * (1.0 + 1e-7);
+  if (k == mode) return 1.0;
+  // The first value past the mode, on the other side, no more likely than k: the far side
+  // falls off steadily, so it is found by halving.
+  const bool below = k < mode;
+  int low = below ? mode : 0, high = below ? n + 1 : mode;  // for below: first j in low..high
+  if (below) {
+    while (low < high) {
+      const int mid = low + (high - low) / 2;
+      if (BinomialProbability(mid, n, p) <= likelihood)
+        high = mid;
+      else
+        low = mid + 1;
+    }
+    return std::min(1.0, BinomialAtMost(k, n, p) + BinomialAtLeast(low, n, p));
+  }
+  // Above the mode: the last j below it no more likely than k, or -1 when there is none.
+  low = -1;
+  while (low < high - 1) {
+    const int mid = low + (high - low) / 2;
+    if (BinomialProbability(mid, n, p) <= likelihood)
+      low = mid;
+    else
+      high = mid;
+  }
+  return std::min(1.0, BinomialAtLeast(k, n, p) + BinomialAtMost(low, n, p));
 }
 
 int BinomialQuantile(double q, int n, double p) {

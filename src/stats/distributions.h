@@ -25,7 +25,8 @@ double NoncentralChiSquareSurvival(double x, int df, double lambda);
 double BinomialProbability(int k, int n, double p);
 double BinomialAtMost(int k, int n, double p);
 double BinomialAtLeast(int k, int n, double p);
-// The two-sided p-value of k: twice the smaller of the two tails through k, at most 1.
+// The two-sided p-value of k: the chance of every value no more likely than k (as R's
+// binom.test gives it), which unlike twice one tail does not overstate a skewed binomial's.
 double BinomialTwoSided(int k, int n, double p);
 // The smallest k with P(X <= k) >= q (0 < q < 1), the q-quantile.
 int BinomialQuantile(double q, int n, double p);

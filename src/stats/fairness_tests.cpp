@@ -76,15 +76,29 @@ double ChiSquare(const std::vector<double>& observed, const std::vector<double>&
   return sum;
 }
 
-// The smallest count whose upper tail alone is at most `level`, or n + 1 when none is.
+// The smallest count at or above the mode whose two-sided p-value is at most `level`, or
+// n + 1 when none is; above the mode the p-value only falls.
 int UpperCritical(int n, double p, double level) {
-  int low = static_cast<int>(std::floor(n * p)), high = n + 1;
+  int low = static_cast<int>(std::floor((n + 1) * p)), high = n + 1;
   while (low < high) {
     const int mid = low + (high - low) / 2;
-    if (BinomialAtLeast(mid, n, p) <= level)
+    if (BinomialTwoSided(mid, n, p) <= level)
       high = mid;
     else
       low = mid + 1;
+  }
+  return low;
+}
+
+// The largest count below the mode whose two-sided p-value is at most `level`, or -1.
+int LowerCritical(int n, double p, double level) {
+  int low = -1, high = static_cast<int>(std::floor((n + 1) * p));
+  while (low < high - 1) {
+    const int mid = low + (high - low) / 2;
+    if (BinomialTwoSided(mid, n, p) <= level)
+      low = mid;
+    else
+      high = mid;
   }
   return low;
 }
@@ -119,10 +133,10 @@ double FrequencyPower(int draws, double ratio) {
 }
 
 double NumbersPower(int draws, double ratio) {
-  // Holm's first step: the smallest p-value must be at most 5% / 35; each tail gets half.
-  const double level = kSignificance / kNumbers / 2.0;
-  const int critical = UpperCritical(draws, kChance, level);
-  return BinomialAtLeast(critical, draws, FavouredChance(ratio));
+  // Holm's first step: the smallest p-value must be at most 5% / 35.
+  const double level = kSignificance / kNumbers, favoured = FavouredChance(ratio);
+  return BinomialAtLeast(UpperCritical(draws, kChance, level), draws, favoured) +
+         BinomialAtMost(LowerCritical(draws, kChance, level), draws, favoured);
 }
 
 std::vector<double> WeightedRepeatChances(double weight) {

@@ -101,7 +101,16 @@ TEST(Binomial, TwoSidedPValuesAndQuantiles) {
   EXPECT_NEAR(BinomialTwoSided(8, 10, 0.5), 2 * 0.0546875, 1e-15);
   EXPECT_NEAR(BinomialTwoSided(2, 10, 0.5), 2 * 0.0546875, 1e-15);
   EXPECT_EQ(BinomialTwoSided(5, 10, 0.5), 1.0);
-  EXPECT_NEAR(BinomialTwoSided(90, 455, 1.0 / 7.0), 2 * 0.0008182512755688051, 1e-14);
+  // Skewed: every value no more likely than k, summed as exact fractions (R's binom.test);
+  // twice the tail would give 0.0016365 and 0.0005139 for 90 and 40.
+  const double seventh = 1.0 / 7.0;
+  EXPECT_NEAR(BinomialTwoSided(90, 455, seventh) / 0.0012666555858402856, 1.0, 1e-9);
+  EXPECT_NEAR(BinomialTwoSided(40, 455, seventh) / 0.000476202803260258, 1.0, 1e-9);
+  EXPECT_NEAR(BinomialTwoSided(50, 455, seventh) / 0.04435225895675262, 1.0, 1e-9);
+  EXPECT_NEAR(BinomialTwoSided(0, 10, 0.3), 0.0388396033, 1e-10);
+  EXPECT_NEAR(BinomialTwoSided(6, 10, 0.3), 0.0755965123, 1e-10);
+  EXPECT_NEAR(BinomialTwoSided(7, 10, 0.3), 0.0105920784, 1e-10);
+  EXPECT_EQ(BinomialTwoSided(3, 10, 0.3), 1.0);  // the most likely value
   // Binomial(10, 1/2): P(X <= 1) = 11/1024, P(X <= 2) = 56/1024, P(X <= 7) = 968/1024.
   EXPECT_EQ(BinomialQuantile(0.025, 10, 0.5), 2);
   EXPECT_EQ(BinomialQuantile(0.975, 10, 0.5), 8);
