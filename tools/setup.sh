@@ -16,7 +16,7 @@ fi
 build_dir=${1:-"$root/build"}
 shift || true
 # The third line: the validators, packaging tools and man page formatter the tests use.
-packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libfontconfig-dev libgtest-dev libbenchmark-dev
+packages=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-svg-dev libfontconfig-dev libgtest-dev libbenchmark-dev
           clang libclang-rt-dev fonts-dejavu-core
           desktop-file-utils appstream dpkg-dev file groff-base)
 

@@ -151,6 +151,9 @@ inline constexpr int cmAllDraws = 4144;
 inline constexpr int cmMeasureOdd = 4150;
 inline constexpr int cmMeasureRepeats = 4157;
 
+// The main menu's "Enter Next Draw..." (Ctrl+N): the entry of the next, empty draw at once.
+inline constexpr int cmEnterNextDraw = 4180;
+
 // The File menu, 4000..4049: the main window's draws in and out, and every screen's picture
 // and figures out.
 inline constexpr int cmImportDraws = 4000;

@@ -82,6 +82,7 @@ std::vector<MenuResource> BuildMenus() {
       {"menum",
        {Popup("About", {Item(cmAbout, "About Quintalis")}),
         Popup("Tools", {Item(cmCheckNumbers, "Check Numbers..."),
+                        Item(cmEnterNextDraw, "Enter Next Draw..."),
                         Item(cmDrawStatistics, "Draw Statistics..."),
                         Item(cmFairnessTest, "Fairness Test...")}),
         Popup("Help", {Item(cmFrequencyAnalyzerHelp, "Frequency Analyzer Help"),
@@ -98,7 +99,7 @@ std::vector<MenuResource> BuildMenus() {
                        Item(cmFairnessTestHelp, "Fairness Test Help")})},
        // Importing changes the history, which no screen may see change under it.
        Concat(Concat({cmAbout}, Range(cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp)),
-              {cmCheckNumbers, cmImportDraws, cmDrawStatistics, cmFairnessTest,
+              {cmCheckNumbers, cmEnterNextDraw, cmImportDraws, cmDrawStatistics, cmFairnessTest,
                cmDrawStatisticsHelp, cmFairnessTestHelp}),
        MainFileMenu()},
       {"menu1", {Help(cmFrequencyAnalyzerHelp, "Frequency Analyzer Help")}, {}},

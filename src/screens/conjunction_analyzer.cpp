@@ -4,6 +4,7 @@
 #include "history/windows.h"
 #include "screens/count_chart.h"
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -83,7 +84,6 @@ std::optional<int> ConjunctionNumberAt(int x, int y) {
 ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(Desktop& desktop, AnalyzerWindow& parent,
                                                      std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   AddButton(cm208Draws, "208 Draws", 7, 395, 104, 40);
   AddButton(cm104Draws, "104 Draws", 111, 395, 104, 40);
   AddButton(cm52Draws, "52 Draws", 215, 395, 104, 40);
@@ -128,6 +128,16 @@ FigureTable ConjunctionAnalyzerFigureTable(const AppState& state) {
 
 std::optional<FigureTable> ConjunctionAnalyzerWindow::Figures() {
   return ConjunctionAnalyzerFigureTable(State());
+}
+
+std::string ConjunctionAnalyzerDescription(const AppState& s) {
+  if (!IsRecentWindowChoice(s.WindowChoice) || !IsTestableNumber(s.TestedNumber)) return "";
+  const ConjunctionFigures f = ComputeConjunctionFigures(s.history, s.WindowChoice, s.TestedNumber);
+  const std::string n = std::to_string(s.TestedNumber);
+  return "How often every other number was drawn together with number " + n + " in the last " +
+         std::to_string(WindowLength[s.WindowChoice]) + " draws, " + std::to_string(f.drawn) +
+         " of which hold " + n + ": " + CountListText(f.counts, s.TestedNumber) + ". " +
+         ExtremesText(f.counts, s.TestedNumber);
 }
 
 }  // namespace quintalis

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "draw/number_text.h"
+#include "screens/description_text.h"
 #include "screens/draw_statistics_figures.h"
 #include "screens/screen_parts.h"
 
@@ -139,6 +140,18 @@ void DrawNote(Surface& surface, const MeasureFigures& f) {
   surface.TextOut(kTitleX, kNoteY, note);
 }
 }  // namespace
+
+std::string DrawStatisticsDescription(const AppState& s) {
+  const int measure = std::clamp(s.StatisticsMeasure, 0, stats::kMeasures - 1);
+  const MeasureFigures f = ComputeMeasureFigures(s.history, stats::kAllMeasures[measure],
+                                                 StatWindowOfChoice(s.WindowChoice));
+  std::string text = std::string(stats::MeasureTitle(f.measure)) + " over " +
+                     StatWindowTitle(f.window, f.draws) + ", observed against expected:";
+  for (size_t c = 0; c < f.labels.size(); ++c)
+    text += (c == 0 ? " " : ", ") + f.labels[c] + ": " + std::to_string(f.observed[c]) +
+            " against " + DecimalText(f.expected[c], 1);
+  return text + ".";
+}
 
 DrawStatisticsWindow::DrawStatisticsWindow(Desktop& desktop, AnalyzerWindow& parent,
                                            std::string caption)

@@ -10,6 +10,10 @@
 
 namespace quintalis {
 
+// For screen readers: the chosen measure over the chosen window, each value's draws beside
+// chance's.
+std::string DrawStatisticsDescription(const AppState& state);
+
 class DrawStatisticsWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::DrawStatistics;

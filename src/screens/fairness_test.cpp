@@ -156,6 +156,14 @@ std::vector<std::string> WrapText(const std::string& text, int width) {
   return lines;
 }
 
+std::string FairnessTestDescription(const AppState& s) {
+  const FairnessFigures f = ComputeFairnessFigures(s.history, StatWindowOfChoice(s.WindowChoice));
+  std::string text = "Fairness tests over " + StatWindowTitle(f.window, f.draws) + ".";
+  for (int t = 0; t < stats::kFairnessTests; ++t)
+    text += std::string(" ") + stats::TestName(f.tests[t].test) + ": " + f.verdicts[t];
+  return text;
+}
+
 FairnessTestWindow::FairnessTestWindow(Desktop& desktop, AnalyzerWindow& parent,
                                        std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {

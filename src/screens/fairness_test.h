@@ -14,6 +14,9 @@ namespace quintalis {
 // `text` cut at blanks into lines of at most `width` characters (a longer word stands alone).
 std::vector<std::string> WrapText(const std::string& text, int width);
 
+// For screen readers: the verdict of each test over the chosen window.
+std::string FairnessTestDescription(const AppState& state);
+
 class FairnessTestWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::FairnessTest;

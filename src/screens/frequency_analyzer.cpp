@@ -4,6 +4,7 @@
 #include "history/windows.h"
 #include "screens/count_chart.h"
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -51,7 +52,6 @@ FrequencyFigures ComputeFrequencyFigures(const DrawHistory& history, int windowC
 FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(Desktop& desktop, AnalyzerWindow& parent,
                                                  std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   AddButton(cm208Draws, "208 Draws", 7, 395, 104, 40);
   AddButton(cm104Draws, "104 Draws", 111, 395, 104, 40);
   AddButton(cm52Draws, "52 Draws", 215, 395, 104, 40);
@@ -85,6 +85,14 @@ FigureTable FrequencyAnalyzerFigureTable(const AppState& state) {
 
 std::optional<FigureTable> FrequencyAnalyzerWindow::Figures() {
   return FrequencyAnalyzerFigureTable(State());
+}
+
+std::string FrequencyAnalyzerDescription(const AppState& s) {
+  if (!IsRecentWindowChoice(s.WindowChoice)) return "";
+  const FrequencyFigures f = ComputeFrequencyFigures(s.history, s.WindowChoice);
+  return "How often each number was drawn in the last " +
+         std::to_string(WindowLength[s.WindowChoice]) + " draws: " + CountListText(f.counts) + ". " +
+         ExtremesText(f.counts);
 }
 
 }  // namespace quintalis

@@ -5,6 +5,7 @@
 #include "draw/number_text.h"
 #include "history/schedule.h"
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -44,7 +45,6 @@ std::vector<TrendPoint> TrendPoints(const std::vector<Draw>& archive, int startD
 
 TrendGraphWindow::TrendGraphWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   AddButton(cmNumberDown, "Number DN", 7, 395, 208, 40);
   AddButton(cmNumberUp, "Number UP", 215, 395, 208, 40);
   AddButton(cmExitView, "Exit", 423, 395, 209, 40);
@@ -72,7 +72,7 @@ void TrendGraphWindow::DrawTexts(Surface& surface, int drawCount) {
 
   surface.SetTextColour(Colour::Purple);
   surface.TextOut(10, 5, TrendCountText(s.ArchiveExtent, s.SelectedDraw));
-  surface.TextOut(140, 5, s.SelectedDateText);
+  surface.TextOut(140, 5, s.SelectedDateText());
   const int lastDraw = s.SelectedDraw + std::max(drawCount, 1) - 1;
   surface.TextOut(140, 20, EndDateText(DateOfDraw(lastDraw)));
 
@@ -121,6 +121,19 @@ FigureTable TrendGraphFigureTable(const AppState& state) {
 
 std::optional<FigureTable> TrendGraphWindow::Figures() {
   return TrendGraphFigureTable(State());
+}
+
+std::string TrendGraphDescription(const AppState& s) {
+  if (!IsTestableNumber(s.TestedNumber) || s.SelectedDraw < 0 ||
+      s.SelectedDraw >= s.history.TotalDraws())
+    return "";
+  const int count = TrendDrawCount(s.history.TotalDraws(), s.ArchiveExtent, s.SelectedDraw);
+  int drawn = 0;
+  for (int i = s.SelectedDraw; i < s.SelectedDraw + count; ++i)
+    if (s.history.ArchiveDraw(i).Contains(s.TestedNumber)) ++drawn;
+  return "How the drawing frequency of number " + std::to_string(s.TestedNumber) +
+         " developed over " + std::to_string(count) + " draws from " + SpokenDate(s.SelectedDraw) +
+         ": drawn " + std::to_string(drawn) + " times.";
 }
 
 }  // namespace quintalis

@@ -37,7 +37,7 @@ const std::vector<int> kMainMenuGreyed =
     Join({cmAbout}, Range(cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp));
 // The same with the items added to the main menu later, which the runner's `menus` leaves out.
 const std::vector<int> kMainMenuGreyedItems =
-    Join(kMainMenuGreyed, {cmCheckNumbers,
+    Join(kMainMenuGreyed, {cmCheckNumbers, cmEnterNextDraw,
                            cmDrawStatistics, cmDrawStatisticsHelp, cmFairnessTest, cmFairnessTestHelp});
 const std::vector<int> kNavigationItems =
     Join(Range(cmGoBack100, cmGoBack1000), Range(cmGoForward100, cmGoForward1000));
@@ -311,7 +311,7 @@ TEST(Menus, EveryMenuWithItsExactTexts) {
   const std::pair<const char*, std::vector<std::string>> expected[] = {
       {"menum",
        {"About[12 About Quintalis]",
-        "Tools[4100 Check Numbers..."
+        "Tools[4100 Check Numbers...|4180 Enter Next Draw..."
         "|4140 Draw Statistics...|4142 Fairness Test..."
         "]",
         "Help[109 Frequency Analyzer Help|110 Regression Analyzer Help|111 Conjunction Analyzer "

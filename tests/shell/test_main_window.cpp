@@ -139,7 +139,8 @@ TEST(MainWindow, ScreenButtonsAndExitProgramDoNothingWhileAScreenIsOpen) {
                                    cmDrawStatistics,
                                    cmDrawStatisticsHelp,
                                    cmFairnessTest,
-                                   cmFairnessTestHelp};
+                                   cmFairnessTestHelp,
+                                   cmEnterNextDraw};
   EXPECT_EQ(h.GetDesktop().GreyedItems(main), expectedGrey);
   for (int id = cmFrequencyAnalyses; id <= cmExitProgram; ++id) {
     h.GetDesktop().PressButton(main, id);

@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include "app/files/optional_parts.h"
-#include "app/startup/raise_request.h"
 #include "shell/geometry.h"
 
 namespace quintalis {
@@ -14,14 +13,6 @@ namespace {
 
 class Parts : public OptionalParts {
  public:
-  bool AskRunningCopyToRaise(const QString& path, const QByteArray& activationToken) override {
-    return quintalis::AskRunningCopyToRaise(path, activationToken);
-  }
-
-  void ListenForRaiseRequests(const QString& path, QWidget& window) override {
-    new RaiseServer(path, window);  // the window owns it
-  }
-
   void PaintFitted(QPainter& painter, const QRectF& page, const QByteArray& svg) override {
     QSvgRenderer renderer(svg);
     QSizeF size(kClientWidth, kClientHeight);

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "app/startup/program_identity.h"
-#include "screens/check_table.h"
+#include "app/startup/check_text.h"
 #include "store/import_reader.h"
 
 namespace quintalis {

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "store/history_file.h"
-#include "screens/check_table.h"
+#include "app/startup/check_text.h"
 #include "screens/draw_statistics_figures.h"
 #include "screens/fairness_figures.h"
 #include "shell/figure_table.h"

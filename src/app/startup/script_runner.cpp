@@ -192,8 +192,8 @@ void ScriptRunner::PrintState(const AppState& s) {
        << "\nClickX=" << s.ClickX << "\nClickY=" << s.ClickY
        << "\nRandomSet=" << SetText(s.RandomSet)
        << "\nEntrySelection=" << SetText(s.EntrySelection)
-       << "\nSelectedDateText=" << QuotedText(s.SelectedDateText)
-       << "\nSelectedDateCountText=" << QuotedText(s.SelectedDateCountText) << "\n";
+       << "\nSelectedDateText=" << QuotedText(s.SelectedDateText())
+       << "\nSelectedDateCountText=" << QuotedText(s.SelectedDateCountText()) << "\n";
 }
 
 void ScriptRunner::PrintWindows(Desktop& desktop) {
