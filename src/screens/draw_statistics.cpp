@@ -42,7 +42,7 @@ int TickStep(double top) {
 void DrawTitle(Surface& surface, const MeasureFigures& f) {
   surface.SetTextColour(Colour::Navy);
   surface.TextOut(kTitleX, kTitleY, stats::MeasureTitle(f.measure));
-  const std::string window = StatWindowTitle(f.window, f.draws);
+  const std::string window = StatWindowTitle(f.window, f.windowDraws);
   surface.SetTextColour(Colour::DarkRed);
   surface.TextOut(kTitleRight - static_cast<int>(window.size()) * kCharWidth, kTitleY, window);
 }
@@ -146,7 +146,7 @@ std::string DrawStatisticsDescription(const AppState& s) {
   const MeasureFigures f = ComputeMeasureFigures(s.history, stats::kAllMeasures[measure],
                                                  StatWindowOfChoice(s.WindowChoice));
   std::string text = std::string(stats::MeasureTitle(f.measure)) + " over " +
-                     StatWindowTitle(f.window, f.draws) + ", observed against expected:";
+                     StatWindowTitle(f.window, f.windowDraws) + ", observed against expected:";
   for (size_t c = 0; c < f.labels.size(); ++c)
     text += (c == 0 ? " " : ", ") + f.labels[c] + ": " + std::to_string(f.observed[c]) +
             " against " + DecimalText(f.expected[c], 1);

@@ -1,5 +1,7 @@
 #include "screens/draw_statistics_figures.h"
 
+#include <algorithm>
+
 #include "draw/number_text.h"
 #include "stats/stat_windows.h"
 
@@ -15,7 +17,7 @@ int StatWindowOfChoice(int windowChoice) {
 
 std::string StatWindowTitle(int window, int draws) {
   if (window == stats::kWholeHistory) return "All " + std::to_string(draws) + " Draws";
-  return "Past " + std::to_string(stats::kStatWindowReach[window]) + " Draws";
+  return "Past " + std::to_string(std::min(draws, stats::kStatWindowReach[window])) + " Draws";
 }
 
 MeasureFigures ComputeMeasureFigures(const DrawHistory& history, stats::Measure measure,
@@ -25,6 +27,7 @@ MeasureFigures ComputeMeasureFigures(const DrawHistory& history, stats::Measure 
   MeasureFigures f;
   f.measure = measure;
   f.window = window;
+  f.windowDraws = static_cast<int>(run.draws.size());
   f.draws = counted.draws;
   f.observed = counted.counts;
   f.chance = stats::CellProbabilities(measure);

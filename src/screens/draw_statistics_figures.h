@@ -17,13 +17,15 @@ namespace quintalis {
 // The statistics window (0 = all draws, 1..5 = the latest 208..13) of a WindowChoice
 // (1..5 recent, 6 all draws).
 int StatWindowOfChoice(int windowChoice);
-// "All 455 Draws", "Past 208 Draws": a window's title over its draws.
+// "All 455 Draws", "Past 208 Draws": a window's title over its draws (a history shorter than
+// the window's reach names the draws it has: "Past 30 Draws").
 std::string StatWindowTitle(int window, int draws);
 
 struct MeasureFigures {
   stats::Measure measure = stats::Measure::Odd;
   int window = 0;
-  int draws = 0;  // counted: for repeats the draws that have one before them
+  int windowDraws = 0;  // the draws of the window
+  int draws = 0;        // those counted: for repeats the draws that have one before them
   std::vector<std::string> labels;
   std::vector<std::int64_t> observed;
   std::vector<double> chance;    // exact, summing to 1

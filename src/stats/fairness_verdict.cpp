@@ -30,6 +30,11 @@ std::string Finding(const TestOutcome& o, const std::string& before, const std::
   return "No sign of bias (" + inside + ").";
 }
 
+// "1.5", or "1.04" where one decimal would round a small effect to none.
+std::string RatioText(double ratio) {
+  return Fixed(ratio, ratio < 1.25 ? 2 : 1);
+}
+
 std::string Effect(const TestOutcome& o) {
   const std::string with = "With " + DrawsText(o.draws, o.test) + " this test would ";
   const std::string often = " (80% of the time).";
@@ -37,10 +42,10 @@ std::string Effect(const TestOutcome& o) {
     if (o.detectable <= 0.0)
       return with + "not reliably notice even draws that repeat the draw before.";
     return with + "notice the numbers of the draw before coming back about " +
-           Fixed(o.detectable, 1) + " times as often as the others" + often;
+           RatioText(o.detectable) + " times as often as the others" + often;
   }
   if (o.detectable <= 0.0) return with + "not reliably notice even a number drawn in every draw.";
-  return with + "notice a number drawn about " + Fixed(o.detectable, 1) +
+  return with + "notice a number drawn about " + RatioText(o.detectable) +
          " times as often as the others" + often;
 }
 }  // namespace

@@ -80,6 +80,15 @@ TEST(DrawStatisticsButtons, MeasureAndWindowChoices) {
   const std::vector<std::string> lines = h.Paint();
   EXPECT_TRUE(Has(lines, "text 12 8 00007F \"Largest gap between neighbouring numbers\""));
   EXPECT_TRUE(Has(lines, "text 550 8 7F0000 \"Past 13 Draws\""));
+  // Repeats count 454 pairs over all 455 draws; the title names the window's draws.
+  h.Button(cmMeasureRepeats);
+  h.Button(cmAllDraws);
+  EXPECT_TRUE(Has(h.Paint(), "text 550 8 7F0000 \"All 455 Draws\""));
+  // A history shorter than a window names the draws it has.
+  ScreenHarness shortHistory(testing::ThirtyDraws());
+  shortHistory.Menu(cmDrawStatistics);
+  shortHistory.Button(cm104Draws);
+  EXPECT_TRUE(Has(shortHistory.Paint(), "text 550 8 7F0000 \"Past 30 Draws\""));
 }
 
 TEST(DrawStatisticsPaint, OddNumbersOfThirtyDraws) {
