@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "stats/distributions.h"
 #include "stats/fairness_tests.h"
 
 using namespace quintalis;
@@ -68,22 +69,29 @@ std::vector<Draw> History(std::mt19937_64& random, int draws, double weight) {
   return history;
 }
 
-// How often each test rejects at 5% over `histories` histories.
-std::array<double, kFairnessTests> RejectionRates(std::mt19937_64& random, int histories, int draws,
-                                                  double weight) {
-  std::array<int, kFairnessTests> rejected{};
+// How often each test rejects at 5% over `histories` histories; last, how often Pearson's
+// statistic would without the 34/30 correction.
+constexpr int kRates = kFairnessTests + 1;
+std::array<double, kRates> RejectionRates(std::mt19937_64& random, int histories, int draws,
+                                          double weight) {
+  std::array<int, kRates> rejected{};
   for (int h = 0; h < histories; ++h) {
     const std::vector<Draw> history = History(random, draws, weight);
-    for (int t = 0; t < kFairnessTests; ++t)
-      if (RunTest(kAllFairnessTests[t], history, nullptr).pValue < kSignificance) ++rejected[t];
+    for (int t = 0; t < kFairnessTests; ++t) {
+      const TestOutcome o = RunTest(kAllFairnessTests[t], history, nullptr);
+      if (o.pValue < kSignificance) ++rejected[t];
+      if (o.test == FairnessTest::Frequency &&
+          ChiSquareSurvival(o.statistic / kWithoutReplacement, o.degrees) < kSignificance)
+        ++rejected[kFairnessTests];
+    }
   }
-  std::array<double, kFairnessTests> rates{};
-  for (int t = 0; t < kFairnessTests; ++t) rates[t] = 100.0 * rejected[t] / histories;
+  std::array<double, kRates> rates{};
+  for (int t = 0; t < kRates; ++t) rates[t] = 100.0 * rejected[t] / histories;
   return rates;
 }
 
 void Report(const char* what, int histories, int draws, double weight,
-            const std::array<double, kFairnessTests>& rates) {
+            const std::array<double, kRates>& rates) {
   std::printf("%s: %d histories of %d draws, ball %d weighted %.1f (drawn %.2f times as often)\n",
               what, histories, draws, kWeightedBall, weight, CountRatio(weight));
   // What the power functions behind the verdicts predict for the same game.
@@ -96,6 +104,7 @@ void Report(const char* what, int histories, int draws, double weight,
     if (weight > 1.0) std::printf("   (predicted %5.1f%%)", predicted[t]);
     std::printf("\n");
   }
+  std::printf("  (frequency without the 34/30 correction: %.1f%%)\n", rates[kFairnessTests]);
 }
 
 }  // namespace
