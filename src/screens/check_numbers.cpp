@@ -145,7 +145,7 @@ void CheckNumbersWindow::Paint(Surface& surface) {
   surface.SetTextColour(Colour::Navy);
   surface.TextOut(kGrid.left, kPickedY, "Picked:");
   if (!notice_.empty()) {
-    surface.SetTextColour(Colour::Red);
+    surface.SetTextColour(noticeRefuses_ ? Colour::Red : Colour::Navy);
     surface.TextOut(kGrid.left, kNoticeY, notice_);
   }
 
@@ -207,13 +207,18 @@ bool CheckNumbersWindow::CharacterTyped(char c) {
     case NumberTyping::Result::Ignored:
       return false;
     case NumberTyping::Result::Waiting:
-      return true;
+      notice_ = HalfTypedNotice(typing_.digit());
+      noticeRefuses_ = false;
+      break;
     case NumberTyping::Result::Number: {
       const std::string refusal = RefusalOfPick(State().CheckSelection, typing_.number());
-      if (refusal.empty())
+      if (refusal.empty()) {
         Pick(typing_.number());
-      else
+      } else {
         notice_ = refusal;
+        noticeRefuses_ = true;
+      }
+    noticeRefuses_ = true;
       break;
     }
     case NumberTyping::Result::DropLast:

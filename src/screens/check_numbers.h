@@ -35,7 +35,8 @@ class CheckNumbersWindow : public AnalyzerWindow {
 
   NumberTyping typing_;
   std::vector<int> picks_;  // the numbers picked here, in order, for Backspace
-  std::string notice_;      // why the last typed pick was refused; empty: nothing to say
+  std::string notice_;  // what typing awaits, or why a typed pick was refused; empty: nothing
+  bool noticeRefuses_ = false;  // red for a refusal, navy for what is awaited
 };
 
 }  // namespace quintalis

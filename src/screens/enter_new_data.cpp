@@ -115,6 +115,7 @@ void EnterNewDataWindow::PickTyped(int n) {
     Pick(n);
   } else {
     notice_ = refusal;
+    noticeRefuses_ = true;
     deselected_ = 0;
   }
 }
@@ -124,7 +125,10 @@ bool EnterNewDataWindow::CharacterTyped(char c) {
     case NumberTyping::Result::Ignored:
       return false;
     case NumberTyping::Result::Waiting:
-      return true;
+      notice_ = HalfTypedNotice(typing_.digit());
+      noticeRefuses_ = false;
+      deselected_ = 0;
+      break;
     case NumberTyping::Result::Number:
       PickTyped(typing_.number());
       break;
@@ -139,7 +143,7 @@ bool EnterNewDataWindow::CharacterTyped(char c) {
 // Under the grid, where the design draws nothing: only once a typed pick was refused.
 void EnterNewDataWindow::DrawNotice(Surface& surface) {
   if (notice_.empty()) return;
-  surface.SetTextColour(Colour::Red);
+  surface.SetTextColour(noticeRefuses_ ? Colour::Red : Colour::Navy);
   surface.TextOut(kGrid.left, kNoticeY, notice_);
 }
 

@@ -67,8 +67,10 @@ class EnterNewDataWindow : public AnalyzerWindow {
   int deselected_ = 0;  // the number the last pick dropped, whose highlight is to be wiped
   NumberTyping typing_;
   std::vector<int> picks_;  // the numbers picked here, in order, for Backspace
-  // Why the last typed pick was refused; blanks once it no longer applies, empty until then.
+  // What typing awaits, or why a typed pick was refused; blanks once it no longer applies,
+  // empty until typing began.
   std::string notice_;
+  bool noticeRefuses_ = false;  // red for a refusal, navy for what is awaited
 };
 
 }  // namespace quintalis

@@ -44,6 +44,11 @@ std::string NoSuchNumberNotice(int number) {
   return TypingNotice("No number " + std::to_string(number) + ": pick 1 to 35");
 }
 
+std::string HalfTypedNotice(int digit) {
+  if (digit < 0) return TypingNotice("");
+  return TypingNotice("Typed " + std::to_string(digit) + ": one more digit, or Space");
+}
+
 std::string RefusalOfPick(const NumberSet& selection, int n) {
   if (n < kLowestNumber || n > kHighestNumber) return NoSuchNumberNotice(n);
   const bool selected = std::find(selection.begin(), selection.end(), n) != selection.end();

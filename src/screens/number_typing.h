@@ -25,7 +25,7 @@ class NumberTyping {
   };
   Result Type(char c);
   int number() const { return number_; }
-  bool HasDigit() const { return digit_ >= 0; }
+  int digit() const { return digit_; }  // the first digit typed, or -1
 
  private:
   int digit_ = -1;  // the first digit typed, or -1
@@ -39,8 +39,11 @@ inline constexpr int kTypingNoticeWidth = 34;
 std::string TypingNotice(const std::string& text);
 std::string SixthPickNotice();
 std::string NoSuchNumberNotice(int number);
+// "Typed 3: one more digit, or Space" while a number is half typed; the blank line after
+// its digit was taken back.
+std::string HalfTypedNotice(int digit);
 
-// Why picking `n` on `selection` as a click on its cell would is refused: a number outside
+// Why picking `n` on `selection` as a click on its cell does is refused: a number outside
 // the grid, or a sixth one while five are picked; "" when it may be picked or dropped.
 std::string RefusalOfPick(const NumberSet& selection, int n);
 // The number Backspace drops: the latest of `picks` (the numbers picked on the screen, in

@@ -20,7 +20,8 @@ namespace quintalis {
 std::string DescribeScreen(Screen code, const AppState& s) {
   switch (code) {
     case Screen::MainMenu:
-      return "The main menu: the game's emblem and a button for each of the ten screens.";
+      return "The main menu: the game's emblem, a button for each of ten screens, and more "
+             "screens in the Tools menu.";
     case Screen::FrequencyAnalyzer: return FrequencyAnalyzerDescription(s);
     case Screen::RegressionAnalyzer: return RegressionAnalyzerDescription(s);
     case Screen::ConjunctionAnalyzer: return ConjunctionAnalyzerDescription(s);

@@ -203,9 +203,9 @@ TEST(HelpDialogs, EveryHelpItemOfEveryMenuOpensItsDialog) {
     EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + expected.size()), expected);
     EXPECT_EQ(out[expected.size()], testing::ScreenStateLine(Screen::MainMenu));
   }
-  // The sixteen of the screens, and those of Draw Statistics and Fairness Test, which the main
-  // menu carries too.
-  EXPECT_EQ(reached.size(), 18u) << "every help dialog is reachable";
+  // The sixteen of the screens, and those of Check Numbers, Draw Statistics and Fairness
+  // Test, which the main menu carries too.
+  EXPECT_EQ(reached.size(), 19u) << "every help dialog is reachable";
 }
 
 // Check Numbers opens from the main menu's Tools item; its menu's one Help item is its own.
@@ -226,14 +226,15 @@ TEST(HelpDialogs, CheckNumbersHelpFromItsMenu) {
   EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + expected.size()), expected);
 }
 
-TEST(HelpDialogs, TheMainMenuCarriesTheTenScreensHelp) {
+// The ten screens of the main window's buttons, then the Tools screens.
+TEST(HelpDialogs, TheMainMenuCarriesEveryScreensHelp) {
   std::vector<int> ids;
   for (const MenuItem& item : FindMenu("menum").popups.back().items) ids.push_back(item.id);
   EXPECT_EQ(ids, (std::vector<int>{
                      cmFrequencyAnalyzerHelp, cmRegressionAnalyzerHelp, cmConjunctionAnalyzerHelp,
                      cmOverdueChartHelp, cmFrequencyChartHelp, cmPatternsHelp, cmSkippingHabitHelp,
                      cmArchivesAndTrendHelp, cmEnterDataHelp, cmRandomGeneratorHelp,
-                     // then the help of the Tools screens
+                     cmCheckNumbersHelp,
                      cmDrawStatisticsHelp, cmFairnessTestHelp}));
 }
 

@@ -51,6 +51,9 @@ TEST(NumberTyping, KeysNameNumbers) {
   EXPECT_EQ(RefusalOfPick(five, 45), NoSuchNumberNotice(45));
   EXPECT_EQ(RefusalOfPick(five, 0), NoSuchNumberNotice(0));
   EXPECT_EQ(SixthPickNotice().size(), static_cast<size_t>(kTypingNoticeWidth));
+  EXPECT_EQ(HalfTypedNotice(3), TypingNotice("Typed 3: one more digit, or Space"));
+  EXPECT_EQ(TypingNotice("Typed 3: one more digit, or Space").size(),
+            static_cast<size_t>(kTypingNoticeWidth));  // not cut short
   EXPECT_EQ(LastPick(five, {}), 25);
   EXPECT_EQ(LastPick(five, {15, 9}), 15);  // 9 was dropped since
   EXPECT_EQ(LastPick({0, 0, 0, 0, 0}, {3}), 0);
@@ -60,7 +63,8 @@ void Type(ScreenHarness& h, const std::string& keys) {
   for (char key : keys) h.GetDesktop().TypeCharacter(key);
 }
 
-const std::string kNoticeAt = "text 74 416 FF0000 \"";
+const std::string kNoticeAt = "text 74 416 FF0000 \"";  // a refusal, in red
+const std::string kAwaitedAt = "text 74 416 00007F \"";  // what typing awaits, in navy
 
 TEST(NumberTyping, EnterNewDataTakesTypedNumbersAsClicks) {
   ScreenHarness h;
@@ -73,7 +77,10 @@ TEST(NumberTyping, EnterNewDataTakesTypedNumbersAsClicks) {
   std::vector<std::string> log = h.TakeLog();
   EXPECT_TRUE(Has(log, "frame 162 185 188 211 4 C0C0C0"));
   EXPECT_FALSE(h.State().EntryValid);
-  EXPECT_TRUE(Starting(log, kNoticeAt).empty());  // nothing to say yet
+  // The first digit said what is awaited; the picked number wipes that out.
+  EXPECT_EQ(Starting(log, "text 74 416 "),
+            (std::vector<std::string>{kAwaitedAt + HalfTypedNotice(1) + "\"",
+                                      kAwaitedAt + TypingNotice("") + "\""}));
   Type(h, "9 ");
   EXPECT_EQ(h.State().EntrySelection, (NumberSet{8, 9, 15, 23, 25}));
   EXPECT_TRUE(h.State().EntryValid);
@@ -85,9 +92,9 @@ TEST(NumberTyping, EnterNewDataTakesTypedNumbersAsClicks) {
   EXPECT_TRUE(Has(h.Paint(), kNoticeAt + SixthPickNotice() + "\""));  // kept by a repaint
   Type(h, "\b");  // drops the last pick, 9, and the notice goes
   EXPECT_EQ(h.State().EntrySelection, (NumberSet{0, 8, 15, 23, 25}));
-  EXPECT_TRUE(Has(h.TakeLog(), kNoticeAt + TypingNotice("") + "\""));
-  Type(h, "4");
-  EXPECT_TRUE(h.TakeLog().empty());  // half a number draws nothing
+  EXPECT_TRUE(Has(h.TakeLog(), kNoticeAt + TypingNotice("") + "\""));  // blanks, any colour
+  Type(h, "4");  // half a number: the status text says what is awaited
+  EXPECT_TRUE(Has(h.TakeLog(), kAwaitedAt + HalfTypedNotice(4) + "\""));
   Type(h, "5");
   EXPECT_TRUE(Has(h.TakeLog(), kNoticeAt + NoSuchNumberNotice(45) + "\""));
   EXPECT_FALSE(h.GetDesktop().TypeCharacter('\n'));  // Enter goes on to the save button

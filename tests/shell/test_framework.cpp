@@ -37,7 +37,7 @@ const std::vector<int> kMainMenuGreyed =
     Join({cmAbout}, Range(cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp));
 // The same with the items added to the main menu later, which the runner's `menus` leaves out.
 const std::vector<int> kMainMenuGreyedItems =
-    Join(kMainMenuGreyed, {cmCheckNumbers, cmEnterNextDraw,
+    Join(kMainMenuGreyed, {cmCheckNumbers, cmEnterNextDraw, cmCheckNumbersHelp,
                            cmDrawStatistics, cmDrawStatisticsHelp, cmFairnessTest, cmFairnessTestHelp});
 const std::vector<int> kNavigationItems =
     Join(Range(cmGoBack100, cmGoBack1000), Range(cmGoForward100, cmGoForward1000));
@@ -317,7 +317,7 @@ TEST(Menus, EveryMenuWithItsExactTexts) {
         "Help[109 Frequency Analyzer Help|110 Regression Analyzer Help|111 Conjunction Analyzer "
         "Help|112 'OVERDUE' Chart Help|113 Frequency Chart Help|114 'Patterns' Help|117 Skipping "
         "Habit Table Help|116 Archives and Trend Graph Help|115 Enter New or Change Old Data "
-        "Help|118 Random Generator Help"
+        "Help|118 Random Generator Help|4101 Check Numbers Help"
         "|4141 Draw Statistics Help|4143 Fairness Test Help"
         "]"}},
       {"menu1", {"Help[109 Frequency Analyzer Help]"}},

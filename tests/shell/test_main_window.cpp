@@ -136,6 +136,7 @@ TEST(MainWindow, ScreenButtonsAndExitProgramDoNothingWhileAScreenIsOpen) {
                                    cmSkippingHabitHelp,
                                    cmRandomGeneratorHelp,
                                    cmCheckNumbers,
+                                   cmCheckNumbersHelp,
                                    cmDrawStatistics,
                                    cmDrawStatisticsHelp,
                                    cmFairnessTest,

@@ -2,7 +2,7 @@
 // would outgrow the primary screen, or without one the largest that fits; applied so that
 // every pixel of a drawing covers whole device pixels, on a scaled desktop too. The screen
 // is measured through the program's own application object, before its first window; the
-// choice itself is plain arithmetic (shell/window_zoom.h).
+// choice itself is plain arithmetic (app/platform/window_zoom.h).
 #pragma once
 
 #include <optional>

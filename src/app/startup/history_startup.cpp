@@ -98,6 +98,9 @@ int ImportFromCommandLine(StoreSession& store, const Options& options, std::ostr
   const ImportFile file = ReadImportFile(options.importPath);
   const ImportResult result = ImportIntoStore(store, *held, file, options.replaceDiffering);
   out << ImportOutcomeText(result);
+  const ImportPlan& plan = result.plan;
+  if (plan.errors.empty() && !plan.gap && !plan.differing.empty() && !plan.replaceDiffering)
+    out << "To replace the stored draws by the file's, import again with --replace-differing.\n";
   err << ImportErrorText(result.plan);
   if (result.save.error) err << kProgramName << *result.save.error << "\n";
   return result.refused ? 1 : 0;

@@ -1,6 +1,7 @@
 // Program entry: options, the history to start from, then the windows on the desktop or
 // a headless script run.
 #include <QApplication>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -116,6 +117,10 @@ int main(int argc, char** argv) {
   // drawings' own size.
   PrepareZoom(options.zoom, !options.headless);
   std::optional<QApplication> app(std::in_place, argc, argv);
+  // Qt sets the C library's locale from the environment; the screens and their figures write
+  // numbers in the program's one form, with a point, whatever it is. Qt's dialogs still follow
+  // the user's locale, which QLocale reads for itself.
+  std::setlocale(LC_NUMERIC, "C");
   // With its platform loaded a headless run needs no plugin: it reads and writes every
   // picture itself, and the style's icons would otherwise load every image-format plugin.
   if (options.headless) QCoreApplication::setLibraryPaths({});
