@@ -85,6 +85,9 @@ double ChiSquareCritical(double alpha, int df) {
 
 double NoncentralChiSquareSurvival(double x, int df, double lambda) {
   if (lambda <= 0.0) return ChiSquareSurvival(x, df);
+  // Forty standard deviations below the mean the lower tail is far below a double's
+  // resolution: the sum would take thousands of terms to say 1.
+  if (x < df + lambda - 40.0 * std::sqrt(2.0 * (df + 2.0 * lambda))) return 1.0;
   // Poisson(lambda / 2) weights of central tails with df + 2j degrees of freedom, summed from
   // the largest weight outwards in both directions.
   const double half = lambda / 2.0;

@@ -102,6 +102,21 @@ int LowerCritical(int n, double p, double level) {
   }
   return low;
 }
+// The counts that Holm's first step rejects, at most `low` or at least `high`: their
+// two-sided p-value is at most 5% / 35. They do not depend on the bias looked for.
+struct NumbersCriticals {
+  int low, high;
+};
+NumbersCriticals CriticalCounts(int draws) {
+  const double level = kSignificance / kNumbers;
+  return {LowerCritical(draws, kChance, level), UpperCritical(draws, kChance, level)};
+}
+
+double NumbersPowerAt(int draws, double ratio, NumbersCriticals critical) {
+  const double favoured = FavouredChance(ratio);
+  return BinomialAtLeast(critical.high, draws, favoured) +
+         BinomialAtMost(critical.low, draws, favoured);
+}
 }  // namespace
 
 const char* TestName(FairnessTest test) {
@@ -133,10 +148,7 @@ double FrequencyPower(int draws, double ratio) {
 }
 
 double NumbersPower(int draws, double ratio) {
-  // Holm's first step: the smallest p-value must be at most 5% / 35.
-  const double level = kSignificance / kNumbers, favoured = FavouredChance(ratio);
-  return BinomialAtLeast(UpperCritical(draws, kChance, level), draws, favoured) +
-         BinomialAtMost(LowerCritical(draws, kChance, level), draws, favoured);
+  return NumbersPowerAt(draws, ratio, CriticalCounts(draws));
 }
 
 std::vector<double> WeightedRepeatChances(double weight) {
@@ -203,8 +215,9 @@ TestOutcome NumbersTest(std::span<const Draw> draws) {
   outcome.statistic = counts[outcome.number];
   outcome.expected = expected;
   outcome.pValue = adjusted[best];
-  outcome.detectable =
-      SmallestEffect(1.0, kLargestRatio, [&](double r) { return NumbersPower(outcome.draws, r); });
+  const NumbersCriticals critical = CriticalCounts(outcome.draws);
+  outcome.detectable = SmallestEffect(
+      1.0, kLargestRatio, [&](double r) { return NumbersPowerAt(outcome.draws, r, critical); });
   return outcome;
 }
 
