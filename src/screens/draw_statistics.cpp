@@ -156,7 +156,6 @@ std::string DrawStatisticsDescription(const AppState& s) {
 DrawStatisticsWindow::DrawStatisticsWindow(Desktop& desktop, AnalyzerWindow& parent,
                                            std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   State().WindowChoice = kAllDrawsChoice;
   State().StatisticsMeasure = 0;
   for (int m = 0; m < stats::kMeasures; ++m)

@@ -35,7 +35,5 @@ inline constexpr ButtonPlace kStatisticsWindowButtons[] = {
     {cm104Draws, "104 Draws", 185, 395, 89, 40}, {cm52Draws, "52 Draws", 274, 395, 89, 40},
     {cm26Draws, "26 Draws", 363, 395, 89, 40},   {cm13Draws, "13 Draws", 452, 395, 89, 40},
     {cmExit, "Exit", 541, 395, 91, 40}};
-// WindowChoice of "All Draws": the statistics screens open on it.
-inline constexpr int kAllDrawsChoice = 6;
 
 }  // namespace quintalis

@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "draw/number_text.h"
+#include "shell/app_state.h"
 #include "stats/stat_windows.h"
 
 namespace quintalis {
-
-namespace {
-constexpr int kAllDrawsChoice = 6;
-}
 
 int StatWindowOfChoice(int windowChoice) {
   return windowChoice >= 1 && windowChoice < kAllDrawsChoice ? windowChoice : stats::kWholeHistory;

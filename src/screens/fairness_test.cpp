@@ -167,7 +167,6 @@ std::string FairnessTestDescription(const AppState& s) {
 FairnessTestWindow::FairnessTestWindow(Desktop& desktop, AnalyzerWindow& parent,
                                        std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   State().WindowChoice = kAllDrawsChoice;
   for (const ButtonPlace& b : kStatisticsWindowButtons)
     AddButton(b.id, b.caption, b.x, b.y, b.width, b.height);

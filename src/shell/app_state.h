@@ -16,6 +16,9 @@
 
 namespace quintalis {
 
+// WindowChoice of the whole history, after the recent windows 1..5 (208..13 draws).
+inline constexpr int kAllDrawsChoice = 6;
+
 struct AppState {
   explicit AppState(DrawHistory initialHistory) : history(std::move(initialHistory)) {}
 

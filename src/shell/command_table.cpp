@@ -40,7 +40,7 @@ bool OnStatisticsScreen(const AppState& s) {
 // "All Draws" beside the 208..13 window buttons: WindowChoice 6, the whole history.
 void ChooseAllDraws(AnalyzerWindow& w, int) {
   if (!OnStatisticsScreen(w.State())) return;
-  w.State().WindowChoice = 6;
+  w.State().WindowChoice = kAllDrawsChoice;
   w.InvalidateDrawingArea();
 }
 

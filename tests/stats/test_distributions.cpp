@@ -57,6 +57,9 @@ TEST(ChiSquare, NoncentralTails) {
               1e-12);
   EXPECT_NEAR(NoncentralChiSquareSurvival(48.6, 34, 30.0), 0.874838897632218616129095188267, 1e-12);
   EXPECT_DOUBLE_EQ(NoncentralChiSquareSurvival(42.5785, 34, 0.0), ChiSquareSurvival(42.5785, 34));
+  // Far below the mean the tail is 1 within a double, without summing 100,000 terms.
+  EXPECT_EQ(NoncentralChiSquareSurvival(48.6, 34, 1e6), 1.0);
+  EXPECT_NEAR(NoncentralChiSquareSurvival(48.6, 34, 300.0), 1.0, 1e-12);
 }
 
 TEST(Binomial, ExactTailsAgainstSumsOfFractions) {

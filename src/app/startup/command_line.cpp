@@ -62,8 +62,7 @@ struct ProgramOptions {
   void AddTo(QCommandLineParser& parser) const {
     for (const QCommandLineOption* option :
          {&history, &builtin, &zoom, &dumpHistory, &check, &stats, &fairness, &import,
-          &replaceDiffering,
-          &exportDraws, &headless, &script, &ops, &version, &help})
+          &replaceDiffering, &exportDraws, &headless, &script, &ops, &version, &help})
       parser.addOption(*option);
   }
 };
