@@ -24,7 +24,7 @@ constexpr int kVerdictWidth = (kTextRight - kTextX) / kCharWidth;
 
 // The chart of the counts, from 0 at kBaseY up to kChartTopY.
 constexpr int kChartTitleY = 250, kChartTopY = 272, kBaseY = 360, kNumberLabelY = 366;
-constexpr int kAxisX = 40, kAxisLabelX = 14, kAxisLabelWidth = 3;
+constexpr int kAxisX = 40, kAxisLabelEndX = 36;
 constexpr int kBarWidth = 5;
 
 const char* const kTestTitles[stats::kFairnessTests] = {"Frequency", "Numbers", "Repeats"};
@@ -105,10 +105,17 @@ void DrawCountChart(Surface& surface, const FairnessFigures& f) {
                   "Draws of each number; expected " + FixedText(f.expected, 1, 0) +
                       " (line), 95% of a fair game's counts " + std::to_string(f.bandLow) + " to " +
                       std::to_string(f.bandHigh) + " (dotted)");
-  int top = std::max(f.bandHigh, 1);
-  for (int n = kLowestNumber; n <= kHighestNumber; ++n) top = std::max(top, f.counts[n]);
-  const double scale = static_cast<double>(kBaseY - kChartTopY) / top;
-  const auto yOf = [&](double count) { return kBaseY - static_cast<int>(count * scale); };
+  // From one band's width below the band (or the least count) up to the band's top (or the
+  // largest count), so that the band stays readable however many draws there are; the foot
+  // says where the bars start.
+  int floor = std::max(0, f.bandLow - (f.bandHigh - f.bandLow));
+  int top = std::max(f.bandHigh, floor + 1);
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+    floor = std::min(floor, f.counts[n]);
+    top = std::max(top, f.counts[n]);
+  }
+  const double scale = static_cast<double>(kBaseY - kChartTopY) / (top - floor);
+  const auto yOf = [&](double count) { return kBaseY - static_cast<int>((count - floor) * scale); };
   surface.DrawLine(kAxisX, kChartTopY - 4, kAxisX, kBaseY, PenStyle::Solid, 3, Colour::DarkGreen);
   surface.DrawLine(kAxisX - 2, kBaseY + 2, kTextRight + 2, kBaseY + 2, PenStyle::Solid, 3,
                    Colour::DarkGreen);
@@ -119,7 +126,7 @@ void DrawCountChart(Surface& surface, const FairnessFigures& f) {
                    Colour::Magenta);
   for (int n = kHighestNumber; n >= kLowestNumber; --n) {
     const bool outside = f.counts[n] < f.bandLow || f.counts[n] > f.bandHigh;
-    if (f.counts[n] > 0)
+    if (f.counts[n] > floor)
       surface.DrawLine(BarX(n), kBaseY, BarX(n), yOf(f.counts[n]), PenStyle::Solid, kBarWidth,
                        outside ? Colour::Red : Colour::Purple);
     surface.SetTextColour(outside ? Colour::Red : Colour::Navy);
@@ -129,23 +136,35 @@ void DrawCountChart(Surface& surface, const FairnessFigures& f) {
   surface.DrawLine(kAxisX + 2, yOf(f.expected), right, yOf(f.expected), PenStyle::Solid, 1,
                    Colour::DarkGreen);
   surface.SetTextColour(Colour::Navy);
-  surface.TextOut(kAxisLabelX, yOf(f.bandHigh) - 7, IntText(f.bandHigh, kAxisLabelWidth));
-  if (f.bandLow > 0)
-    surface.TextOut(kAxisLabelX, yOf(f.bandLow) - 7, IntText(f.bandLow, kAxisLabelWidth));
-  surface.TextOut(kAxisLabelX, kBaseY - 7, IntText(0, kAxisLabelWidth));
+  // The values end just left of the axis, however many digits they have.
+  const auto label = [&](int value, int y) {
+    const std::string text = std::to_string(value);
+    surface.TextOut(std::max(2, kAxisLabelEndX - static_cast<int>(text.size()) * kCharWidth), y - 7,
+                    text);
+  };
+  label(f.bandHigh, yOf(f.bandHigh));
+  if (f.bandLow > floor) label(f.bandLow, yOf(f.bandLow));
+  label(floor, kBaseY);
 }
 }  // namespace
 
 std::vector<std::string> WrapText(const std::string& text, int width) {
-  std::vector<std::string> lines;
-  std::string line;
-  size_t start = 0;
-  while (start < text.size()) {
+  // The words, with "=" kept together with its neighbours ("p = 0.15").
+  std::vector<std::string> words;
+  for (size_t start = 0; start < text.size();) {
     size_t end = text.find(' ', start);
     if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(start, end - start);
+    std::string word = text.substr(start, end - start);
     start = end + 1;
     if (word.empty()) continue;
+    if (!words.empty() && (word == "=" || words.back().ends_with(" =")))
+      words.back() += " " + word;
+    else
+      words.push_back(std::move(word));
+  }
+  std::vector<std::string> lines;
+  std::string line;
+  for (const std::string& word : words) {
     if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
       lines.push_back(line);
       line.clear();

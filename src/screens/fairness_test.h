@@ -11,7 +11,8 @@
 
 namespace quintalis {
 
-// `text` cut at blanks into lines of at most `width` characters (a longer word stands alone).
+// `text` cut at blanks into lines of at most `width` characters (a longer word stands alone;
+// "p = 0.18" is one word).
 std::vector<std::string> WrapText(const std::string& text, int width);
 
 // For screen readers: the verdict of each test over the chosen window.

@@ -30,9 +30,9 @@ std::string Finding(const TestOutcome& o, const std::string& before, const std::
   return "No sign of bias (" + inside + ").";
 }
 
-// "1.5", or "1.04" where one decimal would round a small effect to none.
+// "1.5"; "1.19" or "1.004" where one decimal would round a small effect to none.
 std::string RatioText(double ratio) {
-  return Fixed(ratio, ratio < 1.25 ? 2 : 1);
+  return Fixed(ratio, ratio < 1.05 ? 3 : ratio < 1.25 ? 2 : 1);
 }
 
 std::string Effect(const TestOutcome& o) {

@@ -120,6 +120,9 @@ TEST(FairnessTestText, VerdictsWrapAtBlanks) {
   EXPECT_EQ(WrapText("a verylongword b", 4), (std::vector<std::string>{"a", "verylongword", "b"}));
   EXPECT_EQ(WrapText("  spaced   out ", 20), (std::vector<std::string>{"spaced out"}));
   EXPECT_TRUE(WrapText("", 10).empty());
+  // "p = 0.18" is never cut.
+  EXPECT_EQ(WrapText("bias (p = 0.18 after", 10),
+            (std::vector<std::string>{"bias", "(p = 0.18", "after"}));
 }
 
 TEST(FairnessTestFigures, EveryTestAtEveryWindow) {
