@@ -81,7 +81,16 @@ TEST(FairnessTestPaint, TheBuiltinHistoryTableVerdictsAndChart) {
   EXPECT_TRUE(Has(lines,
                   "text 12 250 00007F \"Draws of each number; expected 65.0 (line), 95% "
                   "of a fair game's counts 51 to 80 (dotted)\""));
+  // The bars stand on 22, one band's width below the band, and reach 82 (number 4) at the
+  // top: 88 pixels for 60 draws.
+  const std::vector<std::string> chart = {
+      "line 42 275 617 275 dot 1 FF00FF",   "line 42 318 617 318 dot 1 FF00FF",
+      "line 42 297 617 297 solid 1 007F00", "text 24 268 00007F \"80\"",
+      "text 24 311 00007F \"51\"",          "text 24 353 00007F \"22\"",
+  };
+  for (const std::string& line : chart) EXPECT_TRUE(Has(lines, line)) << line;
   EXPECT_EQ(Starting(lines, "line 42 ").size(), 3u);  // the band and the expected count
+  EXPECT_TRUE(Has(lines, "line 113 360 113 272 solid 5 FF0000"));  // 4: the tallest, red
   // Number 4 (81 draws) is above the band, 19 and 29 below it: red bars and labels.
   EXPECT_TRUE(Has(lines, "text 107 366 FF0000 \" 4\""));
   EXPECT_TRUE(Has(lines, "text 347 366 FF0000 \"19\""));
