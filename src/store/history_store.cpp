@@ -134,10 +134,8 @@ class TemporaryFile {
     fd_ = -1;
     return ::close(fd) == 0;
   }
-  bool RenameTo(const std::string& target) {
-    renamed_ = std::rename(path_.c_str(), target.c_str()) == 0;
-    return renamed_;
-  }
+  // The file stays when this is destroyed: its new owner renames or removes it.
+  void Keep() { renamed_ = true; }
 
  private:
   std::string path_;
@@ -249,19 +247,19 @@ ResolvedPath ResolveStoreLinks(const std::string& path) {
   return {{}, "cannot follow the link " + path + ": too many levels of symbolic links"};
 }
 
-StoreWriteResult ReplaceHistoryStore(const std::string& target, const std::vector<Draw>& archive,
-                                     const StoreWriteOptions& options) {
-  StoreWriteResult result;
+StoreReplacement::StoreReplacement(const std::string& target, const std::vector<Draw>& archive,
+                                   const StoreWriteOptions& options)
+    : target_(target), options_(options) {
   struct stat existing;
   if (::lstat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-    result.error = target + " " + NotAStoreText(existing.st_mode) + ", and is left as it is";
-    return result;
+    result_.error = target + " " + NotAStoreText(existing.st_mode) + ", and is left as it is";
+    return;
   }
   try {
     TemporaryFile temporary(target);
     if (temporary.Fd() < 0) {
-      result.error = SystemError("create a temporary file beside", target);
-      return result;
+      result_.error = SystemError("create a temporary file beside", target);
+      return;
     }
     KeepModeOf(target, temporary.Fd());
     ContentHash hash;
@@ -279,25 +277,40 @@ StoreWriteResult ReplaceHistoryStore(const std::string& target, const std::vecto
     }
     errno = failure;
     if (!written) {
-      result.error = SystemError("write", temporary.Path());
-      return result;
+      result_.error = SystemError("write", temporary.Path());
+      return;
     }
-    if (!temporary.RenameTo(target)) {
-      result.error = SystemError("rename the new store over", target);
-      return result;
-    }
-    result.stamp = StampOf(st);
-    result.stamp.hash = hash.Value();
-    result.stamp.hashed = true;
+    temporary_ = temporary.Path();
+    temporary.Keep();
+    result_.stamp = StampOf(st);
+    result_.stamp.hash = hash.Value();
+    result_.stamp.hashed = true;
   } catch (const std::bad_alloc&) {
-    result.error = "there is not enough memory to write the store " + target;
-    return result;
+    result_.error = "there is not enough memory to write the store " + target;
   }
-  if (!options.syncToDisk) return result;
-  if (const std::optional<std::string> error = FlushFolderOf(target, options.flushFolder))
-    result.unflushed = "the new store " + target + " is in place, but " + *error +
-                       ", so a power failure might still undo this save";
-  return result;
+}
+
+StoreReplacement::~StoreReplacement() {
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+StoreWriteResult StoreReplacement::Commit() {
+  if (result_.error) return result_;
+  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    result_.error = SystemError("rename the new store over", target_);
+    return result_;
+  }
+  temporary_.clear();
+  if (!options_.syncToDisk) return result_;
+  if (const std::optional<std::string> error = FlushFolderOf(target_, options_.flushFolder))
+    result_.unflushed = "the new store " + target_ + " is in place, but " + *error +
+                        ", so a power failure might still undo this save";
+  return result_;
+}
+
+StoreWriteResult ReplaceHistoryStore(const std::string& target, const std::vector<Draw>& archive,
+                                     const StoreWriteOptions& options) {
+  return StoreReplacement(target, archive, options).Commit();
 }
 
 std::optional<std::string> WriteHistoryStore(const std::string& path,
@@ -315,8 +328,10 @@ void RemoveAbandonedTemporaries(const std::string& path) {
   const fs::path store = resolved.path;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(FolderOf(resolved.path), error)) {
-    const pid_t writer =
-        WriterOfTemporary(entry.path().filename().string(), store.filename().string());
+    // The store's own temporaries and those of its backup (an import killed mid-save).
+    const std::string name = entry.path().filename().string(), storeName = store.filename().string();
+    pid_t writer = WriterOfTemporary(name, storeName);
+    if (writer == 0) writer = WriterOfTemporary(name, storeName + ".bak");
     if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH) fs::remove(entry.path(), error);
   }
 }

@@ -141,6 +141,10 @@ ImportResult FileActions::Import(const ImportFile& file, bool replaceDiffering) 
   ImportResult result = ImportIntoStore(store_ ? *store_ : memoryOnly,
                                         state_.history.DrawArchive(), file, replaceDiffering);
   if (result.imported) {
+    // The import went on top of what another copy stored meanwhile: that is held too.
+    if (store_)
+      if (std::optional<std::vector<Draw>> merged = store_->TakeInStore(result.archive))
+        result.archive = std::move(*merged);
     state_.history = DrawHistory(result.archive);
     state_.history.BuildRecentTable();
     // The import stored the whole history, draws of a failed save before it included.
