@@ -13,8 +13,23 @@ constexpr int kLabelWidth = 10, kColumnWidth = 8;
 constexpr int kDateWidth = 29;  // the longest date text and a blank
 constexpr const char* kWindowHeadings[kCheckWindows] = {"All", "208", "104", "52", "26", "13"};
 
+// The user's text in a message: at most a short prefix, every byte outside printable ASCII
+// as \xNN, so that no value can put terminal escapes or a megabyte into a message. (The
+// store's readers quote file fields alike; screens do not use the store.)
 std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
+  constexpr size_t kShown = 24;
+  std::string quoted = "'";
+  for (const char c : text.substr(0, kShown)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F && c != '\\') {
+      quoted += c;
+      continue;
+    }
+    constexpr char kHex[] = "0123456789ABCDEF";
+    quoted += c == '\\' ? std::string("\\\\") : std::string{'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
+  }
+  if (text.size() > kShown) return quoted + "...' (" + std::to_string(text.size()) + " characters)";
+  return quoted + "'";
 }
 
 std::vector<std::string_view> Words(std::string_view text) {

@@ -18,6 +18,7 @@
 #include "store/content_hash.h"
 #include "store/history_file.h"
 #include "store/input_file.h"
+#include "store/output_file.h"
 
 namespace quintalis {
 
@@ -26,7 +27,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kTemporaryInfix = ".tmp-";  // STORE.tmp-PID-N beside the store
-constexpr int kMostLinksFollowed = 40;                 // as the kernel itself follows
 constexpr std::size_t kReadPieceBytes = 1 << 20;
 
 std::string SystemError(const std::string& action, const std::string& path) {
@@ -236,15 +236,8 @@ StoreStamp StampOfStore(const std::string& path, bool withHash) {
 }
 
 ResolvedPath ResolveStoreLinks(const std::string& path) {
-  fs::path current = path;
-  for (int followed = 0; followed <= kMostLinksFollowed; ++followed) {
-    std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(current, error))) return {current.string(), {}};
-    const fs::path target = fs::read_symlink(current, error);
-    if (error) return {{}, "cannot follow the link " + current.string() + ": " + error.message()};
-    current = target.is_absolute() ? target : current.parent_path() / target;
-  }
-  return {{}, "cannot follow the link " + path + ": too many levels of symbolic links"};
+  WriteTarget target = ResolveWriteTarget(path);
+  return {std::move(target.path), std::move(target.error)};
 }
 
 StoreReplacement::StoreReplacement(const std::string& target, const std::vector<Draw>& archive,

@@ -100,7 +100,8 @@ StoreContents ReadHistoryStore(const std::string& path);
 StoreStamp StampOfStore(const std::string& path, bool withHash);
 
 // The file a store path names, through any chain of symbolic links (a dangling link names
-// the file to be created); an error when the links loop.
+// the file to be created); an error when the links loop, or for a link that another user
+// planted in a shared sticky folder (see output_file.h).
 struct ResolvedPath {
   std::string path;
   std::optional<std::string> error;

@@ -328,7 +328,8 @@ std::string StoreSession::KeepUnsaved(const std::string& file, const std::vector
   }
   const StoreWriteResult kept = ReplaceHistoryStore(unsavedFile_, archive, writeOptions_);
   if (kept.error) return " (this copy's history could not be kept beside it: " + *kept.error + ")";
-  return "; this copy's history is kept in " + unsavedFile_ + " (open it with --history to see it)";
+  return "; " + std::string(kHistoryKeptBeside) + unsavedFile_ +
+         " (open it with --history to see it)";
 }
 
 std::string LoadProblemText(const StoreProblem& problem) {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "store/history_store.h"
@@ -104,6 +105,10 @@ class StoreSession {
   bool storeHoldsMore_ = false;
   std::string unsavedFile_;  // where this copy's refused history was kept, once it was
 };
+
+// The words of a refused save's text that name the file beside the store holding this
+// copy's history: its draws are not lost when the program ends.
+inline constexpr std::string_view kHistoryKeptBeside = "this copy's history is kept in ";
 
 // The text for the user when the store was refused at load.
 std::string LoadProblemText(const StoreProblem& problem);
