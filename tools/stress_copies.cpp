@@ -79,8 +79,8 @@ class Copy {
       setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
       unsetenv("XDG_DATA_HOME");
       setenv("QT_QPA_PLATFORM", "offscreen", 1);
-      execl(program.c_str(), program.c_str(), "--headless", "--history", store.c_str(),
-            "--script", "-", static_cast<char*>(nullptr));
+      execl(program.c_str(), program.c_str(), "--headless", "--history", store.c_str(), "--script",
+            "-", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(in[0]);
@@ -282,8 +282,8 @@ class Round {
     for (std::size_t i = 0; i < copies.size(); ++i)
       if (steps[i].asked && copies[i]->Alive()) saving.push_back(i);
     if (saving.empty()) return;
-    const std::size_t victim = saving[std::uniform_int_distribution<std::size_t>(
-        0, saving.size() - 1)(random_)];
+    const std::size_t victim =
+        saving[std::uniform_int_distribution<std::size_t>(0, saving.size() - 1)(random_)];
     std::this_thread::sleep_for(
         std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(random_)));
     copies[victim]->Kill();
@@ -352,13 +352,18 @@ int Usage() {
 int main(int argc, char** argv) {
   std::string program;
   int rounds = 300;
-  unsigned seed = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
+  unsigned seed =
+      static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i], value = argv[i + 1];
-    if (option == "--program") program = value;
-    else if (option == "--rounds") rounds = std::atoi(value.c_str());
-    else if (option == "--seed") seed = static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 10));
-    else return Usage();
+    if (option == "--program")
+      program = value;
+    else if (option == "--rounds")
+      rounds = std::atoi(value.c_str());
+    else if (option == "--seed")
+      seed = static_cast<unsigned>(std::strtoul(value.c_str(), nullptr, 10));
+    else
+      return Usage();
   }
   if (program.empty() || rounds <= 0 || argc % 2 == 0) return Usage();
   signal(SIGPIPE, SIG_IGN);  // a killed copy's pipe
@@ -376,8 +381,8 @@ int main(int argc, char** argv) {
   fs::remove_all(pattern);
   std::cout << "rounds " << figures.rounds << ", copies " << figures.copies
             << ", acknowledged draws " << figures.acknowledged << ", refused saves "
-            << figures.refused << ", killed copies " << figures.killed << ", lost "
-            << figures.lost << ", torn stores " << figures.torn << ", silent copies "
-            << figures.silent << " (seed " << seed << ")\n";
+            << figures.refused << ", killed copies " << figures.killed << ", lost " << figures.lost
+            << ", torn stores " << figures.torn << ", silent copies " << figures.silent << " (seed "
+            << seed << ")\n";
   return figures.lost == 0 && figures.torn == 0 && figures.silent == 0 ? 0 : 1;
 }

@@ -66,6 +66,10 @@ std::uint64_t HistoryCsvBytes(const std::vector<Draw>& archive) {
   return bytes;
 }
 
+std::uint64_t HistoryCsvBytesAtMost(std::size_t draws) {
+  return kHistoryCsvHeader.size() + 1 + static_cast<std::uint64_t>(draws) * kLongestLine;
+}
+
 void WriteHistoryCsv(const std::vector<Draw>& archive, std::ostream& out) {
   FormatHistoryCsv(archive, [&out](std::string_view text) {
     out.write(text.data(), static_cast<std::streamsize>(text.size()));

@@ -77,7 +77,8 @@ std::optional<std::string> ReplaceFileWhole(const std::string& path, std::string
     if (fd < 0 && errno != EEXIST) return SystemError("write", target.path);
   }
   struct stat old;  // a file replaced keeps its permissions
-  if (::stat(target.path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
+  if (::stat(target.path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+    ::fchmod(fd, old.st_mode & 07777);
   bool written = WriteFully(fd, bytes);
   if (written && flush) written = ::fsync(fd) == 0;
   int failure = errno;

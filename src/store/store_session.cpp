@@ -261,6 +261,8 @@ bool StoreSession::StoreLooksChanged() const {
 }
 
 std::optional<std::string> StoreSession::RefuseTooLarge(const std::vector<Draw>& draws) const {
+  // Most histories are far below the limit: only one near it is measured.
+  if (HistoryCsvBytesAtMost(draws.size()) <= writeOptions_.mostBytes) return std::nullopt;
   const std::uint64_t bytes = HistoryCsvBytes(draws);
   if (bytes <= writeOptions_.mostBytes) return std::nullopt;
   return "the store would grow to " + SizeText(bytes) + ", past the " +

@@ -3,8 +3,8 @@
 // export, a link another user planted in a shared folder is not followed, a FIFO or folder
 // at the target is refused at once, a path's bytes reach the file unchanged, and a running
 // copy takes in what another copy stored.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -79,7 +79,8 @@ TEST_F(WriteSafety, AWriteCutShortFailsAndKeepsTheOldFile) {
       r = WriteWith(word, target);
     }
     EXPECT_EQ(r.exitCode, 1) << r.err;
-    EXPECT_NE(r.err.find("cannot write " + target + ": File too large"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("cannot write " + target + ": File too large"), std::string::npos)
+        << r.err;
     EXPECT_EQ(sandbox_.ReadFile(target), "old\n");
   }
   // No temporary is left beside the files.
@@ -115,8 +116,10 @@ TEST_F(WriteSafety, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
     SCOPED_TRACE(word);
     const ProgramResult r = WriteWith(word, planted);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_NE(r.err.find(planted + " is a symbolic link that another user owns in the shared "
-                                   "folder " + shared + "; it is not followed"),
+    EXPECT_NE(r.err.find(planted +
+                         " is a symbolic link that another user owns in the shared "
+                         "folder " +
+                         shared + "; it is not followed"),
               std::string::npos)
         << r.err;
     EXPECT_EQ(sandbox_.ReadFile(victim), "mine\n");
@@ -157,7 +160,8 @@ TEST_F(WriteSafety, APathKeepsItsBytesFromCommandLineAndScript) {
   const std::string store = Path("h\xe9.csv");
   const ProgramResult exported = sandbox_.Run({"--builtin", "--export", cafe});
   ASSERT_EQ(exported.exitCode, 0) << exported.err;
-  const ProgramResult shot = sandbox_.Run({"--history", store}, "shot " + naive + "\nexport " + store + ".out\n");
+  const ProgramResult shot =
+      sandbox_.Run({"--history", store}, "shot " + naive + "\nexport " + store + ".out\n");
   ASSERT_EQ(shot.exitCode, 0) << shot.err;
   const ProgramResult saved = sandbox_.Run({"--history", store, "--export", store});
   ASSERT_EQ(saved.exitCode, 0) << saved.err;
@@ -178,7 +182,8 @@ TEST_F(WriteSafety, ANulInAScriptsFileNameIsABadLine) {
 }
 
 TEST_F(WriteSafety, AShotThatCannotBeWrittenEndsTheRunWith1) {
-  const ProgramResult r = sandbox_.Run({"--builtin"}, "shot " + Path("no-folder/x.png") + "\nstate\n");
+  const ProgramResult r =
+      sandbox_.Run({"--builtin"}, "shot " + Path("no-folder/x.png") + "\nstate\n");
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.err.find("cannot write " + Path("no-folder/x.png")), std::string::npos) << r.err;
   EXPECT_EQ(r.out, "");

@@ -403,6 +403,13 @@ TEST_F(TwoWriters, ASavePastTheReadLimitIsRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(NamesStartingWith(store_ + "."), std::vector<std::string>{});
   EXPECT_EQ(ReadHistoryStore(store_).draws, BuiltinDraws());
   EXPECT_EQ(session.Save(Change10(BuiltinDraws())).error, std::nullopt);  // the same size
+  // The size is found without writing the text, across index lengths.
+  for (const std::size_t draws : {1u, 10u, 11u, 455u, 10001u}) {
+    std::vector<Draw> history(draws, kFirstNew);
+    history[0] = kChanged10;
+    EXPECT_EQ(HistoryCsvBytes(history), CsvOf(history).size()) << draws;
+    EXPECT_GE(HistoryCsvBytesAtMost(draws), CsvOf(history).size()) << draws;
+  }
 }
 
 // The backup beside the store: named where it really is, left as it was when the save

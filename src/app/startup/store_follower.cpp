@@ -39,9 +39,8 @@ void StoreFollower::Watch() {
 
 bool StoreFollower::MainWindowOnTop() const {
   QtPlatform& platform = platform_;
-  return state_.ScreenState == Screen::MainMenu &&
-         platform.GetDesktop().Windows().size() == 1 && !platform.OpenDialog() &&
-         !QApplication::activeModalWidget();
+  return state_.ScreenState == Screen::MainMenu && platform.GetDesktop().Windows().size() == 1 &&
+         !platform.OpenDialog() && !QApplication::activeModalWidget();
 }
 
 void StoreFollower::Check() {
