@@ -1,35 +1,21 @@
-#include "screens/check_table.h"
+#include "app/startup/check_text.h"
 
 #include <algorithm>
 #include <charconv>
 
 #include "draw/number_text.h"
 #include "history/schedule.h"
+#include "store/input_file.h"
 
 namespace quintalis {
 
 namespace {
 constexpr int kLabelWidth = 10, kColumnWidth = 8;
-constexpr int kDateWidth = 29;  // the longest date text and a blank
-constexpr const char* kWindowHeadings[kCheckWindows] = {"All", "208", "104", "52", "26", "13"};
 
-// The user's text in a message: at most a short prefix, every byte outside printable ASCII
-// as \xNN, so that no value can put terminal escapes or a megabyte into a message. (The
-// store's readers quote file fields alike; screens do not use the store.)
+// The user's text in a message, as a file's field is quoted: short, and without terminal
+// escapes.
 std::string Quoted(std::string_view text) {
-  constexpr size_t kShown = 24;
-  std::string quoted = "'";
-  for (const char c : text.substr(0, kShown)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F && c != '\\') {
-      quoted += c;
-      continue;
-    }
-    constexpr char kHex[] = "0123456789ABCDEF";
-    quoted += c == '\\' ? std::string("\\\\") : std::string{'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
-  }
-  if (text.size() > kShown) return quoted + "...' (" + std::to_string(text.size()) + " characters)";
-  return quoted + "'";
+  return QuotedField(text);
 }
 
 std::vector<std::string_view> Words(std::string_view text) {
@@ -91,17 +77,11 @@ std::optional<std::string> ReadNumberSet(std::string_view text, std::vector<Numb
   return std::nullopt;
 }
 
-std::string PickedSetText(const std::vector<int>& set) {
-  std::string text;
-  for (int n : set) text += (text.empty() ? "" : " ") + std::to_string(n);
-  return text;
-}
-
 std::string CheckTableText(const DrawHistory& history, const CheckFigures& f) {
   std::string text = "Numbers: " + PickedSetText(f.set) + "\n";
   text += TableRow("Window", f, [](const CheckWindow&, int w) {
-    return std::string(kColumnWidth - std::string_view(kWindowHeadings[w]).size(), ' ') +
-           kWindowHeadings[w];
+    return std::string(kColumnWidth - std::string_view(kCheckWindowHeadings[w]).size(), ' ') +
+           kCheckWindowHeadings[w];
   });
   text += TableRow("Draws", f, [](const CheckWindow& w, int) { return IntText(w.draws, kColumnWidth); });
   const std::vector<int> levels = ShownLevels(static_cast<int>(f.set.size()));
@@ -119,7 +99,7 @@ std::string CheckTableText(const DrawHistory& history, const CheckFigures& f) {
   text += "Latest draws with 3 or more matches:";
   text += f.latestHits.empty() ? " none\n" : "\n";
   for (int index : f.latestHits)
-    text += "  " + PadRight(DateText(index), kDateWidth) +
+    text += "  " + PadRight(DateText(index), kHitDateWidth) +
             DrawNumbersText(history.ArchiveDraw(index), f.set) + "\n";
   return text;
 }
