@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <sstream>
 
 #include "app/startup/history_startup.h"
 #include "app/platform/qt_platform.h"
@@ -127,8 +129,14 @@ TEST_F(Desktop, AfterAConflictQuittingNamesTheFileThatHoldsTheDraws) {
   desktop.PressButton(desktop.Topmost(), cmOneDrawAhead);
   desktop.PressButton(desktop.Topmost(), cmOpenView);
   for (int n = 1; n <= 5; ++n) desktop.LeftButtonDown(desktop.Topmost(), 84, 39 * (n - 1) + 151);
+  std::ostringstream told;
+  std::streambuf* const err = std::cerr.rdbuf(told.rdbuf());
   desktop.PressButton(desktop.Topmost(), cmSaveNewData);  // both added draw 455
+  std::cerr.rdbuf(err);
   ASSERT_TRUE(state.historyNotStored);
+  // Its next save would be refused alike: the message does not promise one.
+  EXPECT_NE(told.str().find("this copy's history is kept in"), std::string::npos) << told.str();
+  EXPECT_EQ(told.str().find("stored by the next save"), std::string::npos) << told.str();
   desktop.PressButton(desktop.Topmost(), cmExit);
   QString asked;
   AnswerNextBox("Cancel", &asked);
