@@ -125,6 +125,10 @@ TEST_F(WriteSafety, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
     EXPECT_EQ(sandbox_.ReadFile(victim), "mine\n");
     EXPECT_TRUE(fs::is_symlink(planted));
   }
+  const ProgramResult exported = sandbox_.Run({"--builtin", "--export", planted});
+  EXPECT_EQ(exported.exitCode, 1);
+  EXPECT_NE(exported.err.find("another user owns"), std::string::npos) << exported.err;
+  EXPECT_EQ(sandbox_.ReadFile(victim), "mine\n");
   // The user's own link there is followed, as the system follows it.
   const std::string own = shared + "/own";
   fs::create_symlink(victim, own);
