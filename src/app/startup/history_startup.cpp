@@ -158,11 +158,13 @@ void SaveOnEveryChange(AppState& state, StoreSession& store, QWidget* window) {
     for (const std::string& notice : report.notices)
       Report(window, QMessageBox::Information, notice);
     if (report.warning) Report(window, QMessageBox::Warning, *report.warning);
+    // After a conflict the text already says where this copy's draws are kept.
     if (report.error)
       Report(window, QMessageBox::Warning,
-             *report.error +
-                 " The draws entered in this run are kept until the program "
-                 "ends and are stored by the next save that succeeds.");
+             *report.error + (report.error->find(kHistoryKeptBeside) != std::string::npos
+                                  ? ""
+                                  : " The draws entered in this run are kept until the program "
+                                    "ends and are stored by the next save that succeeds."));
   };
 }
 
