@@ -108,7 +108,8 @@ std::vector<MenuResource> BuildMenus() {
         Popup("Tools", {Item(cmCheckNumbers, "Check Numbers..."),
                         Item(cmEnterNextDraw, "Enter Next Draw..."),
                         Item(cmWheelGenerator, "Wheel Generator..."),
-                       }),
+                        Item(cmDrawStatistics, "Draw Statistics..."),
+                        Item(cmFairnessTest, "Fairness Test...")}),
         Popup("Help", {Item(cmFrequencyAnalyzerHelp, "Frequency Analyzer Help"),
                        Item(cmRegressionAnalyzerHelp, "Regression Analyzer Help"),
                        Item(cmConjunctionAnalyzerHelp, "Conjunction Analyzer Help"),
@@ -121,12 +122,13 @@ std::vector<MenuResource> BuildMenus() {
                        Item(cmRandomGeneratorHelp, "Random Generator Help"),
                        Item(cmCheckNumbersHelp, "Check Numbers Help"),
                        Item(cmWheelGeneratorHelp, "Wheel Generator Help"),
-                      })},
+                       Item(cmDrawStatisticsHelp, "Draw Statistics Help"),
+                       Item(cmFairnessTestHelp, "Fairness Test Help")})},
        // Importing changes the history, which no screen may see change under it.
        Concat(Concat({cmAbout}, Range(cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp)),
               {cmCheckNumbersHelp, cmCheckNumbers, cmEnterNextDraw, cmImportDraws,
                cmWheelGenerator, cmWheelGeneratorHelp,
-              }),
+               cmDrawStatistics, cmFairnessTest, cmDrawStatisticsHelp, cmFairnessTestHelp}),
        MainFileMenu()},
       {"menu1", {Help(cmFrequencyAnalyzerHelp, "Frequency Analyzer Help")}, {}},
       {"menu2", {NumberToTest(), Help(cmRegressionAnalyzerHelp, "Regression Analyzer Help")}, {}},
@@ -153,6 +155,8 @@ std::vector<MenuResource> BuildMenus() {
       {"menu_3", {Help(cmEnterNewDataHelp, "Enter New or Change Old Data Help")}, {}},
       {"menu_check", {Help(cmCheckNumbersHelp, "Check Numbers Help")}, {}},
       {"menu_wheel", WheelMenu(), {}},
+      {"menu_stats", {Help(cmDrawStatisticsHelp, "Draw Statistics Help")}, {}},
+      {"menu_fairness", {Help(cmFairnessTestHelp, "Fairness Test Help")}, {}},
   };
 }
 

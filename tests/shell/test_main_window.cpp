@@ -139,6 +139,10 @@ TEST(MainWindow, ScreenButtonsAndExitProgramDoNothingWhileAScreenIsOpen) {
                                    cmCheckNumbersHelp,
                                    cmWheelGenerator,
                                    cmWheelGeneratorHelp,
+                                   cmDrawStatistics,
+                                   cmDrawStatisticsHelp,
+                                   cmFairnessTest,
+                                   cmFairnessTestHelp,
                                    cmEnterNextDraw};
   EXPECT_EQ(h.GetDesktop().GreyedItems(main), expectedGrey);
   for (int id = cmFrequencyAnalyses; id <= cmExitProgram; ++id) {

@@ -27,6 +27,8 @@ inline const char* ScreenName(Screen screen) {
     case Screen::EnterNewData: return "EnterNewData";
     case Screen::CheckNumbers: return "CheckNumbers";
     case Screen::WheelGenerator: return "WheelGenerator";
+    case Screen::DrawStatistics: return "DrawStatistics";
+    case Screen::FairnessTest: return "FairnessTest";
   }
   return "unknown screen";
 }
