@@ -366,7 +366,9 @@ void QtPlatform::RunLongWork(AnalyzerWindow& window, LongWork job) {
   if (!longWork_)
     longWork_ = std::make_unique<LongWorkRunner>(
         *frame_, [this](const std::function<void()>& done) { desktop_->Dispatch(done); });
-  if (longWork_->Running()) return;  // the progress dialog is modal: not asked twice
+  // The progress dialog is modal, so no second work should come while one runs; if one
+  // does, it runs at once rather than leave its window waiting for a result.
+  if (longWork_->Running()) return Platform::RunLongWork(window, std::move(job));
   longWork_->Run(std::move(job));
 }
 
