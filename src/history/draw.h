@@ -1,9 +1,10 @@
-// One draw of the game: five distinct numbers 1..35 held in ascending order.
+// One draw of the game: five distinct numbers 1..35 held in ascending order, and its date.
 // The value 0 marks an empty place (the row of the next draw, an unfinished selection).
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace quintalis {
 
@@ -17,8 +18,16 @@ inline constexpr int kNumbersPerDraw = 5;
 template <typename T>
 using PerNumber = std::array<T, kHighestNumber + 1>;
 
+// The `ownDay` of a draw dated as the built-in schedule dates its archive index: the
+// built-in draws and every store on that schedule carry no date of their own.
+inline constexpr std::int32_t kOnSchedule = std::numeric_limits<std::int32_t>::min();
+
 struct Draw {
   std::array<Number, kNumbersPerDraw> numbers{};
+  // The draw's date, days since 1970-01-01 (calendar.h), or kOnSchedule. A history keeps
+  // it so only when it differs from the schedule's date of the draw's index, so that two
+  // draws on the same date compare equal.
+  std::int32_t ownDay = kOnSchedule;
 
   bool Contains(int value) const {
     for (Number n : numbers)

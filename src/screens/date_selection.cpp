@@ -1,6 +1,5 @@
 #include "screens/date_selection.h"
 
-#include <cmath>
 #include <memory>
 
 #include "shell/command_table.h"
@@ -53,20 +52,12 @@ void DrawGrid(Surface& surface) {
 namespace calendar {
 
 int FebruaryLength(int year) {
-  return (year % 4 == 0 && year % 100 != 0) || year == 2000 ? 29 : 28;
+  return DaysInMonth(year, 2);
 }
 
-// A weekday formula in floating point, each term truncated toward zero; it holds for every
-// month from March 1900 to December 2199. January and February count as months 13 and 14
-// of the year before.
+// The column 1 (Sunday) .. 7 (Saturday) of the month's first day, taken from the date.
 int FirstOfMonthColumn(int month, int year) {
-  const int m = month <= 2 ? month + 12 : month;
-  const int y = month <= 2 ? year - 1 : year;
-  const int k = y > 2000 ? 1 : 0;
-  const long long w = static_cast<long long>(std::trunc(1.25 * y)) +
-                      static_cast<long long>(std::trunc(2.59 * (m - 2))) -
-                      k * static_cast<long long>(std::trunc(0.01 * (y - 2000)));
-  return 1 + static_cast<int>(((w % 7) + 7) % 7);
+  return 1 + WeekdayOf(DayNumberOf({year, month, 1}));
 }
 
 std::string DayStrip(int monthLength) {
@@ -164,7 +155,7 @@ void DateSelectionWindow::RedrawDate() {
 
 // The selected draw: its date, its month with the day framed, its numbers.
 void DateSelectionWindow::DrawChangingPart(Surface& surface) {
-  const DrawDate date = DateOfDraw(State().SelectedDraw);
+  const DrawDate date = State().history.DateOfDraw(State().SelectedDraw);
   DrawDateTexts(surface, date);
   DrawMonth(surface, date);
   DrawSelectedNumbers(surface);
@@ -217,7 +208,7 @@ FigureTable DateSelectionFigureTable(const AppState& state) {
   FigureTable table{{"draw", "date"}, {}};
   for (const std::string& cell : NumberHeader()) table.header.push_back(cell);
   std::vector<std::string> cells = {std::to_string(state.SelectedDraw),
-                                    DrawDateCell(state.SelectedDraw)};
+                                    DrawDateCell(state.history, state.SelectedDraw)};
   for (const std::string& cell : NumberCells(NumbersOfSelectedDraw(state))) cells.push_back(cell);
   table.rows.push_back(std::move(cells));
   return table;

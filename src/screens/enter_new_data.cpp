@@ -174,7 +174,7 @@ FigureTable EnterNewDataFigureTable(const AppState& state) {
   const int index = state.history.ArchiveIndexOfRow(state.RecentSlot);
   FigureTable table{{"draw", "date"}, {}};
   for (const std::string& cell : NumberHeader()) table.header.push_back(cell);
-  std::vector<std::string> cells = {std::to_string(index), DrawDateCell(index)};
+  std::vector<std::string> cells = {std::to_string(index), DrawDateCell(state.history, index)};
   for (const std::string& cell : NumberCells(Draw{state.EntrySelection})) cells.push_back(cell);
   table.rows.push_back(std::move(cells));
   return table;

@@ -139,7 +139,7 @@ void FrequencyChartWindow::DrawBars(Surface& surface, const NumberCounts& count,
 
 FigureTable FrequencyChartFigureTable(const AppState& state) {
   const NumberCounts count = state.history.CountsThrough(state.SelectedDraw);
-  FigureTable table{{"number", "count to " + DrawDateCell(state.SelectedDraw)}, {}};
+  FigureTable table{{"number", "count to " + DrawDateCell(state.history, state.SelectedDraw)}, {}};
   for (int n = kLowestNumber; n <= kHighestNumber; ++n)
     table.rows.push_back({std::to_string(n), std::to_string(count[n])});
   return table;

@@ -37,8 +37,8 @@ std::string Trimmed(std::string_view text) {
 }
 
 // "Monday February  7, 1997" as it reads: the blanks that align the day taken off.
-std::string DateOf(int archiveIndex) {
-  std::string text = SelectedDateText(DateOfDraw(archiveIndex));
+std::string DateOf(const AppState& s, int archiveIndex) {
+  std::string text = SelectedDateText(s.history.DateOfDraw(archiveIndex));
   for (auto at = text.find("  "); at != std::string::npos; at = text.find("  ", at))
     text.erase(at, 1);
   return text;
@@ -163,19 +163,19 @@ std::string DateSelection(const AppState& s, bool entry) {
     if (s.RecentSlot < 1 || s.RecentSlot > kRecentRows) return "";
     const int index = s.history.ArchiveIndexOfRow(s.RecentSlot);
     return "Choose the draw to enter or change. Chosen: " +
-           (index >= 0 ? DateOf(index) + ", numbers " : std::string("numbers ")) +
+           (index >= 0 ? DateOf(s, index) + ", numbers " : std::string("numbers ")) +
            Numbers(s.history.RecentRow(s.RecentSlot).numbers) + ".";
   }
   if (s.SelectedDraw < 0 || s.SelectedDraw >= s.history.TotalDraws()) return "";
   return "Choose a draw by its date. Chosen: draw " + std::to_string(s.SelectedDraw + 1) + " of " +
-         std::to_string(s.history.TotalDraws()) + ", " + DateOf(s.SelectedDraw) + ", numbers " +
+         std::to_string(s.history.TotalDraws()) + ", " + DateOf(s, s.SelectedDraw) + ", numbers " +
          Numbers(s.history.ArchiveDraw(s.SelectedDraw).numbers) + ".";
 }
 
 std::string FrequencyChart(const AppState& s) {
   if (s.SelectedDraw < 0 || s.SelectedDraw >= s.history.TotalDraws()) return "";
   const NumberCounts counts = CountDrawings(s.history.DrawArchive(), s.SelectedDraw);
-  return "How often each number was drawn from the first draw up to " + DateOf(s.SelectedDraw) +
+  return "How often each number was drawn from the first draw up to " + DateOf(s, s.SelectedDraw) +
          ": " + CountList(counts) + ". " + Extremes(counts);
 }
 
@@ -188,13 +188,13 @@ std::string TrendGraph(const AppState& s) {
   for (int i = s.SelectedDraw; i < s.SelectedDraw + count; ++i)
     if (s.history.ArchiveDraw(i).Contains(s.TestedNumber)) ++drawn;
   return "How the drawing frequency of number " + std::to_string(s.TestedNumber) +
-         " developed over " + std::to_string(count) + " draws from " + DateOf(s.SelectedDraw) +
+         " developed over " + std::to_string(count) + " draws from " + DateOf(s, s.SelectedDraw) +
          ": drawn " + std::to_string(drawn) + " times.";
 }
 
 std::string EnterNewData(const AppState& s) {
   const int index = s.history.ArchiveIndexOfRow(s.RecentSlot);
-  return "Enter the numbers of the draw" + (index >= 0 ? " of " + DateOf(index) : std::string()) +
+  return "Enter the numbers of the draw" + (index >= 0 ? " of " + DateOf(s, index) : std::string()) +
          " by clicking them on the grid. Chosen: " + Numbers(s.EntrySelection) + ".";
 }
 

@@ -74,7 +74,7 @@ void TrendGraphWindow::DrawTexts(Surface& surface, int drawCount) {
   surface.TextOut(10, 5, TrendCountText(s.ArchiveExtent, s.SelectedDraw));
   surface.TextOut(140, 5, s.SelectedDateText);
   const int lastDraw = s.SelectedDraw + std::max(drawCount, 1) - 1;
-  surface.TextOut(140, 20, EndDateText(DateOfDraw(lastDraw)));
+  surface.TextOut(140, 20, EndDateText(s.history.DateOfDraw(lastDraw)));
 
   surface.SetTextColour(Colour::Blue);
   surface.TextOut(610, 5, IntText(s.TestedNumber, 2));
@@ -112,7 +112,7 @@ FigureTable TrendGraphFigureTable(const AppState& state) {
     const int index = state.SelectedDraw + i;
     const int y = points[i + 1].y;
     table.rows.push_back(
-        {std::to_string(state.TestedNumber), std::to_string(index), DrawDateCell(index),
+        {std::to_string(state.TestedNumber), std::to_string(index), DrawDateCell(state.history, index),
          state.history.ArchiveDraw(index).Contains(state.TestedNumber) ? "1" : "0",
          std::to_string(y), FixedText(static_cast<double>(kLevelY - y) / kGridSpacing, 2, 0)});
   }

@@ -20,8 +20,12 @@ constexpr std::size_t kLongestLine = 20 + 1 + kIsoDateMaxLength + kNumbersPerDra
 char* FormatDrawLine(char* p, std::size_t index, const Draw& draw, IsoDateSequence& dates) {
   p = std::to_chars(p, p + 20, index).ptr;
   *p++ = ',';
-  const std::string_view date = dates.Of(static_cast<int>(index));
-  p = std::copy(date.begin(), date.end(), p);
+  if (draw.ownDay == kOnSchedule) {
+    const std::string_view date = dates.Of(static_cast<int>(index));
+    p = std::copy(date.begin(), date.end(), p);
+  } else {
+    p += FormatIsoDate(CalendarDateOf(draw.ownDay), p);
+  }
   for (const Number n : draw.numbers) {
     *p++ = ',';
     if (n >= 10) *p++ = static_cast<char>('0' + n / 10);

@@ -28,13 +28,13 @@ TEST(Schedule, DateOfDrawAcrossThePeriods) {
       {459, "Saturday", 1, 3, 1997},   {1000, "Monday", 14, 8, 2000},
   };
   for (const DateCase& c : cases) {
-    const DrawDate d = DateOfDraw(c.draw);
+    const DrawDate d = ScheduledDateOfDraw(c.draw);
     EXPECT_EQ(std::string(d.weekday), c.weekday) << "draw " << c.draw;
     EXPECT_EQ(d.day, c.day) << "draw " << c.draw;
     EXPECT_EQ(d.month, c.month) << "draw " << c.draw;
     EXPECT_EQ(d.year, c.year) << "draw " << c.draw;
   }
-  EXPECT_THROW(DateOfDraw(-1), std::out_of_range);
+  EXPECT_THROW(ScheduledDateOfDraw(-1), std::out_of_range);
 }
 
 // Days since 1970-01-01 of a civil date (proleptic Gregorian calendar).
@@ -52,7 +52,7 @@ long DaysFromCivil(int y, int m, int d) {
 TEST(Schedule, WeekdaysAgreeWithTheCalendarAndDatesAdvance) {
   long previous = -1;
   for (int s = 0; s < 20000; ++s) {
-    const DrawDate d = DateOfDraw(s);
+    const DrawDate d = ScheduledDateOfDraw(s);
     ASSERT_GE(d.month, 1);
     ASSERT_LE(d.month, 12);
     ASSERT_GE(d.day, 1);
@@ -75,16 +75,16 @@ TEST(Schedule, GregorianLeapYearsAndDatesPast2100) {
   // Draws on the Monday, Thursday and Saturday of every week: February 2100 ends on the
   // 28th (a Sunday), so the Monday after it is March 1.
   int s = 0;
-  while (DateOfDraw(s).year < 2100 || DateOfDraw(s).month < 2) s += 100;
-  while (DateOfDraw(s).year > 2100 || DateOfDraw(s).month > 2) --s;
-  const DrawDate lastOfFebruary = DateOfDraw(s);
+  while (ScheduledDateOfDraw(s).year < 2100 || ScheduledDateOfDraw(s).month < 2) s += 100;
+  while (ScheduledDateOfDraw(s).year > 2100 || ScheduledDateOfDraw(s).month > 2) --s;
+  const DrawDate lastOfFebruary = ScheduledDateOfDraw(s);
   EXPECT_EQ(lastOfFebruary.year, 2100);
   EXPECT_EQ(lastOfFebruary.month, 2);
   EXPECT_EQ(SelectedDateText(lastOfFebruary), "Saturday February 27, 2100");
-  EXPECT_EQ(SelectedDateText(DateOfDraw(s + 1)), "Monday March  1, 2100");
-  EXPECT_EQ(IsoDateText(DateOfDraw(s + 1)), "2100-03-01");
+  EXPECT_EQ(SelectedDateText(ScheduledDateOfDraw(s + 1)), "Monday March  1, 2100");
+  EXPECT_EQ(IsoDateText(ScheduledDateOfDraw(s + 1)), "2100-03-01");
   // Very late draws still get a date (no overflow), with a year of five digits if need be.
-  const DrawDate late = DateOfDraw(2'000'000'000);
+  const DrawDate late = ScheduledDateOfDraw(2'000'000'000);
   EXPECT_GT(late.year, 9999);
   EXPECT_EQ(IsoDateText(late).rfind(std::to_string(late.year) + "-", 0), 0u);
 }
@@ -94,10 +94,10 @@ TEST(Schedule, GregorianLeapYearsAndDatesPast2100) {
 TEST(Schedule, IsoDateSequenceAgreesWithDateOfDrawInAnyOrder) {
   IsoDateSequence ascending;
   for (int s = 0; s < 120'000; ++s)
-    ASSERT_EQ(ascending.Of(s), IsoDateText(DateOfDraw(s))) << "draw " << s;
+    ASSERT_EQ(ascending.Of(s), IsoDateText(ScheduledDateOfDraw(s))) << "draw " << s;
   IsoDateSequence jumping;
   for (const int s : {5000, 5000, 4999, 0, 454, 455, 459, 70'000, 1'000'000, 999'999, 3})
-    EXPECT_EQ(jumping.Of(s), IsoDateText(DateOfDraw(s))) << "draw " << s;
+    EXPECT_EQ(jumping.Of(s), IsoDateText(ScheduledDateOfDraw(s))) << "draw " << s;
   EXPECT_THROW(jumping.Of(-1), std::out_of_range);
 }
 
@@ -118,20 +118,20 @@ TEST(Schedule, CalendarTables) {
 TEST(Schedule, DateTexts) {
   EXPECT_EQ(DayText(9), " 9");
   EXPECT_EQ(DayText(17), "17");
-  EXPECT_EQ(SelectedDateText(DateOfDraw(454)), "Monday February 17, 1997");
-  EXPECT_EQ(SelectedDateText(DateOfDraw(241)), "Monday October  9, 1995");
-  EXPECT_EQ(SelectedDateCountText(SelectedDateText(DateOfDraw(0)), 0),
+  EXPECT_EQ(SelectedDateText(ScheduledDateOfDraw(454)), "Monday February 17, 1997");
+  EXPECT_EQ(SelectedDateText(ScheduledDateOfDraw(241)), "Monday October  9, 1995");
+  EXPECT_EQ(SelectedDateCountText(SelectedDateText(ScheduledDateOfDraw(0)), 0),
             "Saturday April 11, 1992" + std::string(6, ' ') + " (1 Draw)");
-  EXPECT_EQ(SelectedDateCountText(SelectedDateText(DateOfDraw(454)), 454),
+  EXPECT_EQ(SelectedDateCountText(SelectedDateText(ScheduledDateOfDraw(454)), 454),
             "Monday February 17, 1997" + std::string(5, ' ') + " (455 Draws)");
-  EXPECT_EQ(SelectedDateCountText(SelectedDateText(DateOfDraw(1)), 1),
+  EXPECT_EQ(SelectedDateCountText(SelectedDateText(ScheduledDateOfDraw(1)), 1),
             "Saturday April 18, 1992" + std::string(6, ' ') + " (2 Draws)");
   // The longest date text, 28 characters, still gets one blank of padding.
   EXPECT_EQ(SelectedDateCountText("Wednesday September 27, 1995", 200),
             "Wednesday September 27, 1995  (201 Draws)");
-  EXPECT_EQ(EndDateText(DateOfDraw(454)), "Monday  February 17, 1997");
-  EXPECT_EQ(EndDateText(DateOfDraw(241)), "Monday  October  9, 1995");
-  EXPECT_EQ(IsoDateText(DateOfDraw(459)), "1997-03-01");
+  EXPECT_EQ(EndDateText(ScheduledDateOfDraw(454)), "Monday  February 17, 1997");
+  EXPECT_EQ(EndDateText(ScheduledDateOfDraw(241)), "Monday  October  9, 1995");
+  EXPECT_EQ(IsoDateText(ScheduledDateOfDraw(459)), "1997-03-01");
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ std::vector<std::string> PaintChart(ScreenHarness& h, bool firstDraw) {
   h.Button(cmFrequencyChart);
   if (firstDraw) h.Button(cmFirstEnteredDraw);
   const int draw = h.State().SelectedDraw;
-  h.State().SelectedDateCountText = SelectedDateCountText(SelectedDateText(DateOfDraw(draw)), draw);
+  h.State().SelectedDateCountText = SelectedDateCountText(SelectedDateText(ScheduledDateOfDraw(draw)), draw);
   h.Button(cmOpenView);
   return h.Paint();
 }

@@ -97,12 +97,18 @@ TEST_F(StoreFolder, RefusesEachBadStoreNamingFileAndLine) {
       {"gap", kHeader + kDraw0 + "2,1992-04-25,4,5,8,10,33\n", 3, "index 2 where 1 was"},
       {"first_index_1", kHeader + kDraw1, 2, "index 1 where 0 was"},
       {"bad_index", kHeader + "zero,1992-04-11,5,11,12,25,30\n", 2, "'zero' is not a whole"},
-      {"wrong_date", kHeader + kDraw0 + "1,1992-04-19,4,5,8,10,33\n", 3,
-       "'1992-04-19' does not match the draw schedule (draw 1 is on 1992-04-18)"},
+      {"date_not_later", kHeader + kDraw0 + "1,1992-04-11,4,5,8,10,33\n", 3,
+       "'1992-04-11' is not later than the date of draw 0 (1992-04-11)"},
+      {"date_earlier", kHeader + kDraw0 + "1,1992-04-10,4,5,8,10,33\n", 3,
+       "'1992-04-10' is not later than the date of draw 0"},
+      {"no_such_date", kHeader + kDraw0 + "1,1992-02-30,4,5,8,10,33\n", 3,
+       "'1992-02-30' is not a date written YYYY-MM-DD"},
+      {"slash_date", kHeader + kDraw0 + "1,4/18/1992,4,5,8,10,33\n", 3,
+       "'4/18/1992' is not a date written YYYY-MM-DD"},
       {"blank_line", kHeader + kDraw0 + "\n" + kDraw1, 3, "an empty line"},
       {"three_digits", kHeader + "0,1992-04-11,5,11,12,25,130\n", 2, "130 is outside 1..35"},
       {"comma_at_end", kHeader + "0,1992-04-11,5,11,12,25,30,\n", 2, "extra fields"},
-      {"date_and_more", kHeader + "0,1992-04-110,5,11,12,25,30\n", 2, "'1992-04-110' does not"},
+      {"date_and_more", kHeader + "0,1992-04-110,5,11,12,25,30\n", 2, "'1992-04-110' is not a date"},
       {"long_index", kHeader + kDraw0 + "00000000001,1992-04-18,4,5,8,10,33x\n", 3,
        "'33x' is not a whole number"},
   };
@@ -223,7 +229,7 @@ TEST_F(StoreFolder, QuotesOfBadFieldsAreShortAndEscaped) {
       {"escape", "0,1992-04-11,\x1b[31m,11,12,25,30",
        "number '\\x1B[31m' is not a whole number"},
       {"date", "0,\x07\\\x7f\xC3\xA9,5,11,12,25,30",
-       "date '\\x07\\\\\\x7F\\xC3\\xA9' does not match the draw schedule"},
+       "date '\\x07\\\\\\x7F\\xC3\\xA9' is not a date written YYYY-MM-DD"},
   };
   for (const auto& [name, line, quoted] : cases) {
     SCOPED_TRACE(name);
@@ -286,7 +292,7 @@ TEST_F(StoreFolder, RoundTripOfALongHistory) {
   ASSERT_EQ(lines.size(), draws.size() + 1);
   for (const int s : {0, 459, 70'000, 199'999})
     EXPECT_EQ(lines[s + 1].substr(0, lines[s + 1].find(',', lines[s + 1].find(',') + 1)),
-              std::to_string(s) + "," + IsoDateText(DateOfDraw(s)));
+              std::to_string(s) + "," + IsoDateText(ScheduledDateOfDraw(s)));
   const StoreContents back = ReadHistoryStore(path);
   ASSERT_FALSE(back.problem) << back.problem->Text();
   EXPECT_EQ(back.draws, draws);
