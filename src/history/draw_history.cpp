@@ -28,6 +28,14 @@ DayNumber DayOfDrawAt(const Draw& draw, int index) {
   return draw.ownDay == kOnSchedule ? ScheduledDayOfDraw(index) : DayNumber{draw.ownDay};
 }
 
+std::string HistoryRangeText(const std::vector<Draw>& archive) {
+  if (archive.empty()) return "no draws";
+  const int last = static_cast<int>(archive.size()) - 1;
+  return IsoDateText(CalendarDateOf(DayOfDrawAt(archive.front(), 0))) + " to " +
+         IsoDateText(CalendarDateOf(DayOfDrawAt(archive.back(), last))) + ", " +
+         std::to_string(archive.size()) + (archive.size() == 1 ? " draw" : " draws");
+}
+
 Draw DatedDraw(Draw draw, int index, DayNumber day) {
   draw.ownDay = ScheduledDayOfDraw(index) == day ? kOnSchedule : static_cast<std::int32_t>(day);
   return draw;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "history/calendar.h"
@@ -90,6 +91,9 @@ class DrawHistory {
   int totalDraws_ = 0;
   int ownDated_ = 0;  // draws off the built-in schedule
 };
+
+// "2024-01-02 to 2026-05-15, 300 draws": a history's first and last dates.
+std::string HistoryRangeText(const std::vector<Draw>& archive);
 
 // The date of `draw` held at archive `index`: its own, else the built-in schedule's.
 DayNumber DayOfDrawAt(const Draw& draw, int index);

@@ -226,14 +226,6 @@ NewHistoryPlan PlanNewHistory(const ImportFile& file) {
   return plan;
 }
 
-std::string HistoryRangeText(const std::vector<Draw>& archive) {
-  if (archive.empty()) return "no draws";
-  const int last = static_cast<int>(archive.size()) - 1;
-  return IsoDateText(CalendarDateOf(DayOfDrawAt(archive.front(), 0))) + " to " +
-         IsoDateText(CalendarDateOf(DayOfDrawAt(archive.back(), last))) + ", " +
-         std::to_string(archive.size()) + (archive.size() == 1 ? " draw" : " draws");
-}
-
 std::string ImportReportText(const ImportPlan& plan) {
   std::string text = "Import from " + plan.fileName + ": " +
                      Counted(plan.drawsInFile, "draw read", "draws read") + ".\n";

@@ -53,8 +53,6 @@ struct NewHistoryPlan {
   bool CanReplace() const { return errors.empty() && !archive.empty(); }
 };
 NewHistoryPlan PlanNewHistory(const ImportFile& file);
-// "2024-01-02 to 2026-05-15, 300 draws" for a history's first and last dates.
-std::string HistoryRangeText(const std::vector<Draw>& archive);
 
 // What the import would do, a line for each kind of draw, then the verdict; ends with '\n'.
 std::string ImportReportText(const ImportPlan& plan);

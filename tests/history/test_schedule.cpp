@@ -2,6 +2,7 @@
 // tables, and the text forms of a date.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -37,14 +38,12 @@ TEST(Schedule, DateOfDrawAcrossThePeriods) {
   EXPECT_THROW(ScheduledDateOfDraw(-1), std::out_of_range);
 }
 
-// Days since 1970-01-01 of a civil date (proleptic Gregorian calendar).
+// Days since 1970-01-01 of a civil date, by std::chrono.
 long DaysFromCivil(int y, int m, int d) {
-  y -= m <= 2;
-  const long era = (y >= 0 ? y : y - 399) / 400;
-  const long yearOfEra = y - era * 400;
-  const long dayOfYear = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-  const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468;
+  using namespace std::chrono;
+  return sys_days{year{y} / month{static_cast<unsigned>(m)} / day{static_cast<unsigned>(d)}}
+      .time_since_epoch()
+      .count();
 }
 
 // Far past 2100 (draw 20000 falls in 2125), where every fourth year is no longer a leap
@@ -99,6 +98,29 @@ TEST(Schedule, IsoDateSequenceAgreesWithDateOfDrawInAnyOrder) {
   for (const int s : {5000, 5000, 4999, 0, 454, 455, 459, 70'000, 1'000'000, 999'999, 3})
     EXPECT_EQ(jumping.Of(s), IsoDateText(ScheduledDateOfDraw(s))) << "draw " << s;
   EXPECT_THROW(jumping.Of(-1), std::out_of_range);
+}
+
+// The calendar reaches past std::chrono's last year (32767) by whole 400-year cycles, and
+// back before 1970: every day of a long stretch turns into its date and back, one day
+// after the other, on the weekday after the one before.
+TEST(Calendar, DaysAndDatesAgreeFarOutAndBeforeTheEpoch) {
+  for (const DayNumber start : {DayNumber{-800'000}, DayNumber{9'000'000}}) {
+    CalendarDate previous = CalendarDateOf(start - 1);
+    for (DayNumber day = start; day < start + 300'000; ++day) {
+      const CalendarDate date = CalendarDateOf(day);
+      ASSERT_EQ(DayNumberOf(date), day);
+      ASSERT_GT(date, previous) << day;
+      ASSERT_LE(date.day, DaysInMonth(date.year, date.month)) << day;
+      ASSERT_EQ(WeekdayOf(day), (WeekdayOf(day - 1) + 1) % 7) << day;
+      previous = date;
+    }
+  }
+  EXPECT_EQ(IsoDateText(CalendarDateOf(0)), "1970-01-01");
+  EXPECT_EQ(WeekdayOf(0), 4);  // a Thursday
+  EXPECT_EQ(DaysInMonth(2400, 2), 29);
+  EXPECT_EQ(DaysInMonth(2100, 2), 28);
+  EXPECT_EQ(LongDateText({2400, 3, 1}), "Wednesday March 1, 2400");
+  EXPECT_THROW(DaysInMonth(2000, 13), std::out_of_range);
 }
 
 TEST(Schedule, CalendarTables) {

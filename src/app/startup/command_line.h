@@ -23,6 +23,7 @@ struct Options {
   int zoom = 0;             // --zoom N: every window N times its size (0: chosen to fit the screen)
   std::vector<std::vector<Number>> checkSets;  // each --check NUMBERS, in the order given
   std::string importPath;   // --import FILE: draws to add to the store, then exit
+  std::string newHistoryPath;  // --new-history FILE: the store replaced by its draws, then exit
   bool replaceDiffering = false;
   std::string exportPath;   // --export FILE: the held history in the store's form, then exit
 };

@@ -75,6 +75,8 @@ int main(int argc, char** argv) {
   if (options.dumpHistory) return DumpHistory(store, fileno(stdout), std::cerr);
   if (!options.checkSets.empty()) return PrintChecks(store, options.checkSets, std::cout, std::cerr);
   if (!options.importPath.empty()) return ImportFromCommandLine(store, options, std::cout, std::cerr);
+  if (!options.newHistoryPath.empty())
+    return NewHistoryFromCommandLine(store, options.newHistoryPath, std::cout, std::cerr);
   if (!options.exportPath.empty()) return ExportHistory(store, options.exportPath, std::cerr);
   if (!options.headless) {
     const std::optional<std::string> missing = MissingDisplay(
