@@ -59,8 +59,9 @@ std::vector<int> Concat(std::vector<int> a, const std::vector<int>& b) {
 // The main window's File pop-up: draws in and out, and the end of the program.
 MenuItem MainFileMenu() {
   return Popup("File", {Item(cmImportDraws, "Import Draws..."),
-                        Item(cmExportDraws, "Export Draws..."), Item(kSeparator, {}),
-                        Item(cmQuit, "Quit")});
+                        Item(cmExportDraws, "Export Draws..."),
+                        Item(cmNewHistoryFromFile, "New History from File..."),
+                        Item(kSeparator, {}), Item(cmQuit, "Quit")});
 }
 
 // Every screen's File pop-up: what it shows, out as a picture or as figures.

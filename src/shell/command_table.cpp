@@ -205,6 +205,7 @@ const std::vector<CommandEntry>& SharedCommandTable() {
       {cmClearPicks, cmUseRandomSet, ChangePicks},
       {cmImportDraws, cmExportDraws, MainWindowFileCommand},
       {cmQuit, cmQuit, ExitProgram},
+      {cmNewHistoryFromFile, cmNewHistoryFromFile, MainWindowFileCommand},
       {cmSavePicture, cmPrint, ScreenFileCommand},
   };
   return table;

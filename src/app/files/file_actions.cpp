@@ -172,6 +172,8 @@ void FileActions::RunFromMenu(int id, AnalyzerWindow& window) {
       return ImportFromDialog();
     case cmExportDraws:
       return ExportDrawsAs();
+    case cmNewHistoryFromFile:
+      return NewHistoryFromDialog();
     case cmSavePicture:
       return SavePictureAs(window);
     case cmCopyPicture:
@@ -224,6 +226,49 @@ void FileActions::ImportFromDialog() {
     QMessageBox::information(&platform_.Frame(), "Import Draws", text);
   else
     QMessageBox::warning(&platform_.Frame(), "Import Draws", text);
+  platform_.RefreshCaption();
+}
+
+NewHistoryResult FileActions::NewHistory(const ImportFile& file) {
+  StoreSession memoryOnly(BuiltinOnlyLocation());
+  NewHistoryResult result =
+      NewHistoryIntoStore(store_ ? *store_ : memoryOnly, state_.history.DrawArchive(), file);
+  if (result.replaced) {
+    state_.history = DrawHistory(result.archive);
+    if (store_ && store_->Location().saves) state_.historyNotStored.reset();
+    platform_.GetDesktop().Topmost().InvalidateDrawingArea();
+  }
+  return result;
+}
+
+// The whole history replaced, after the user has seen what the file holds and agreed.
+void FileActions::NewHistoryFromDialog() {
+  const QString chosen = QFileDialog::getOpenFileName(
+      &platform_.Frame(), "New History from File", Suggested(QString()),
+      "Results files (*.csv *.txt *.tsv);;All files (*)");
+  if (chosen.isEmpty() || state_.ScreenState != Screen::MainMenu) return;
+  const ImportFile file = ReadImportFile(Chosen(chosen));
+  const NewHistoryPlan plan = PlanNewHistory(file);
+  if (!plan.CanReplace()) {
+    QMessageBox::warning(&platform_.Frame(), "New History from File",
+                         QString::fromStdString("Nothing was changed: the file has errors.\n\n" +
+                                                NewHistoryErrorText(plan, 20)));
+    return;
+  }
+  const QString question = QString::fromStdString(
+      "Replace the whole history by the draws of " + Chosen(chosen) + " (" +
+      HistoryRangeText(plan.archive) + ")?\n\nThe history held now is kept as the store's backup.");
+  if (QMessageBox::question(&platform_.Frame(), "New History from File", question) !=
+          QMessageBox::Yes ||
+      state_.ScreenState != Screen::MainMenu)
+    return;
+  const NewHistoryResult result = NewHistory(file);
+  const QString text = QString::fromStdString(NewHistoryOutcomeText(result));
+  if (result.replaced)
+    QMessageBox::information(&platform_.Frame(), "New History from File", text);
+  else
+    QMessageBox::warning(&platform_.Frame(), "New History from File", text);
+  platform_.RefreshCaption();
 }
 
 void FileActions::Print(AnalyzerWindow& window) {

@@ -41,6 +41,9 @@ class FileActions {
 
   // Imports into the store and, when the draws were imported, into the held history.
   ImportResult Import(const ImportFile& file, bool replaceDiffering);
+  // The whole history replaced by the file's draws on their own dates (the store, when
+  // there is one, keeps the previous as its backup).
+  NewHistoryResult NewHistory(const ImportFile& file);
 
   // A File menu command: once the command is done, asks for the file (or the printer) and
   // does the work, telling the user of a failure.
@@ -52,6 +55,7 @@ class FileActions {
   void ExportFiguresAs(AnalyzerWindow& window);
   void ExportDrawsAs();
   void ImportFromDialog();
+  void NewHistoryFromDialog();
   void Print(AnalyzerWindow& window);
   void Tell(const std::optional<std::string>& error);
   // The folder a file dialog opens in: the last one chosen, at first the home folder.

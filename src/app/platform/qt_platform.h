@@ -87,6 +87,8 @@ class QtPlatform : public QObject, public Platform {
   bool PressKey(int key);
   // Text after every window's caption in the frame's title (" (built-in draws, not saved)").
   void SetCaptionNote(std::string note) { captionNote_ = std::move(note); }
+  // The frame's caption again, after the history it names changed.
+  void RefreshCaption() { RebuildFrame(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
