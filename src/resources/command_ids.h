@@ -138,6 +138,10 @@ inline constexpr int cmCheckNumbersHelp = 4101;
 inline constexpr int cmClearPicks = 4102;
 inline constexpr int cmUseRandomSet = 4103;
 
+// The Enter New Data screen's date, moved a day by the arrow keys (no button or menu item).
+inline constexpr int cmEntryDayEarlier = 4070;
+inline constexpr int cmEntryDayLater = 4071;
+
 // The File menu, 4000..4049: the main window's draws in and out, and every screen's picture
 // and figures out.
 inline constexpr int cmImportDraws = 4000;

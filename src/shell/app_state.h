@@ -32,6 +32,7 @@ struct AppState {
   NumberSet RandomSet{};
   NumberSet EntrySelection{};
   bool EntryValid = false;
+  DayNumber EntryDay = 0;  // the date of the draw on the Enter New Data screen
   NumberSet CheckSelection{};  // the numbers picked on Check Numbers, ascending, 0 = empty
   std::string SelectedDateText;
   std::string SelectedDateCountText;

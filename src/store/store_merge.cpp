@@ -57,6 +57,12 @@ std::variant<std::vector<Draw>, MergeConflict> MergeSave(const std::vector<Draw>
     merged.push_back(*result);
   }
   if (merged.empty()) return MergeConflict{"no draw would be left"};
+  // Draws of the two sides on dates of their own may not fit together.
+  for (std::size_t i = 1; i < merged.size(); ++i) {
+    const int index = static_cast<int>(i);
+    if (DayOfDrawAt(merged[i], index) <= DayOfDrawAt(merged[i - 1], index - 1))
+      return MergeConflict{DrawName(i, merged[i]) + " would not be later than the draw before it"};
+  }
   return merged;
 }
 

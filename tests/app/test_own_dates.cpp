@@ -142,6 +142,30 @@ TEST_F(OwnDates, ImportsOntoOwnDatesRefuseDatesBetweenDrawsAndTellLongPauses) {
   EXPECT_EQ(Dump(store_).back(), "300,2027-01-05,1,2,3,4,5");
 }
 
+// The arrow keys move the entry's date a day, never onto or before the draw before it.
+TEST_F(OwnDates, ArrowKeysMoveTheDateOfTheDrawEntered) {
+  const std::string entry = Press(cmEnterOrChangeData) + Press(cmOneDrawAhead) +
+                            Press(cmOpenView) +
+                            "click 90 150\nclick 90 190\nclick 90 230\nclick 131 150\n"
+                            "click 131 190\n";
+  // The built-in history: Thursday February 20, 1997 proposed, moved back to the Tuesday.
+  const std::string builtin = sandbox_.WriteFile("builtin.csv", "");
+  const ProgramResult run = sandbox_.Run(
+      {"--history", builtin},
+      entry + "key Left\nkey Left\nkey Left\nkey Left\n" + Press(cmSaveNewData) + "state\n");
+  EXPECT_TRUE(Has(Lines(run.out), "SelectedDateText=\"Tuesday February 18, 1997\"")) << run.out;
+  EXPECT_EQ(Dump(builtin).back(), "455,1997-02-18,1,2,3,8,9");
+
+  // An old draw moved a day later, between its neighbours.
+  ASSERT_EQ(NewHistory("tuesday-friday-300.csv").exitCode, 0);
+  sandbox_.Run({"--history", store_}, Press(cmEnterOrChangeData) + Press(cmOneDrawBack) +
+                                          Press(cmOpenView) + "key Right\nkey Right\n" +
+                                          "key Right\n" + Press(cmSaveNewData));
+  const std::vector<std::string> dump = Dump(store_);
+  EXPECT_EQ(dump[299].substr(0, 15), "298,2026-11-12,");  // Tuesday 10th to Thursday 12th
+  EXPECT_EQ(dump[300].substr(0, 15), "299,2026-11-13,");
+}
+
 TEST_F(OwnDates, NewHistoryRefusesABadFileAndChangesNothing) {
   const ProgramResult builtin = sandbox_.Run({"--builtin", "--export", store_});
   ASSERT_EQ(builtin.exitCode, 0);

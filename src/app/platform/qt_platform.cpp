@@ -197,7 +197,14 @@ bool QtPlatform::PressKey(int key) {
       return true;
     }
   }
-  return false;
+  const int command = CommandForKey(key);
+  if (command == 0) return false;
+  bool handled = false;
+  const WindowHandle top = desktop_->Topmost().Handle();
+  desktop_->Dispatch([&] {
+    if (AnalyzerWindow* window = desktop_->Find(top)) handled = window->HandleCommand(command);
+  });
+  return handled;
 }
 
 bool QtPlatform::ChooseMenuItemByKey(int item) {
