@@ -148,6 +148,7 @@ inline constexpr int cmImportDraws = 4000;
 inline constexpr int cmExportDraws = 4001;
 inline constexpr int cmQuit = 4002;
 inline constexpr int cmNewHistoryFromFile = 4005;  // the whole history from a results file
+inline constexpr int cmOpenHistory = 4006;         // another store file, as --history
 inline constexpr int cmSavePicture = 4010;
 inline constexpr int cmCopyPicture = 4011;
 inline constexpr int cmExportFigures = 4012;

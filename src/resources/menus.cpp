@@ -61,6 +61,7 @@ MenuItem MainFileMenu() {
   return Popup("File", {Item(cmImportDraws, "Import Draws..."),
                         Item(cmExportDraws, "Export Draws..."),
                         Item(cmNewHistoryFromFile, "New History from File..."),
+                        Item(cmOpenHistory, "Open History..."),
                         Item(kSeparator, {}), Item(cmQuit, "Quit")});
 }
 
@@ -93,9 +94,10 @@ std::vector<MenuResource> BuildMenus() {
                        Item(cmArchivesAndTrendHelp, "Archives and Trend Graph Help"),
                        Item(cmEnterDataHelp, "Enter New or Change Old Data Help"),
                        Item(cmRandomGeneratorHelp, "Random Generator Help")})},
-       // Importing changes the history, which no screen may see change under it.
+       // Importing, a new history and another store change the history, which no screen
+       // may see change under it.
        Concat(Concat({cmAbout}, Range(cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp)),
-              {cmCheckNumbers, cmImportDraws}),
+              {cmCheckNumbers, cmImportDraws, cmNewHistoryFromFile, cmOpenHistory}),
        MainFileMenu()},
       {"menu1", {Help(cmFrequencyAnalyzerHelp, "Frequency Analyzer Help")}, {}},
       {"menu2", {NumberToTest(), Help(cmRegressionAnalyzerHelp, "Regression Analyzer Help")}, {}},

@@ -205,7 +205,7 @@ const std::vector<CommandEntry>& SharedCommandTable() {
       {cmClearPicks, cmUseRandomSet, ChangePicks},
       {cmImportDraws, cmExportDraws, MainWindowFileCommand},
       {cmQuit, cmQuit, ExitProgram},
-      {cmNewHistoryFromFile, cmNewHistoryFromFile, MainWindowFileCommand},
+      {cmNewHistoryFromFile, cmOpenHistory, MainWindowFileCommand},
       {cmSavePicture, cmPrint, ScreenFileCommand},
   };
   return table;

@@ -3,6 +3,7 @@
 // when the process ends, however it ends.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace quintalis {
@@ -10,6 +11,10 @@ namespace quintalis {
 // The path of the local socket beside the lock on which the running copy listens for a
 // second copy's request to bring its window to the front.
 std::string InstanceSocketPath();
+
+// What the running copy wrote with TellHistory: its store's path, an empty text for the
+// built-in draws alone, or nothing when it told nothing readable.
+std::optional<std::string> RunningCopyHistory();
 
 class SingleInstanceLock {
  public:
@@ -20,6 +25,9 @@ class SingleInstanceLock {
 
   // False when another instance holds the lock.
   bool Acquired() const { return acquired_; }
+  // Writes into the lock file which history this copy shows, for a second copy to read:
+  // the store's path, or nothing for the built-in draws alone.
+  void TellHistory(const std::optional<std::string>& storePath);
 
  private:
   int fd_ = -1;

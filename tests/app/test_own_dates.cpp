@@ -62,8 +62,7 @@ class OwnDates : public ::testing::Test {
   }
   // The date the data-entry date screen shows for the next draw, row 209.
   std::string NextDrawText() {
-    for (const std::string& line :
-         StateAfter(Press(cmEnterOrChangeData) + Press(cmOneDrawAhead)))
+    for (const std::string& line : StateAfter(Press(cmEnterOrChangeData) + Press(cmOneDrawAhead)))
       if (line.rfind("SelectedDateText=", 0) == 0) return line;
     return "";
   }
@@ -93,8 +92,8 @@ TEST_F(OwnDates, TuesdayAndFridayGameBecomesTheHistoryAndGoesOn) {
   const std::vector<std::string> chart = StateAfter(Press(cmFrequencyChart));
   EXPECT_TRUE(Has(chart, "SelectedDateText=\"Friday November 13, 2026\""));
 
-  const ProgramResult added = sandbox_.Run(
-      {"--history", store_, "--import", kFixtures + "/tuesday-friday-next-two.csv"});
+  const ProgramResult added =
+      sandbox_.Run({"--history", store_, "--import", kFixtures + "/tuesday-friday-next-two.csv"});
   ASSERT_EQ(added.exitCode, 0) << added.out << added.err;
   const std::vector<std::string> after = Dump(store_);
   ASSERT_EQ(after.size(), 303u);
@@ -127,32 +126,33 @@ TEST_F(OwnDates, ImportsOntoOwnDatesRefuseDatesBetweenDrawsAndTellLongPauses) {
   const std::string between = sandbox_.WriteFile("between.csv", "2026-11-11,1,2,3,4,5\n");
   const ProgramResult refused = sandbox_.Run({"--history", store_, "--import", between});
   EXPECT_EQ(refused.exitCode, 1);
-  EXPECT_TRUE(Contains(refused.err, "between.csv:1: date 2026-11-11 (Wednesday November 11, "
-                                    "2026) lies between the stored draw 298 (Tuesday November "
-                                    "10, 2026) and draw 299 (Friday November 13, 2026)"))
+  EXPECT_TRUE(Contains(refused.err,
+                       "between.csv:1: date 2026-11-11 (Wednesday November 11, "
+                       "2026) lies between the stored draw 298 (Tuesday November "
+                       "10, 2026) and draw 299 (Friday November 13, 2026)"))
       << refused.err;
   EXPECT_EQ(Dump(store_).size(), 301u);
 
   const std::string late = sandbox_.WriteFile("late.csv", "2027-01-05,1,2,3,4,5\n");
   const ProgramResult told = sandbox_.Run({"--history", store_, "--import", late});
   EXPECT_EQ(told.exitCode, 0) << told.err;
-  EXPECT_TRUE(Contains(told.out, "  no draws between Friday November 13, 2026 and Tuesday "
-                                 "January 5, 2027\n"))
+  EXPECT_TRUE(Contains(told.out,
+                       "  no draws between Friday November 13, 2026 and Tuesday "
+                       "January 5, 2027\n"))
       << told.out;
   EXPECT_EQ(Dump(store_).back(), "300,2027-01-05,1,2,3,4,5");
 }
 
 // The arrow keys move the entry's date a day, never onto or before the draw before it.
 TEST_F(OwnDates, ArrowKeysMoveTheDateOfTheDrawEntered) {
-  const std::string entry = Press(cmEnterOrChangeData) + Press(cmOneDrawAhead) +
-                            Press(cmOpenView) +
+  const std::string entry = Press(cmEnterOrChangeData) + Press(cmOneDrawAhead) + Press(cmOpenView) +
                             "click 90 150\nclick 90 190\nclick 90 230\nclick 131 150\n"
                             "click 131 190\n";
   // The built-in history: Thursday February 20, 1997 proposed, moved back to the Tuesday.
   const std::string builtin = sandbox_.WriteFile("builtin.csv", "");
-  const ProgramResult run = sandbox_.Run(
-      {"--history", builtin},
-      entry + "key Left\nkey Left\nkey Left\nkey Left\n" + Press(cmSaveNewData) + "state\n");
+  const ProgramResult run =
+      sandbox_.Run({"--history", builtin}, entry + "key Left\nkey Left\nkey Left\nkey Left\n" +
+                                               Press(cmSaveNewData) + "state\n");
   EXPECT_TRUE(Has(Lines(run.out), "SelectedDateText=\"Tuesday February 18, 1997\"")) << run.out;
   EXPECT_EQ(Dump(builtin).back(), "455,1997-02-18,1,2,3,8,9");
 

@@ -174,6 +174,8 @@ void FileActions::RunFromMenu(int id, AnalyzerWindow& window) {
       return ExportDrawsAs();
     case cmNewHistoryFromFile:
       return NewHistoryFromDialog();
+    case cmOpenHistory:
+      return OpenHistoryFromDialog();
     case cmSavePicture:
       return SavePictureAs(window);
     case cmCopyPicture:
@@ -269,6 +271,38 @@ void FileActions::NewHistoryFromDialog() {
   else
     QMessageBox::warning(&platform_.Frame(), "New History from File", text);
   platform_.RefreshCaption();
+}
+
+std::optional<std::string> FileActions::OpenHistory(const std::string& path) {
+  auto session = std::make_unique<StoreSession>(NamedStoreLocation(path));
+  std::vector<Draw> draws = session->Load();
+  if (session->LoadProblem()) return LoadProblemText(*session->LoadProblem());
+  state_.history = DrawHistory(std::move(draws));
+  state_.historyNotStored.reset();
+  store_ = session.get();
+  opened_ = std::move(session);
+  if (storeOpened_) storeOpened_(*store_);
+  platform_.GetDesktop().Topmost().InvalidateDrawingArea();
+  platform_.RefreshCaption();
+  return std::nullopt;
+}
+
+void FileActions::OpenHistoryFromDialog() {
+  const QString chosen = QFileDialog::getOpenFileName(
+      &platform_.Frame(), "Open History", Suggested(QString()),
+      "Draw histories (*.csv);;All files (*)");
+  if (chosen.isEmpty() || state_.ScreenState != Screen::MainMenu) return;
+  if (state_.historyNotStored &&
+      QMessageBox::question(&platform_.Frame(), "Open History",
+                            "The draws entered in this run are not in the store yet (" +
+                                QString::fromStdString(*state_.historyNotStored) +
+                                ").\n\nOpen another history and lose them?") !=
+          QMessageBox::Yes)
+    return;
+  if (state_.ScreenState != Screen::MainMenu) return;
+  if (const std::optional<std::string> problem = OpenHistory(Chosen(chosen)))
+    QMessageBox::warning(&platform_.Frame(), "Open History",
+                         QString::fromStdString("The history was not opened: " + *problem));
 }
 
 void FileActions::Print(AnalyzerWindow& window) {

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,6 +26,11 @@ class FileActions {
 
   // Imports are saved to this store; without one they stay in memory.
   void UseStore(StoreSession* store) { store_ = store; }
+  // Called once "Open History..." has switched to another store, so that saves go there.
+  void OnStoreOpened(std::function<void(StoreSession&)> opened) { storeOpened_ = std::move(opened); }
+  // Switches to the store at `path`, as --history does at start: its draws become the held
+  // history and later saves go there. What went wrong, or nothing when it was opened.
+  std::optional<std::string> OpenHistory(const std::string& path);
 
   // What the window shows, its push buttons included: the pixels of its client area at the
   // window's zoom, or the same drawing as an SVG document (buttons as framed captions).
@@ -56,6 +63,7 @@ class FileActions {
   void ExportDrawsAs();
   void ImportFromDialog();
   void NewHistoryFromDialog();
+  void OpenHistoryFromDialog();
   void Print(AnalyzerWindow& window);
   void Tell(const std::optional<std::string>& error);
   // The folder a file dialog opens in: the last one chosen, at first the home folder.
@@ -65,6 +73,8 @@ class FileActions {
   QtPlatform& platform_;
   AppState& state_;
   StoreSession* store_ = nullptr;
+  std::unique_ptr<StoreSession> opened_;  // the store "Open History..." switched to
+  std::function<void(StoreSession&)> storeOpened_;
   QString folder_;
 };
 

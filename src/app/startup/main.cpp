@@ -1,11 +1,13 @@
 // Program entry: options, the history to start from, then the windows on the desktop or
 // a headless script run.
 #include <QApplication>
+#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "app/startup/command_line.h"
@@ -18,6 +20,7 @@
 #include "app/platform/quiet_messages.h"
 #include "app/platform/screen_zoom.h"
 #include "app/startup/script_runner.h"
+#include "app/startup/second_copy.h"
 #include "draw/qt_fonts.h"
 #include "shell/geometry.h"
 #include "system/single_instance.h"
@@ -91,13 +94,25 @@ int main(int argc, char** argv) {
   if (!options.headless) {
     lock = std::make_unique<SingleInstanceLock>();
     if (!lock->Acquired()) {
+      // A history asked for here would be lost: say how to see it in the running copy.
+      const std::optional<std::string> notice = SecondCopyNotice(options, RunningCopyHistory());
+      if (notice) std::cerr << "quintalis: " << *notice << "\n";
       // From a launcher nothing would seem to happen: the running copy comes to the front.
-      QCoreApplication asker(argc, argv);
+      std::unique_ptr<QCoreApplication> asker;
+      if (notice) asker = std::make_unique<QApplication>(argc, argv);
+      else asker = std::make_unique<QCoreApplication>(argc, argv);
       QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
       if (token.isEmpty()) token = qgetenv("DESKTOP_STARTUP_ID");
       if (OptionalParts* parts = TheOptionalParts())
         parts->AskRunningCopyToRaise(QString::fromStdString(InstanceSocketPath()), token);
-      return 0;
+      if (!notice) return 0;
+      // Offscreen there is nobody to read a message box.
+      if (QGuiApplication::platformName() != "offscreen") {
+        QString text = QString::fromStdString(*notice);
+        text[0] = text[0].toUpper();
+        QMessageBox::information(nullptr, "Quintalis", text + ".");
+      }
+      return 1;
     }
   } else {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -149,9 +164,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   platform.Files().UseStore(&store);
+  if (lock) lock->TellHistory(ToldStorePath(store.Location().path, store.Location().saves));
   platform.Start();
   QWidget* window = options.headless ? nullptr : &platform.Frame();
   SaveOnEveryChange(state, store, window);
+  platform.Files().OnStoreOpened([&state, &lock, window](StoreSession& opened) {
+    SaveOnEveryChange(state, opened, window);
+    if (lock) lock->TellHistory(ToldStorePath(opened.Location().path, opened.Location().saves));
+  });
   if (options.headless) {
     const int scriptResult = RunScript(platform, options.script);
     // A script whose save failed did not do what it was meant to.
