@@ -51,7 +51,9 @@ DrawHistory::DrawHistory(std::vector<Draw> archive)
     draw = DatedDraw(draw, i, draw.ownDay);
     if (draw.ownDay != kOnSchedule) ++ownDated_;
   }
-  for (int i = 1; i < total; ++i)
+  // The schedule's own dates always increase; only a history with dates of its own can
+  // hold dates out of order.
+  for (int i = 1; ownDated_ > 0 && i < total; ++i)
     if (DayOfDraw(i) <= DayOfDraw(i - 1))
       throw std::invalid_argument("the dates of a draw history must increase from draw to draw");
   head_.latestPosition = (total - 1) % kRingSlots + 1;

@@ -132,15 +132,42 @@ const char* ReadDigits(const char* p, const char* end, int digits, int& value) {
 // A line just as the program writes it ("12,1992-07-04,3,9,17,28,33" and its line end), read
 // in one pass: its length with the line end, or 0 for any other line, which CheckDrawLine
 // then reads and names the fault of. It accepts nothing that CheckDrawLine would refuse.
+// The day of a date written YYYY-MM-DD at `p` (ten characters there), or none.
+std::optional<DayNumber> WrittenDay(const char* p) {
+  // The value of exactly `count` digits at `at`, or -1.
+  auto digits = [](const char* at, int count) {
+    int value = 0;
+    for (const char* c = at; c != at + count; ++c) {
+      if (*c < '0' || *c > '9') return -1;
+      value = value * 10 + (*c - '0');
+    }
+    return value;
+  };
+  if (p[4] != '-' || p[7] != '-') return std::nullopt;
+  const CalendarDate date{digits(p, 4), digits(p + 5, 2), digits(p + 8, 2)};
+  if (!IsCalendarDate(date)) return std::nullopt;
+  return DayNumberOf(date);
+}
+
+// `date` is the schedule's date of `index`; a line on another date gets it as its own.
 std::size_t WrittenLineLength(std::string_view rest, int index, std::string_view date, Draw& draw) {
   const char* p = rest.data();
   const char* const end = p + rest.size();  // the digits read are bounded, so is the line
   int value = 0;
   p = ReadDigits(p, end, 9, value);
-  if (!p || value != index || end - p < static_cast<std::ptrdiff_t>(date.size()) + 2 ||
-      *p++ != ',' || std::string_view(p, date.size()) != date || p[date.size()] != ',')
+  if (!p || value != index || end - p < static_cast<std::ptrdiff_t>(date.size()) + 2 || *p++ != ',')
     return 0;
-  p += date.size() + 1;
+  if (std::string_view(p, date.size()) == date && p[date.size()] == ',') {
+    draw.ownDay = kOnSchedule;
+    p += date.size() + 1;
+  } else {
+    constexpr std::ptrdiff_t kWrittenDate = 10;  // YYYY-MM-DD
+    if (end - p < kWrittenDate + 1 || p[kWrittenDate] != ',') return 0;
+    const std::optional<DayNumber> day = WrittenDay(p);
+    if (!day) return 0;
+    draw.ownDay = static_cast<std::int32_t>(*day);
+    p += kWrittenDate + 1;
+  }
   int before = 0;
   for (int j = 0; j < kNumbersPerDraw; ++j) {
     p = ReadDigits(p, end, 2, value);
@@ -223,11 +250,11 @@ bool StoreTextReader::Lines(std::string_view text) {
       const int next = static_cast<int>(draws_.size());
       Draw written;
       const std::size_t length = WrittenLineLength(text, next, dates_.Of(next), written);
-      // On the schedule's date of its index, which is later than the draw before unless that
-      // one was dated off the schedule (then the line is read with every fault named).
-      if (length > 0 && !(previousDay_ && *previousDay_ >= dates_.Day())) {
+      // A date that is not later than the one before is read again with its fault named.
+      const DayNumber day = written.ownDay == kOnSchedule ? dates_.Day() : written.ownDay;
+      if (length > 0 && !(previousDay_ && *previousDay_ >= day)) {
         ++lineNumber_;
-        previousDay_ = dates_.Day();
+        previousDay_ = day;
         draws_.push_back(written);
         text.remove_prefix(length);
         continue;

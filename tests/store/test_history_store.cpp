@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "history/builtin_history.h"
+#include "history/draw_history.h"
 #include "store/history_file.h"
 #include "store/history_store.h"
 #include "history/schedule.h"
@@ -273,6 +274,33 @@ TEST_F(StoreFolder, RoundTripKeepsEveryDrawAndLeavesNoTemporaryFile) {
   ASSERT_FALSE(back.problem) << back.problem->Text();
   EXPECT_EQ(back.draws, draws);
   EXPECT_EQ(Names(), std::vector<std::string>{"history.csv"});
+}
+
+// Draws on dates of their own (a daily game from 1999 on) follow the built-in ones; the
+// first on its schedule date keeps no date of its own. Read back whole and in pieces of any
+// size, the store gives the same draws and dates.
+TEST_F(StoreFolder, RoundTripOfDrawsOnTheirOwnDates) {
+  const std::string path = (folder_ / "history.csv").string();
+  std::vector<Draw> draws = BuiltinDraws();
+  const DayNumber first = DayNumberOf({1999, 1, 1});
+  for (int i = 0; i < 2000; ++i)
+    draws.push_back(DatedDraw(Draw{{1, 2, 3, 4, static_cast<Number>(5 + i % 30)}},
+                              static_cast<int>(draws.size()), first + i));
+  draws[455] = DatedDraw(draws[455], 455, ScheduledDayOfDraw(455));
+  ASSERT_EQ(draws[455].ownDay, kOnSchedule);
+  ASSERT_EQ(WriteHistoryStore(path, draws), std::nullopt);
+  const std::string text = Read(path);
+  EXPECT_NE(text.find("\n456,1999-01-02,1,2,3,4,6\n"), std::string::npos);
+  EXPECT_NE(text.find("\n2454,2004-06-22,"), std::string::npos);
+  const StoreContents back = ReadHistoryStore(path);
+  ASSERT_FALSE(back.problem) << back.problem->Text();
+  EXPECT_EQ(back.draws, draws);
+  for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{4096}}) {
+    StoreTextReader reader("pieces", 0);
+    for (std::size_t at = 0; at < text.size(); at += piece)
+      reader.Feed(std::string_view(text).substr(at, piece));
+    EXPECT_EQ(reader.Finish().draws, draws) << piece;
+  }
 }
 
 // Two hundred thousand draws run past 2100 and through every month end and leap day.
