@@ -138,6 +138,9 @@ inline constexpr int cmCheckNumbersHelp = 4101;
 inline constexpr int cmClearPicks = 4102;
 inline constexpr int cmUseRandomSet = 4103;
 
+// The main menu's "Enter Next Draw..." (Ctrl+N): the entry of the next, empty draw at once.
+inline constexpr int cmEnterNextDraw = 4180;
+
 // The Enter New Data screen's date, moved a day by the arrow keys (no button or menu item).
 inline constexpr int cmEntryDayEarlier = 4070;
 inline constexpr int cmEntryDayLater = 4071;

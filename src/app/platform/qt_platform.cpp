@@ -188,6 +188,8 @@ bool QtPlatform::PressKey(int key) {
   if (const int item = MenuItemForKey(key)) return ChooseMenuItemByKey(item);
   if (key == Qt::Key_F1) return OpenOwnHelp();
   if (key == Qt::Key_F10) return OpenMenu(0);
+  if (const char typed = CharacterOfKey(key))
+    if (desktop_->TypeCharacter(typed)) return true;
   ClientWidget* client = ClientOf(desktop_->Topmost());
   if (!client) return false;
   const bool onMainWindow = &desktop_->Topmost() == desktop_->MainWindow();
