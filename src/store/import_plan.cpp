@@ -175,6 +175,7 @@ ImportPlan PlanImport(const std::vector<Draw>& stored, const ImportFile& file,
     return plan;
   }
   plan.errors = file.errors;
+  plan.offScheduleOnly = !file.errors.empty() && file.datedErrors.empty();
   plan.drawsInFile = static_cast<int>(file.draws.size());
   const int storedCount = static_cast<int>(stored.size());
   for (const ImportedDraw& draw : file.draws) {
@@ -249,6 +250,11 @@ std::string ImportReportText(const ImportPlan& plan) {
 
   if (!plan.errors.empty())
     text += "Nothing can be imported: the file has errors.\n";
+  if (plan.offScheduleOnly)
+    text +=
+        "The file's dates are not all draw dates of the built-in game. To make its draws the "
+        "history on their own dates, use --new-history FILE (File > New History from "
+        "File...).\n";
   else if (plan.gap)
     text += "Nothing can be imported: the new draws leave a hole in the history.\n";
   else if (!plan.differing.empty() && !plan.replaceDiffering)

@@ -30,6 +30,7 @@ struct ImportPlan {
   std::optional<std::string> gap;  // the draws missing between the history and the new ones
   std::vector<std::string> warnings;  // long pauses between draws: told, not refused
   bool byDate = false;                // placed by the draws' own dates
+  bool offScheduleOnly = false;       // every error is a date off the built-in schedule
   bool replaceDiffering = false;   // the user's explicit choice to replace differing draws
 
   // No error, no hole, and differing draws only with the choice to replace them.
