@@ -85,7 +85,8 @@ void DrawLastMatches(Surface& surface, const DrawHistory& history, const CheckFi
   const std::vector<int> levels = ShownLevels(static_cast<int>(f.set.size()));
   for (size_t i = 0; i < levels.size(); ++i) {
     const int index = f.lastMatch[levels[i]];
-    const std::string when = index == kNoDraw ? "never" : SelectedDateText(history.DateOfDraw(index));
+    const std::string when =
+        index == kNoDraw ? "never" : SelectedDateText(history.DateOfDraw(index));
     DrawRow(surface, kLastMatchY + kRowPitch * static_cast<int>(i), LevelLabel(levels[i]),
             Colour::Navy, when, Colour::DarkRed);
   }
@@ -104,7 +105,8 @@ void DrawLatestHits(Surface& surface, const DrawHistory& history, const CheckFig
     const int index = f.latestHits[i];
     const int y = kHitsY + kRowPitch * static_cast<int>(i);
     surface.SetTextColour(Colour::DarkRed);
-    surface.TextOut(kTextX, y, PadRight(SelectedDateText(history.DateOfDraw(index)), kHitDateWidth));
+    surface.TextOut(kTextX, y,
+                    PadRight(SelectedDateText(history.DateOfDraw(index)), kHitDateWidth));
     const Draw& draw = history.ArchiveDraw(index);
     // Right to left: a wide last glyph reaches past its cell, into the leading blank of the
     // number on its right, which would cut it off if it were drawn later.

@@ -266,8 +266,8 @@ std::string DateSelectionDescription(const AppState& s, bool entry) {
   }
   if (s.SelectedDraw < 0 || s.SelectedDraw >= s.history.TotalDraws()) return "";
   return "Choose a draw by its date. Chosen: draw " + std::to_string(s.SelectedDraw + 1) + " of " +
-         std::to_string(s.history.TotalDraws()) + ", " + SpokenDate(s.history, s.SelectedDraw) + ", numbers " +
-         NumberListText(s.history.ArchiveDraw(s.SelectedDraw).numbers) + ".";
+         std::to_string(s.history.TotalDraws()) + ", " + SpokenDate(s.history, s.SelectedDraw) +
+         ", numbers " + NumberListText(s.history.ArchiveDraw(s.SelectedDraw).numbers) + ".";
 }
 
 }  // namespace quintalis

@@ -261,7 +261,8 @@ std::optional<FigureTable> EnterNewDataWindow::Figures() {
 
 std::string EnterNewDataDescription(const AppState& s) {
   const int index = s.history.ArchiveIndexOfRow(s.RecentSlot);
-  return "Enter the numbers of the draw" + (index >= 0 ? " of " + SpokenDate(s.history, index) : std::string()) +
+  return "Enter the numbers of the draw" +
+         (index >= 0 ? " of " + SpokenDate(s.history, index) : std::string()) +
          " by clicking them on the grid. Chosen: " + NumberListText(s.EntrySelection) + ".";
 }
 

@@ -152,8 +152,9 @@ std::optional<FigureTable> FrequencyChartWindow::Figures() {
 std::string FrequencyChartDescription(const AppState& s) {
   if (s.SelectedDraw < 0 || s.SelectedDraw >= s.history.TotalDraws()) return "";
   const NumberCounts counts = CountDrawings(s.history.DrawArchive(), s.SelectedDraw);
-  return "How often each number was drawn from the first draw up to " + SpokenDate(s.history, s.SelectedDraw) +
-         ": " + CountListText(counts) + ". " + ExtremesText(counts);
+  return "How often each number was drawn from the first draw up to " +
+         SpokenDate(s.history, s.SelectedDraw) + ": " + CountListText(counts) + ". " +
+         ExtremesText(counts);
 }
 
 }  // namespace quintalis

@@ -127,8 +127,8 @@ void PlanByDate(const std::vector<Draw>& stored, const ImportFile& file, ImportP
                                      std::to_string(draw.index)});
     const DayNumber day = DayNumberOf(draw.date);
     if (day - before > kLongPauseFactor * usual)
-      plan.warnings.push_back("no draws between " + LongDateText(CalendarDateOf(before)) +
-                              " and " + LongDateText(draw.date));
+      plan.warnings.push_back("no draws between " + LongDateText(CalendarDateOf(before)) + " and " +
+                              LongDateText(draw.date));
     before = day;
     plan.added.push_back(draw);
   }
@@ -231,16 +231,15 @@ std::string ImportReportText(const ImportPlan& plan) {
   std::string text = "Import from " + plan.fileName + ": " +
                      Counted(plan.drawsInFile, "draw read", "draws read") + ".\n";
   text += "  " + Counted(plan.added.size(), "draw", "draws") + " to add";
-  if (!plan.added.empty())
-    text += ": " + AddedRangeText(plan);
+  if (!plan.added.empty()) text += ": " + AddedRangeText(plan);
   text += "\n  " + Counted(plan.equal, "draw", "draws") + " already stored and equal\n";
   text += "  " + Counted(plan.differing.size(), "draw differs", "draws differ") +
           " from the stored ones" + (plan.differing.empty() ? "\n" : ":\n");
   for (size_t i = 0; i < plan.differing.size() && i < kListedDiffering; ++i) {
     const DifferingDraw& d = plan.differing[i];
-    text += "    " + ImportedWithDate(plan, d.imported) + ", line " + std::to_string(d.imported.line) +
-            ": stored " + NumbersText(d.stored) + ", in the file " + NumbersText(d.imported.draw) +
-            "\n";
+    text += "    " + ImportedWithDate(plan, d.imported) + ", line " +
+            std::to_string(d.imported.line) + ": stored " + NumbersText(d.stored) +
+            ", in the file " + NumbersText(d.imported.draw) + "\n";
   }
   if (plan.differing.size() > kListedDiffering)
     text += "    and " + std::to_string(plan.differing.size() - kListedDiffering) + " more\n";

@@ -227,9 +227,9 @@ LineResult ReadLine(std::string_view line, int lineNumber) {
   } else {
     result.draw.index = *index;
     if (statedIndex && *statedIndex != *index)
-      result.scheduleError = "index " + std::to_string(*statedIndex) +
-                             " does not match the date " + QuotedField(*dateAt) +
-                             ", which is the date of draw " + std::to_string(*index);
+      result.scheduleError = "index " + std::to_string(*statedIndex) + " does not match the date " +
+                             QuotedField(*dateAt) + ", which is the date of draw " +
+                             std::to_string(*index);
   }
   std::vector<std::string_view> numbers;
   for (auto it = fields.begin(); it != fields.end(); ++it)
@@ -272,16 +272,15 @@ void RefuseRepeatedDates(std::vector<LineResult>& results) {
     if (result.ByDate().empty()) {
       const auto [it, inserted] = firstLineOfDate.emplace(result.draw.date, result.draw.line);
       if (!inserted)
-        result.repeatedDateError = "a second draw for the date " +
-                                   QuotedField(result.dateField) + " (first on line " +
-                                   std::to_string(it->second) + ")";
+        result.repeatedDateError = "a second draw for the date " + QuotedField(result.dateField) +
+                                   " (first on line " + std::to_string(it->second) + ")";
     }
     if (!result.OnSchedule().empty()) continue;
     const auto [it, inserted] = firstLineOfIndex.emplace(result.draw.index, result.draw.line);
     if (!inserted)
-      result.repeatedError = "a second draw for the date " + QuotedField(result.dateField) + " (draw " +
-                     std::to_string(result.draw.index) + ", first on line " +
-                     std::to_string(it->second) + ")";
+      result.repeatedError = "a second draw for the date " + QuotedField(result.dateField) +
+                             " (draw " + std::to_string(result.draw.index) + ", first on line " +
+                             std::to_string(it->second) + ")";
   }
 }
 

@@ -1,6 +1,5 @@
 #include "store/store_import.h"
 
-
 namespace quintalis {
 
 ImportResult ImportIntoStore(StoreSession& store, const std::vector<Draw>& held,
@@ -61,7 +60,8 @@ std::string NewHistoryErrorText(const NewHistoryPlan& plan, size_t limit) {
   std::string text;
   for (size_t i = 0; i < plan.errors.size() && i < limit; ++i) text += plan.errors[i].Text() + "\n";
   if (plan.errors.size() > limit)
-    text += plan.fileName + ": and " + std::to_string(plan.errors.size() - limit) + " more errors\n";
+    text +=
+        plan.fileName + ": and " + std::to_string(plan.errors.size() - limit) + " more errors\n";
   return text;
 }
 

@@ -78,8 +78,8 @@ TEST_F(OwnDates, TuesdayAndFridayGameBecomesTheHistoryAndGoesOn) {
   const std::vector<std::string> before = Dump(store_);
   // An import keeps the built-in schedule's rules for a history that follows it, and says
   // how to make a game of other draw days the history.
-  const ProgramResult imported = sandbox_.Run(
-      {"--history", store_, "--import", kFixtures + "/tuesday-friday-300.csv"});
+  const ProgramResult imported =
+      sandbox_.Run({"--history", store_, "--import", kFixtures + "/tuesday-friday-300.csv"});
   EXPECT_EQ(imported.exitCode, 1);
   EXPECT_TRUE(Contains(imported.out, "use --new-history FILE")) << imported.out;
   EXPECT_EQ(Dump(store_), before);

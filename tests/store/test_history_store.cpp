@@ -109,7 +109,8 @@ TEST_F(StoreFolder, RefusesEachBadStoreNamingFileAndLine) {
       {"blank_line", kHeader + kDraw0 + "\n" + kDraw1, 3, "an empty line"},
       {"three_digits", kHeader + "0,1992-04-11,5,11,12,25,130\n", 2, "130 is outside 1..35"},
       {"comma_at_end", kHeader + "0,1992-04-11,5,11,12,25,30,\n", 2, "extra fields"},
-      {"date_and_more", kHeader + "0,1992-04-110,5,11,12,25,30\n", 2, "'1992-04-110' is not a date"},
+      {"date_and_more", kHeader + "0,1992-04-110,5,11,12,25,30\n", 2,
+       "'1992-04-110' is not a date"},
       {"long_index", kHeader + kDraw0 + "00000000001,1992-04-18,4,5,8,10,33x\n", 3,
        "'33x' is not a whole number"},
   };

@@ -302,16 +302,15 @@ std::optional<std::string> FileActions::OpenHistory(const std::string& path) {
 }
 
 void FileActions::OpenHistoryFromDialog() {
-  const QString chosen = QFileDialog::getOpenFileName(
-      &platform_.Frame(), "Open History", Suggested(QString()),
-      "Draw histories (*.csv);;All files (*)");
+  const QString chosen =
+      QFileDialog::getOpenFileName(&platform_.Frame(), "Open History", Suggested(QString()),
+                                   "Draw histories (*.csv);;All files (*)");
   if (chosen.isEmpty() || state_.ScreenState != Screen::MainMenu) return;
   if (state_.historyNotStored &&
       QMessageBox::question(&platform_.Frame(), "Open History",
                             "The draws entered in this run are not in the store yet (" +
                                 QString::fromStdString(*state_.historyNotStored) +
-                                ").\n\nOpen another history and lose them?") !=
-          QMessageBox::Yes)
+                                ").\n\nOpen another history and lose them?") != QMessageBox::Yes)
     return;
   if (state_.ScreenState != Screen::MainMenu) return;
   if (const std::optional<std::string> problem = OpenHistory(Chosen(chosen)))

@@ -34,7 +34,9 @@ class FileActions {
   // Imports are saved to this store; without one they stay in memory.
   void UseStore(StoreSession* store) { store_ = store; }
   // Called once "Open History..." has switched to another store, so that saves go there.
-  void OnStoreOpened(std::function<void(StoreSession&)> opened) { storeOpened_ = std::move(opened); }
+  void OnStoreOpened(std::function<void(StoreSession&)> opened) {
+    storeOpened_ = std::move(opened);
+  }
   // Switches to the store at `path`, as --history does at start: its draws become the held
   // history and later saves go there. What went wrong, or nothing when it was opened.
   std::optional<std::string> OpenHistory(const std::string& path);

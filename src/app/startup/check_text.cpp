@@ -92,7 +92,8 @@ std::string CheckTableText(const DrawHistory& history, const CheckFigures& f) {
   }
   text += "Last draw that matched:\n";
   for (int level : levels)
-    text += "  " + PadRight(LevelLabel(level), kLabelWidth) + DateText(history, f.lastMatch[level]) + "\n";
+    text += "  " + PadRight(LevelLabel(level), kLabelWidth) +
+            DateText(history, f.lastMatch[level]) + "\n";
   text += "Latest draws with 3 or more matches:";
   text += f.latestHits.empty() ? " none\n" : "\n";
   for (int index : f.latestHits)

@@ -164,8 +164,8 @@ std::optional<std::string> CheckCombinations(const Options& options) {
   if (!options.newHistoryPath.empty() && options.builtin)
     return "--new-history needs a store to replace; --builtin saves nothing";
   const int actions = !options.importPath.empty() + !options.newHistoryPath.empty() +
-                      !options.exportPath.empty() +
-                      !options.checkSets.empty() + options.dumpHistory + options.headless;
+                      !options.exportPath.empty() + !options.checkSets.empty() +
+                      options.dumpHistory + options.headless;
   if (actions > 1)
     return "--import, --new-history, --export, --check, --dump-history and --headless exclude "
            "each other";
