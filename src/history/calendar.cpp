@@ -45,6 +45,11 @@ DayNumber DayNumberOf(const CalendarDate& date) {
   return chr::sys_days{inCycle}.time_since_epoch().count() + cycles * kDaysPerCycle;
 }
 
+bool IsCalendarDay(DayNumber day) {
+  static const DayNumber kFirst = DayNumberOf({1, 1, 1}), kLast = DayNumberOf({9999, 12, 31});
+  return day >= kFirst && day <= kLast;
+}
+
 CalendarDate CalendarDateOf(DayNumber day) {
   const long long cycles = FloorDivide(day, kDaysPerCycle);
   const chr::year_month_day date{chr::sys_days{chr::days{day - cycles * kDaysPerCycle}}};

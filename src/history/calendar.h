@@ -21,6 +21,8 @@ struct CalendarDate {
 // True when the date exists in the Gregorian calendar (years 1..9999).
 bool IsCalendarDate(const CalendarDate& date);
 DayNumber DayNumberOf(const CalendarDate& date);
+// True when the day lies in the years 1..9999, the dates a file may hold.
+bool IsCalendarDay(DayNumber day);
 CalendarDate CalendarDateOf(DayNumber day);
 int WeekdayOf(DayNumber day);  // 0 Sunday .. 6 Saturday
 

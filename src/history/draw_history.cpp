@@ -111,6 +111,8 @@ DayNumber DrawHistory::NextDrawDay() const {
 bool DrawHistory::DayFitsDraw(int index, DayNumber day) const {
   const int total = static_cast<int>(archive_.size());
   if (index < 0 || index > total) return false;
+  // A date of its own is one a file can hold again.
+  if (!IsCalendarDay(day) && ScheduledDayOfDraw(index) != day) return false;
   if (index > 0 && day <= DayOfDraw(index - 1)) return false;
   return index + 1 >= total || day < DayOfDraw(index + 1);
 }
@@ -133,7 +135,7 @@ void DrawHistory::AppendDraw(const Draw& draw) {
 }
 
 void DrawHistory::AppendDraw(const Draw& numbers, DayNumber day) {
-  if (!archive_.empty() && day <= DayOfDraw(static_cast<int>(archive_.size()) - 1))
+  if (!DayFitsDraw(static_cast<int>(archive_.size()), day))
     throw std::invalid_argument("AppendDraw: a new draw must be later than the latest");
   const Draw draw = DatedDraw(numbers, static_cast<int>(archive_.size()), day);
   if (draw.ownDay != kOnSchedule) ++ownDated_;

@@ -76,7 +76,8 @@ class DrawHistory {
   void AppendDraw(const Draw& draw, DayNumber day);
 
   // True when `day` may be the date of draw `index` (0..TotalDraws): strictly after the
-  // draw before it and before the draw after it.
+  // draw before it and before the draw after it, and in the years 1..9999 unless it is the
+  // built-in schedule's date of the index.
   bool DayFitsDraw(int index, DayNumber day) const;
   // Archive index of recent row n: rows 1..208 are the last 208 draws, 209 the next draw.
   int ArchiveIndexOfRow(int row) const { return totalDraws_ - kRecentRows + row; }

@@ -251,7 +251,8 @@ bool StoreTextReader::Lines(std::string_view text) {
       Draw written;
       const std::size_t length = WrittenLineLength(text, next, dates_.Of(next), written);
       // A date that is not later than the one before is read again with its fault named.
-      const DayNumber day = written.ownDay == kOnSchedule ? dates_.Day() : written.ownDay;
+      const DayNumber day =
+          written.ownDay == kOnSchedule ? dates_.Day() : DayNumber{written.ownDay};
       if (length > 0 && !(previousDay_ && *previousDay_ >= day)) {
         ++lineNumber_;
         previousDay_ = day;

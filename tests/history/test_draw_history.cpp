@@ -201,6 +201,13 @@ TEST(DrawDates, OwnDatesAreKeptAndTheNextDrawFallsOnTheGamesDays) {
   history.AppendDraw(Draw{{1, 2, 3, 4, 6}});
   EXPECT_EQ(history.DayOfDraw(last + 1), next);
   EXPECT_THROW(history.AppendDraw(Draw{{1, 2, 3, 4, 7}}, next), std::invalid_argument);
+  // Past the year 9999 no file could hold the date again.
+  EXPECT_TRUE(history.DayFitsDraw(last + 2, DayNumberOf({9999, 12, 31})));
+  EXPECT_FALSE(history.DayFitsDraw(last + 2, DayNumberOf({9999, 12, 31}) + 1));
+  const PackedDay far = static_cast<std::int32_t>(DayNumberOf({9999, 12, 31}));
+  EXPECT_EQ(DayNumber{far}, DayNumberOf({9999, 12, 31}));
+  EXPECT_EQ(std::int32_t{PackedDay(DayNumberOf({1, 1, 1}))}, DayNumberOf({1, 1, 1}));
+  EXPECT_EQ(sizeof(Draw), 8u);
 }
 
 TEST(DrawDates, ADailyGameAndTheBuiltInSchedule) {
@@ -219,7 +226,7 @@ TEST(DrawDates, ADailyGameAndTheBuiltInSchedule) {
   EXPECT_FALSE(builtin.FollowsSchedule());
 
   std::vector<Draw> backwards = DatedArchive(DayNumberOf({2025, 3, 1}), {2});
-  backwards[1].ownDay -= 3;
+  backwards[1].ownDay = backwards[1].ownDay - 3;
   EXPECT_THROW(DrawHistory{backwards}, std::invalid_argument);
 }
 
