@@ -291,6 +291,7 @@ TEST_F(StoreFolder, RoundTripOfDrawsOnTheirOwnDates) {
   ASSERT_EQ(draws[455].ownDay, kOnSchedule);
   ASSERT_EQ(WriteHistoryStore(path, draws), std::nullopt);
   const std::string text = Read(path);
+  EXPECT_EQ(HistoryCsvBytes(draws), text.size());
   EXPECT_NE(text.find("\n456,1999-01-02,1,2,3,4,6\n"), std::string::npos);
   EXPECT_NE(text.find("\n2454,2004-06-22,"), std::string::npos);
   const StoreContents back = ReadHistoryStore(path);

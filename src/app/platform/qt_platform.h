@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -89,6 +90,9 @@ class QtPlatform : public QObject, public Platform {
   void SetCaptionNote(std::string note) { captionNote_ = std::move(note); }
   // The frame's caption again, after the history it names changed.
   void RefreshCaption() { RebuildFrame(); }
+  // Runs `work` whenever the last screen closed and the main window is on top again, once
+  // the command that closed it is done.
+  void WhenMainWindowUncovered(std::function<void()> work) { mainUncovered_ = std::move(work); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -118,6 +122,7 @@ class QtPlatform : public QObject, public Platform {
   bool askBeforeLosingWork_ = false;
   Surface* capture_ = nullptr;  // the picture being painted, while PaintInto runs
   std::unique_ptr<FileActions> files_;
+  std::function<void()> mainUncovered_;
 };
 
 }  // namespace quintalis

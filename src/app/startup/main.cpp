@@ -22,6 +22,7 @@
 #include "app/platform/screen_zoom.h"
 #include "app/startup/script_runner.h"
 #include "app/startup/second_copy.h"
+#include "app/startup/store_follower.h"
 #include "draw/qt_fonts.h"
 #include "shell/geometry.h"
 #include "system/single_instance.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
   StoreSession store(StoreLocationFor(options));
   if (options.dumpHistory) return DumpHistory(store, fileno(stdout), std::cerr);
   if (!options.checkSets.empty()) return PrintChecks(store, options.checkSets, std::cout, std::cerr);
+  if (options.stats) return PrintDrawStatistics(store, std::cout, std::cerr);
+  if (options.fairness) return PrintFairnessTests(store, std::cout, std::cerr);
   if (!options.importPath.empty()) return ImportFromCommandLine(store, options, std::cout, std::cerr);
   if (!options.newHistoryPath.empty())
     return NewHistoryFromCommandLine(store, options.newHistoryPath, std::cout, std::cerr);
@@ -171,8 +174,20 @@ int main(int argc, char** argv) {
   platform.Start();
   QWidget* window = options.headless ? nullptr : &platform.Frame();
   SaveOnEveryChange(state, store, window);
-  platform.Files().OnStoreOpened([&state, &lock, window](StoreSession& opened) {
+  // What another copy stored, or what a save merged in, is taken in from the main window.
+  StoreFollower follower(state, store, platform);
+  state.historyChanged = [save = state.historyChanged, &follower](const DrawHistory& history) {
+    save(history);
+    follower.Check();
+  };
+  // "Open History..." switches the saves, the following and what a second copy is told.
+  platform.Files().OnStoreOpened([&state, &lock, &follower, window](StoreSession& opened) {
     SaveOnEveryChange(state, opened, window);
+    state.historyChanged = [save = state.historyChanged, &follower](const DrawHistory& history) {
+      save(history);
+      follower.Check();
+    };
+    follower.Follow(opened);
     if (lock) lock->TellHistory(ToldStorePath(opened.Location().path, opened.Location().saves));
   });
   if (options.headless) {
