@@ -227,6 +227,21 @@ NewHistoryPlan PlanNewHistory(const ImportFile& file) {
   return plan;
 }
 
+std::string NewHistoryReportText(const NewHistoryPlan& plan, int heldDraws) {
+  std::string text = "New history from " + plan.fileName + ":\n";
+  if (plan.CanReplace()) {
+    const int last = static_cast<int>(plan.archive.size()) - 1;
+    text += "  " + Counted(plan.archive.size(), "draw", "draws") + ", " +
+            LongDateText(CalendarDateOf(DayOfDrawAt(plan.archive.front(), 0))) + " to " +
+            LongDateText(CalendarDateOf(DayOfDrawAt(plan.archive.back(), last))) + "\n";
+    return text + "Ready to replace the whole history (" + Counted(heldDraws, "draw", "draws") +
+           " now) by these draws on their own dates; the store as it is now is kept as its "
+           "backup.\n";
+  }
+  text += "  " + Counted(plan.errors.size(), "error", "errors") + "\n";
+  return text + "Nothing can be replaced: the file has errors.\n";
+}
+
 std::string ImportReportText(const ImportPlan& plan) {
   std::string text = "Import from " + plan.fileName + ": " +
                      Counted(plan.drawsInFile, "draw read", "draws read") + ".\n";

@@ -54,6 +54,8 @@ struct NewHistoryPlan {
   bool CanReplace() const { return errors.empty() && !archive.empty(); }
 };
 NewHistoryPlan PlanNewHistory(const ImportFile& file);
+// What the new history would be, then the verdict; ends with '\n'.
+std::string NewHistoryReportText(const NewHistoryPlan& plan, int heldDraws);
 
 // What the import would do, a line for each kind of draw, then the verdict; ends with '\n'.
 std::string ImportReportText(const ImportPlan& plan);

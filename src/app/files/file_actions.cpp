@@ -20,6 +20,7 @@
 
 #include "app/platform/client_widget.h"
 #include "app/platform/import_dialog.h"
+#include "app/platform/new_history_dialog.h"
 #include "app/files/optional_parts.h"
 #include "app/platform/qt_platform.h"
 #include "app/files/shot.h"
@@ -281,20 +282,8 @@ void FileActions::NewHistoryFromDialog() {
       "Results files (*.csv *.txt *.tsv);;All files (*)");
   if (chosen.isEmpty() || state_.ScreenState != Screen::MainMenu) return;
   const ImportFile file = ReadImportFile(Chosen(chosen));
-  const NewHistoryPlan plan = PlanNewHistory(file);
-  if (!plan.CanReplace()) {
-    QMessageBox::warning(&platform_.Frame(), "New History from File",
-                         QString::fromStdString("Nothing was changed: the file has errors.\n\n" +
-                                                NewHistoryErrorText(plan, 20)));
-    return;
-  }
-  const QString question = QString::fromStdString(
-      "Replace the whole history by the draws of " + Chosen(chosen) + " (" +
-      HistoryRangeText(plan.archive) + ")?\n\nThe history held now is kept as the store's backup.");
-  if (QMessageBox::question(&platform_.Frame(), "New History from File", question) !=
-          QMessageBox::Yes ||
-      state_.ScreenState != Screen::MainMenu)
-    return;
+  NewHistoryDialog dialog(PlanNewHistory(file), state_.history.TotalDraws(), &platform_.Frame());
+  if (dialog.exec() != QDialog::Accepted || state_.ScreenState != Screen::MainMenu) return;
   const NewHistoryResult result = NewHistory(file);
   const QString text = QString::fromStdString(NewHistoryOutcomeText(result));
   if (result.replaced)
