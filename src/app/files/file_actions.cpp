@@ -177,6 +177,7 @@ ImportResult FileActions::Import(const ImportFile& file, bool replaceDiffering) 
     state_.history.BuildRecentTable();
     // The import stored the whole history, draws of a failed save before it included.
     if (store_ && store_->Location().saves) state_.historyNotStored.reset();
+    platform_.RefreshCaption();
   }
   return result;
 }
@@ -260,7 +261,6 @@ void FileActions::ImportFromDialog() {
     QMessageBox::information(&platform_.Frame(), "Import Draws", text);
   else
     QMessageBox::warning(&platform_.Frame(), "Import Draws", text);
-  platform_.RefreshCaption();
 }
 
 NewHistoryResult FileActions::NewHistory(const ImportFile& file) {
@@ -271,6 +271,7 @@ NewHistoryResult FileActions::NewHistory(const ImportFile& file) {
     state_.history = DrawHistory(result.archive);
     if (store_ && store_->Location().saves) state_.historyNotStored.reset();
     platform_.GetDesktop().Topmost().InvalidateDrawingArea();
+    platform_.RefreshCaption();
   }
   return result;
 }
@@ -290,7 +291,6 @@ void FileActions::NewHistoryFromDialog() {
     QMessageBox::information(&platform_.Frame(), "New History from File", text);
   else
     QMessageBox::warning(&platform_.Frame(), "New History from File", text);
-  platform_.RefreshCaption();
 }
 
 std::optional<std::string> FileActions::OpenHistory(const std::string& path) {

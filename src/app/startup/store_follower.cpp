@@ -67,6 +67,7 @@ void StoreFollower::TakeIn() {
   state_.history = DrawHistory(std::move(*draws));
   state_.history.BuildRecentTable();
   state_.historyNotStored.reset();  // the store holds every draw the copy held
+  platform_.RefreshCaption();       // which names a history of its own dates
 }
 
 }  // namespace quintalis
