@@ -27,9 +27,9 @@ struct RingHead {
 
 class DrawHistory {
  public:
-  // Takes the archive in draw order, its dates strictly increasing, and lays the last 208
-  // draws into the ring. Ring slots for draws that do not exist (an archive shorter than
-  // 208) stay empty.
+  // Takes the archive in draw order, its dates strictly increasing (else
+  // std::invalid_argument, as for no draw at all), and lays the last 208 draws into the ring.
+  // Ring slots for draws that do not exist (an archive shorter than 208) stay empty.
   explicit DrawHistory(std::vector<Draw> archive);
 
   int TotalDraws() const { return totalDraws_; }
