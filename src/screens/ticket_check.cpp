@@ -1,7 +1,7 @@
 #include "screens/ticket_check.h"
 
 #include "draw/number_text.h"
-#include "history/schedule.h"
+#include "history/date_text.h"
 #include "screens/check_figures.h"
 
 namespace quintalis {
@@ -56,7 +56,7 @@ std::string TicketCheckText(const DrawHistory& history, const TicketCheck& check
       "Tickets: " + std::to_string(check.tickets.size()) + ", draws: " + std::to_string(total);
   if (total > 0) {
     const Draw& last = history.ArchiveDraw(total - 1);
-    text += ", latest draw " + SelectedDateText(DateOfDraw(total - 1)) + ":";
+    text += ", latest draw " + SelectedDateText(history.DateOfDraw(total - 1)) + ":";
     for (Number n : last.numbers) text += " " + std::to_string(n);
   }
   text += "\n";
