@@ -41,6 +41,7 @@ class EnterNewDataWindow : public AnalyzerWindow {
   void LeftButtonDown(int x, int y) override;
   // A complete selection that differs from the draw as the screen opened on it.
   bool HoldsUnsavedWork() const override;
+  bool UnsavedWorkCanBeSaved() const override;
   void SaveWorkAndLeave() override { SaveAndLeave(); }
 
  protected:

@@ -1,6 +1,6 @@
 // Keys as shortcuts for the topmost window's buttons and menu items: through the script
-// runner's `key` word and through a real key press that a focused button would otherwise
-// keep for itself.
+// runner's `key` word and through a real key press (delivered as the window system does,
+// shortcuts first) that a focused button would otherwise keep for itself.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/platform/client_widget.h"
 #include "app/platform/qt_platform.h"
@@ -109,15 +110,14 @@ TEST(Keyboard, AnArrowKeyOnAFocusedButtonMovesTheSelection) {
   AppState state{DrawHistory(BuiltinDraws())};
   QtPlatform platform(state);
   platform.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&platform.Frame()));
   platform.GetDesktop().PressButton(platform.GetDesktop().Topmost(), cmArchivesAndTrend);
   ASSERT_EQ(state.ScreenState, Screen::TrendGraphDate);
   QPushButton* button = platform.ClientOf(platform.GetDesktop().Topmost())->Button(cmOpenView);
   ASSERT_NE(button, nullptr);
-  QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-  QApplication::sendEvent(button, &right);
+  QTest::keyClick(button, Qt::Key_Right);
   EXPECT_EQ(state.SelectedDraw, 1);
-  QKeyEvent shiftRight(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier);
-  QApplication::sendEvent(button, &shiftRight);
+  QTest::keyClick(button, Qt::Key_Right, Qt::ShiftModifier);
   EXPECT_EQ(state.SelectedDraw, 1);  // with a modifier the key is not a shortcut
 }
 
@@ -128,14 +128,14 @@ TEST(Keyboard, CtrlKChoosesCheckNumbersOnTheMainWindow) {
   AppState state{DrawHistory(BuiltinDraws())};
   QtPlatform platform(state);
   platform.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&platform.Frame()));
   const QAction* item = platform.MenuAction(cmCheckNumbers);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->text(), "Check Numbers...\tCtrl+K");
 
   const auto pressCtrlK = [&] {
-    QWidget* client = platform.ClientOf(platform.GetDesktop().Topmost());
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier);
-    QApplication::sendEvent(client, &key);
+    QTest::keyClick(platform.ClientOf(platform.GetDesktop().Topmost()), Qt::Key_K,
+                    Qt::ControlModifier);
   };
   platform.GetDesktop().PressButton(platform.GetDesktop().Topmost(), cmPatterns);
   pressCtrlK();
@@ -145,8 +145,7 @@ TEST(Keyboard, CtrlKChoosesCheckNumbersOnTheMainWindow) {
   EXPECT_EQ(state.ScreenState, Screen::CheckNumbers);
   pressCtrlK();
   EXPECT_EQ(platform.GetDesktop().Windows().size(), 2u);
-  QKeyEvent plainK(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier);
-  QApplication::sendEvent(platform.ClientOf(platform.GetDesktop().Topmost()), &plainK);
+  QTest::keyClick(platform.ClientOf(platform.GetDesktop().Topmost()), Qt::Key_K);
   EXPECT_EQ(platform.GetDesktop().Windows().size(), 2u);
 }
 
@@ -157,9 +156,9 @@ TEST(Keyboard, F10AndF1OnTheMainWindowOpenTheMenus) {
   AppState state{DrawHistory(BuiltinDraws())};
   QtPlatform platform(state);
   platform.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&platform.Frame()));
   const auto openMenu = [&platform](Qt::Key key) -> QString {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(&platform.Frame(), &press);
+    QTest::keyClick(&platform.Frame(), key);
     QApplication::processEvents();
     QWidget* popup = QApplication::activePopupWidget();
     const QString title = popup ? static_cast<QMenu*>(popup)->title() : QString();

@@ -55,6 +55,8 @@ ClientWidget::ClientWidget(QtPlatform& platform, const AnalyzerWindow& window, Q
             [this, id] { platform_.GetDesktop().PressButton(handle_, id); });
     buttons_[id] = button;
   }
+  drawingRegion_ = QRegion(rect());
+  for (const auto& [id, button] : buttons_) drawingRegion_ -= button->geometry();
 }
 
 QImage& ClientWidget::Image() {
@@ -83,7 +85,7 @@ void ClientWidget::DescriptionChanged() {
 void ClientWidget::MarkForPaint(Rect, bool erase) {
   pending_ = true;
   erase_ = erase_ || erase;
-  update();
+  ShowDrawing();
 }
 
 void ClientWidget::BeginPaint() {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <map>
 #include <string>
@@ -41,6 +42,9 @@ class ClientWidget : public QWidget {
   void DescriptionChanged();
 
   void MarkForPaint(Rect area, bool erase);
+  // Shows the image anew after a drawing pass: the parts outside the push buttons, which
+  // repaint themselves when their own state changes.
+  void ShowDrawing() { update(drawingRegion_); }
   bool PaintPending() const { return pending_; }
   // Clears the pending mark; erases the image first when the mark asked for it.
   void BeginPaint();
@@ -57,6 +61,7 @@ class ClientWidget : public QWidget {
   const Bitmap* pictureSource_ = nullptr;
   QImage readyPicture_;
   std::map<int, QPushButton*> buttons_;
+  QRegion drawingRegion_;  // the client less its push buttons
   bool pending_ = false;
   bool erase_ = false;
 };

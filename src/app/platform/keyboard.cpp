@@ -2,90 +2,72 @@
 
 #include <Qt>
 
-#include "resources/command_ids.h"
-
 namespace quintalis {
 
 namespace {
-struct KeyShortcut {
-  std::string_view name;
-  int key;
-  std::vector<int> buttons;
-  // The main window's buttons reuse screen button ids (its "Frequency Analyses" is the
-  // entry screen's save): such a key means nothing there.
-  bool screensOnly = false;
-};
-
-const std::vector<KeyShortcut>& Shortcuts() {
-  static const std::vector<KeyShortcut> shortcuts = {
-      {"Escape", Qt::Key_Escape, {cmExit, cmExitView}},
-      {"Left", Qt::Key_Left, {cmOneDrawBack}},
-      {"Right", Qt::Key_Right, {cmOneDrawAhead}},
-      {"PageUp", Qt::Key_PageUp, {cmEightDrawsBack}},
-      {"PageDown", Qt::Key_PageDown, {cmEightDrawsAhead}},
-      {"Home", Qt::Key_Home, {cmFirstEnteredDraw}},
-      {"End", Qt::Key_End, {cmLastEnteredDraw}},
-      {"Up", Qt::Key_Up, {cmNumberUp}},
-      {"Down", Qt::Key_Down, {cmNumberDown}},
-      // The main button of a screen that has one; the save does nothing until the entry is
-      // valid, as its button does.
-      {"Return", Qt::Key_Return, {cmOpenView, cmSaveNewData}, true},
-      {"Enter", Qt::Key_Enter, {cmOpenView, cmSaveNewData}, true},
-      // Keys of the frame rather than of a button (see QtPlatform::PressKey).
-      {"F1", Qt::Key_F1, {}},
-      {"F10", Qt::Key_F10, {}},
-  };
-  return shortcuts;
-}
-
-struct MenuKey {
-  std::string_view name;
-  int keyCombination;
-  int menuItem;
-};
-
 constexpr int Ctrl(Qt::Key key) {
   return static_cast<int>(Qt::ControlModifier) | static_cast<int>(key);
 }
-
-const std::vector<MenuKey>& MenuKeys() {
-  static const std::vector<MenuKey> keys = {
-      {"Ctrl+K", Ctrl(Qt::Key_K), cmCheckNumbers},
-      {"Ctrl+I", Ctrl(Qt::Key_I), cmImportDraws},
-      {"Ctrl+Q", Ctrl(Qt::Key_Q), cmQuit},
-      {"Ctrl+S", Ctrl(Qt::Key_S), cmSavePicture},
-      {"Ctrl+C", Ctrl(Qt::Key_C), cmCopyPicture},
-      {"Ctrl+E", Ctrl(Qt::Key_E), cmExportFigures},
-      {"Ctrl+P", Ctrl(Qt::Key_P), cmPrint},
-  };
-  return keys;
-}
 }  // namespace
 
-const std::vector<int>& ButtonsForKey(int key, bool onMainWindow) {
-  static const std::vector<int> none;
-  for (const KeyShortcut& shortcut : Shortcuts())
-    if (shortcut.key == key) return onMainWindow && shortcut.screensOnly ? none : shortcut.buttons;
-  return none;
+const std::vector<KeyBinding>& KeyTable() {
+  static const std::vector<KeyBinding> table = {
+      {"Escape", Qt::Key_Escape, KeyDoes::PressButton, {cmExit, cmExitView}},
+      {"Left", Qt::Key_Left, KeyDoes::PressButton, {cmOneDrawBack}},
+      {"Right", Qt::Key_Right, KeyDoes::PressButton, {cmOneDrawAhead}},
+      {"PageUp", Qt::Key_PageUp, KeyDoes::PressButton, {cmEightDrawsBack}},
+      {"PageDown", Qt::Key_PageDown, KeyDoes::PressButton, {cmEightDrawsAhead}},
+      {"Home", Qt::Key_Home, KeyDoes::PressButton, {cmFirstEnteredDraw}},
+      {"End", Qt::Key_End, KeyDoes::PressButton, {cmLastEnteredDraw}},
+      // The screens that change the tested number by a click take the keys as well.
+      {"Up",
+       Qt::Key_Up,
+       KeyDoes::PressButton,
+       {cmNumberUp},
+       false,
+       {Screen::ConjunctionAnalyzer, Screen::Patterns}},
+      {"Down",
+       Qt::Key_Down,
+       KeyDoes::PressButton,
+       {cmNumberDown},
+       false,
+       {Screen::ConjunctionAnalyzer, Screen::Patterns}},
+      // The main button of a screen that has one; the save does nothing until the entry is
+      // valid, as its button does.
+      {"Return", Qt::Key_Return, KeyDoes::PressButton,
+       {cmOpenView, cmSaveNewData, cmNewRandomNumbers}, true},
+      {"Enter", Qt::Key_Enter, KeyDoes::PressButton,
+       {cmOpenView, cmSaveNewData, cmNewRandomNumbers}, true},
+      {"F1", Qt::Key_F1, KeyDoes::OpenOwnHelp, {}},
+      {"F10", Qt::Key_F10, KeyDoes::OpenMenuBar, {}},
+      {"Ctrl+Q", Ctrl(Qt::Key_Q), KeyDoes::Quit, {cmQuit}},
+      {"Ctrl+K", Ctrl(Qt::Key_K), KeyDoes::ChooseMenuItem, {cmCheckNumbers}},
+      {"Ctrl+I", Ctrl(Qt::Key_I), KeyDoes::ChooseMenuItem, {cmImportDraws}},
+      {"Ctrl+S", Ctrl(Qt::Key_S), KeyDoes::ChooseMenuItem, {cmSavePicture}},
+      {"Ctrl+C", Ctrl(Qt::Key_C), KeyDoes::ChooseMenuItem, {cmCopyPicture}},
+      {"Ctrl+E", Ctrl(Qt::Key_E), KeyDoes::ChooseMenuItem, {cmExportFigures}},
+      {"Ctrl+P", Ctrl(Qt::Key_P), KeyDoes::ChooseMenuItem, {cmPrint}},
+  };
+  return table;
 }
 
-int MenuItemForKey(int keyCombination) {
-  for (const MenuKey& key : MenuKeys())
-    if (key.keyCombination == keyCombination) return key.menuItem;
-  return 0;
+const KeyBinding* KeyBindingFor(int keys) {
+  for (const KeyBinding& binding : KeyTable())
+    if (binding.keys == keys) return &binding;
+  return nullptr;
 }
 
 std::string_view KeyTextOfMenuItem(int menuItem) {
-  for (const MenuKey& key : MenuKeys())
-    if (key.menuItem == menuItem) return key.name;
+  for (const KeyBinding& binding : KeyTable())
+    if (binding.does != KeyDoes::PressButton && !binding.ids.empty() &&
+        binding.ids.front() == menuItem)
+      return binding.name;
   return {};
 }
 
 int KeyNamed(std::string_view name) {
-  for (const KeyShortcut& shortcut : Shortcuts())
-    if (shortcut.name == name) return shortcut.key;
-  for (const MenuKey& key : MenuKeys())
-    if (key.name == name) return key.keyCombination;
+  for (const KeyBinding& binding : KeyTable())
+    if (binding.name == name) return binding.keys;
   return 0;
 }
 

@@ -10,12 +10,16 @@
 
 namespace quintalis {
 
-UnsavedEntryAnswer AskUnsavedEntryInBox(QWidget* parent) {
+UnsavedEntryAnswer AskUnsavedEntryInBox(QWidget* parent, bool canBeSaved) {
   QMessageBox box(QMessageBox::Question, "Quintalis",
-                  "The numbers entered on this screen have not been saved.",
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-  box.setInformativeText("Save them before leaving?");
-  box.setDefaultButton(QMessageBox::Save);
+                  canBeSaved ? "The numbers entered on this screen have not been saved."
+                             : "The numbers entered on this screen are not a whole draw of "
+                               "five numbers and cannot be saved.",
+                  canBeSaved ? QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel
+                             : QMessageBox::Discard | QMessageBox::Cancel,
+                  parent);
+  box.setInformativeText(canBeSaved ? "Save them before leaving?" : "Leave and drop them?");
+  box.setDefaultButton(canBeSaved ? QMessageBox::Save : QMessageBox::Cancel);
   box.setEscapeButton(QMessageBox::Cancel);
   switch (box.exec()) {
     case QMessageBox::Save:

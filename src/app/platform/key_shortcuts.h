@@ -1,0 +1,44 @@
+// The key table (keyboard.h) as Qt shortcuts of the frame: one action a key, active while
+// the frame is the active window and no pop-up menu or dialog holds the keys. A key is a
+// shortcut only where it does something on the window on top; elsewhere the focused
+// widget gets it as any other key. Enable follows the window stack; Press is the script's
+// way to the same action.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <map>
+
+class QAction;
+class QPushButton;
+
+namespace quintalis {
+
+class Desktop;
+class FrameWindow;
+struct KeyBinding;
+
+class KeyShortcuts : public QObject {
+ public:
+  // The push button `id` of the window on top, or nullptr.
+  using ButtonOnTop = std::function<QPushButton*(int id)>;
+  KeyShortcuts(FrameWindow& frame, Desktop& desktop, ButtonOnTop buttonOnTop);
+
+  // Makes each key a shortcut exactly where it does something on the window on top.
+  void Enable();
+  // Does what the key with its modifiers does on the window on top; false when it does
+  // nothing there.
+  bool Press(int keys);
+
+ private:
+  bool Does(const KeyBinding& binding) const;
+  void Run(const KeyBinding& binding);
+  bool MenuOnTopHolds(int item) const;
+
+  FrameWindow& frame_;
+  Desktop& desktop_;
+  ButtonOnTop buttonOnTop_;
+  std::map<const KeyBinding*, QAction*> actions_;
+};
+
+}  // namespace quintalis
