@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -85,7 +86,11 @@ void ClientWidget::DescriptionChanged() {
 void ClientWidget::MarkForPaint(Rect, bool erase) {
   pending_ = true;
   erase_ = erase_ || erase;
-  ShowDrawing();
+}
+
+void ClientWidget::ShowDrawing(const QRect& touched) {
+  drawn_ |= touched & rect();
+  update(drawingRegion_ & drawn_);
 }
 
 void ClientWidget::BeginPaint() {
@@ -94,12 +99,19 @@ void ClientWidget::BeginPaint() {
   erase_ = false;
 }
 
-void ClientWidget::paintEvent(QPaintEvent*) {
+void ClientWidget::paintEvent(QPaintEvent* event) {
   if (pending_ && isVisible()) platform_.PaintWindow(handle_);
   QPainter painter(this);
   // On a scaled (high-density) screen every pixel of the drawing stays a crisp block.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(QRect(0, 0, kClientWidth, kClientHeight), Image());
+  // The region around the push buttons is drawn rectangle by rectangle: clipped to one
+  // rectangle the image is copied, clipped to the whole region it is blended span by span
+  // on other threads, four times slower.
+  const QImage& image = Image();
+  for (const QRect& rect : event->region()) {
+    painter.setClipRect(rect);
+    painter.drawImage(rect, image, rect);
+  }
 }
 
 void ClientWidget::contextMenuEvent(QContextMenuEvent* event) {

@@ -30,7 +30,10 @@ class ClientWidget : public QWidget {
   QImage& Image();
   // A covered window's drawing is erased when it is uncovered, so its pixels are given back
   // while it is covered (1.1 MiB a window).
-  void ReleaseImage() { image_ = QImage(); }
+  void ReleaseImage() {
+    image_ = QImage();
+    drawn_ = QRect();
+  }
   // The window's picture (the main window's emblem) made ready for painting once, when the
   // window opens, and kept as long as it is open; null for a window without one.
   const Bitmap* PictureSource() const { return pictureSource_; }
@@ -42,9 +45,10 @@ class ClientWidget : public QWidget {
   void DescriptionChanged();
 
   void MarkForPaint(Rect area, bool erase);
-  // Shows the image anew after a drawing pass: the parts outside the push buttons, which
-  // repaint themselves when their own state changes.
-  void ShowDrawing() { update(drawingRegion_); }
+  // Shows the image anew after a drawing pass that drew within `touched`: whatever has been
+  // drawn since the image was made (an erase may have cleared any of it), outside the push
+  // buttons, which repaint themselves when their own state changes.
+  void ShowDrawing(const QRect& touched);
   bool PaintPending() const { return pending_; }
   // Clears the pending mark; erases the image first when the mark asked for it.
   void BeginPaint();
@@ -62,6 +66,7 @@ class ClientWidget : public QWidget {
   QImage readyPicture_;
   std::map<int, QPushButton*> buttons_;
   QRegion drawingRegion_;  // the client less its push buttons
+  QRect drawn_;            // around every pixel drawn since the image was made; the rest is blank
   bool pending_ = false;
   bool erase_ = false;
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPainter>
+#include <QRect>
 #include <fstream>
 #include <string>
 
@@ -40,7 +41,21 @@ class PassSurface : public ForwardingSurface {
   PassSurface(ClientWidget& client, std::ofstream* ops, const std::string& header);
   ~PassSurface() override;
 
+  void DrawLine(int x1, int y1, int x2, int y2, PenStyle s, int w, Colour c) override;
+  void DrawFilledBox(int l, int t, int r, int b, int w, Colour c) override;
+  void DrawFrame(int x1, int y1, int x2, int y2, int w, Colour c) override;
+  void DrawRoundRect(int l, int t, int r, int b, int ew, int eh, Colour p, Colour br) override;
+  void BlitBitmap(int x, int y, const Bitmap& bitmap) override;
+
+ protected:
+  void DrawText(int x, int y, Colour colour, std::string_view chars) override;
+
  private:
+  // Widens the rectangle around what the pass drew by the span from (x1, y1) to (x2, y2),
+  // `margin` pixels more on each side for pens, mitres and glyphs past their cells.
+  void Touch(int x1, int y1, int x2, int y2, int margin);
+
+  QRect touched_;
   ClientWidget& client_;
   QPainter painter_;
   QtSurface pixels_;
