@@ -1,10 +1,10 @@
 #include "app/platform/leave_questions.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/platform/file_dialogs.h"
 #include "history/draw_history.h"
 #include "store/history_store.h"
 
@@ -53,7 +53,7 @@ UnstoredDrawsAnswer AskUnstoredDrawsInBox(QWidget* parent, const std::string& pr
 }
 
 bool SaveHistoryToChosenFile(QWidget* parent, const DrawHistory& history) {
-  const QString path = QFileDialog::getSaveFileName(
+  const QString path = ChooseFileToSave(
       parent, "Save the Draw History", QDir::home().filePath("quintalis-history.csv"),
       "Draw history (*.csv);;All files (*)");
   if (path.isEmpty()) return false;

@@ -14,6 +14,7 @@
 #include "app/platform/key_shortcuts.h"
 #include "app/platform/leave_questions.h"
 #include "app/platform/paint_pass.h"
+#include "app/platform/text_scale.h"
 #include "resources/dialogs.h"
 #include "resources/menus.h"
 #include "screens/screen_description.h"
@@ -28,6 +29,7 @@ QtPlatform::QtPlatform(AppState& state, ScreenFactory factory)
       frame_(std::make_unique<FrameWindow>()),
       desktop_(std::make_unique<Desktop>(state, *this,
                                          factory ? std::move(factory) : CreateScreenWindow)) {
+  KeepTextScale();
   frame_->OnCloseRequest([this] { CloseTopmostWindow(*desktop_); });
   keys_ = new KeyShortcuts(*frame_, *desktop_, [this](int id) -> QPushButton* {
     ClientWidget* client = desktop_->Windows().empty() ? nullptr : ClientOf(desktop_->Topmost());
