@@ -138,6 +138,9 @@ inline constexpr int cmCheckNumbersHelp = 4101;
 inline constexpr int cmClearPicks = 4102;
 inline constexpr int cmUseRandomSet = 4103;
 
+// The main menu's "Enter Next Draw..." (Ctrl+N): the entry of the next, empty draw at once.
+inline constexpr int cmEnterNextDraw = 4180;
+
 // The File menu, 4000..4049: the main window's draws in and out, and every screen's picture
 // and figures out.
 inline constexpr int cmImportDraws = 4000;

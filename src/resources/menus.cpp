@@ -81,7 +81,8 @@ std::vector<MenuResource> BuildMenus() {
   return {
       {"menum",
        {Popup("About", {Item(cmAbout, "About Quintalis")}),
-        Popup("Tools", {Item(cmCheckNumbers, "Check Numbers...")}),
+        Popup("Tools", {Item(cmCheckNumbers, "Check Numbers..."),
+                        Item(cmEnterNextDraw, "Enter Next Draw...")}),
         Popup("Help", {Item(cmFrequencyAnalyzerHelp, "Frequency Analyzer Help"),
                        Item(cmRegressionAnalyzerHelp, "Regression Analyzer Help"),
                        Item(cmConjunctionAnalyzerHelp, "Conjunction Analyzer Help"),
@@ -91,10 +92,11 @@ std::vector<MenuResource> BuildMenus() {
                        Item(cmSkippingHabitHelp, "Skipping Habit Table Help"),
                        Item(cmArchivesAndTrendHelp, "Archives and Trend Graph Help"),
                        Item(cmEnterDataHelp, "Enter New or Change Old Data Help"),
-                       Item(cmRandomGeneratorHelp, "Random Generator Help")})},
+                       Item(cmRandomGeneratorHelp, "Random Generator Help"),
+                       Item(cmCheckNumbersHelp, "Check Numbers Help")})},
        // Importing changes the history, which no screen may see change under it.
        Concat(Concat({cmAbout}, Range(cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp)),
-              {cmCheckNumbers, cmImportDraws}),
+              {cmCheckNumbersHelp, cmCheckNumbers, cmEnterNextDraw, cmImportDraws}),
        MainFileMenu()},
       {"menu1", {Help(cmFrequencyAnalyzerHelp, "Frequency Analyzer Help")}, {}},
       {"menu2", {NumberToTest(), Help(cmRegressionAnalyzerHelp, "Regression Analyzer Help")}, {}},

@@ -8,7 +8,7 @@
 #include "shell/desktop.h"
 #include "shell/leaving.h"
 #include "shell/navigation.h"
-#include "shell/random_set.h"
+#include "history/random_set.h"
 
 namespace quintalis {
 
@@ -37,6 +37,16 @@ void ChangePicks(AnalyzerWindow& w, int id) {
     std::sort(s.CheckSelection.begin(), s.CheckSelection.end());
   }
   w.InvalidateDrawingArea();
+}
+
+// Ctrl+N: the data-entry date screen opens, moves to the next, empty draw as "1 Draw
+// Ahead" would, and opens its entry on top, as "Enter/Change Data" does.
+void OpenNextDrawEntry(AnalyzerWindow& w, int) {
+  if (w.State().ScreenState != Screen::MainMenu) return;
+  Desktop& desktop = w.GetDesktop();
+  desktop.OpenScreen(Screen::EntryDate, w);
+  SelectDraw(w.State(), w.State().EntryTotalDraws);
+  desktop.OpenScreen(Screen::EnterNewData, desktop.Topmost());
 }
 
 void ExitProgram(AnalyzerWindow& w, int) {
@@ -115,7 +125,6 @@ void NewRandomNumbers(AnalyzerWindow& w, int) {
 
 void LeaveMainMenuScreen(AnalyzerWindow& w, int) {
   if (IsViewScreen(w.State().ScreenState)) return;
-  w.State().ScreenState = Screen::MainMenu;
   w.CloseWindow();
 }
 
@@ -162,14 +171,8 @@ const std::pair<int, std::string_view> kHelpDialogs[] = {
 
 }  // namespace
 
+// The date screen underneath is on top again, and so its code is the ScreenState.
 void RunLeaveViewScreen(AnalyzerWindow& w) {
-  Screen& screen = w.State().ScreenState;
-  if (screen == Screen::FrequencyChart)
-    screen = Screen::FrequencyChartDate;
-  else if (screen == Screen::TrendGraph)
-    screen = Screen::TrendGraphDate;
-  else if (screen == Screen::EnterNewData)
-    screen = Screen::EntryDate;
   w.CloseWindow();
 }
 
@@ -201,6 +204,7 @@ const std::vector<CommandEntry>& SharedCommandTable() {
       {cmGoBack100, cmGoBack1000, Navigate},
       {cmGoForward100, cmGoForward1000, Navigate},
       {cmCheckNumbers, cmCheckNumbers, OpenCheckNumbers},
+      {cmEnterNextDraw, cmEnterNextDraw, OpenNextDrawEntry},
       {cmCheckNumbersHelp, cmCheckNumbersHelp, ShowDialog},
       {cmClearPicks, cmUseRandomSet, ChangePicks},
       {cmImportDraws, cmExportDraws, MainWindowFileCommand},

@@ -192,7 +192,7 @@ TEST(HelpDialogs, EveryHelpItemOfEveryMenuOpensItsDialog) {
     EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + expected.size()), expected);
     EXPECT_EQ(out[expected.size()], testing::ScreenStateLine(Screen::MainMenu));
   }
-  EXPECT_EQ(reached.size(), 16u) << "every help dialog is reachable";
+  EXPECT_EQ(reached.size(), 17u) << "every help dialog is reachable";
 }
 
 // Check Numbers opens from the main menu's Tools item; its menu's one Help item is its own.
@@ -213,13 +213,15 @@ TEST(HelpDialogs, CheckNumbersHelpFromItsMenu) {
   EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + expected.size()), expected);
 }
 
-TEST(HelpDialogs, TheMainMenuCarriesTheTenScreensHelp) {
+// The ten screens of the main window's buttons, then the Tools screens.
+TEST(HelpDialogs, TheMainMenuCarriesEveryScreensHelp) {
   std::vector<int> ids;
   for (const MenuItem& item : FindMenu("menum").popups.back().items) ids.push_back(item.id);
   EXPECT_EQ(ids, (std::vector<int>{
                      cmFrequencyAnalyzerHelp, cmRegressionAnalyzerHelp, cmConjunctionAnalyzerHelp,
                      cmOverdueChartHelp, cmFrequencyChartHelp, cmPatternsHelp, cmSkippingHabitHelp,
-                     cmArchivesAndTrendHelp, cmEnterDataHelp, cmRandomGeneratorHelp}));
+                     cmArchivesAndTrendHelp, cmEnterDataHelp, cmRandomGeneratorHelp,
+                     cmCheckNumbersHelp}));
 }
 
 TEST(DialogResources, LayoutInDialogUnits) {

@@ -33,7 +33,7 @@ TEST(ScreenDescription, EveryScreenSaysWhatItShows) {
     Screen screen;
     const char* start;
   } cases[] = {
-      {{}, Screen::MainMenu, "The main menu"},
+      {{}, Screen::MainMenu, "The main menu: the game's emblem, a button for each of ten screens, and more screens in the Tools menu."},
       {{cmFrequencyAnalyses}, Screen::FrequencyAnalyzer, "How often each number was drawn in the last 208 draws: 1: "},
       {{cmRegressionAnalyses}, Screen::RegressionAnalyzer, "Whether number 1 is drawn more or less often"},
       {{cmConjunctionAnalyses}, Screen::ConjunctionAnalyzer, "How often every other number was drawn together with number 1"},

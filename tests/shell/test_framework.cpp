@@ -36,7 +36,8 @@ std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
 const std::vector<int> kMainMenuGreyed =
     Join({cmAbout}, Range(cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp));
 // The same with the items added to the main menu later, which the runner's `menus` leaves out.
-const std::vector<int> kMainMenuGreyedItems = Join(kMainMenuGreyed, {cmCheckNumbers});
+const std::vector<int> kMainMenuGreyedItems =
+    Join(kMainMenuGreyed, {cmCheckNumbers, cmEnterNextDraw, cmCheckNumbersHelp});
 const std::vector<int> kNavigationItems =
     Join(Range(cmGoBack100, cmGoBack1000), Range(cmGoForward100, cmGoForward1000));
 
@@ -308,11 +309,11 @@ TEST(CommandFailures, AThrowingCommandIsReportedAndTheDesktopGoesOn) {
 TEST(Menus, EveryMenuWithItsExactTexts) {
   const std::pair<const char*, std::vector<std::string>> expected[] = {
       {"menum",
-       {"About[12 About Quintalis]", "Tools[4100 Check Numbers...]",
+       {"About[12 About Quintalis]", "Tools[4100 Check Numbers...|4180 Enter Next Draw...]",
         "Help[109 Frequency Analyzer Help|110 Regression Analyzer Help|111 Conjunction Analyzer "
         "Help|112 'OVERDUE' Chart Help|113 Frequency Chart Help|114 'Patterns' Help|117 Skipping "
         "Habit Table Help|116 Archives and Trend Graph Help|115 Enter New or Change Old Data "
-        "Help|118 Random Generator Help]"}},
+        "Help|118 Random Generator Help|4101 Check Numbers Help]"}},
       {"menu1", {"Help[109 Frequency Analyzer Help]"}},
       {"menu2", {kNumberToTest, "Help[110 Regression Analyzer Help]"}},
       {"menu3", {"Help[111 Conjunction Analyzer Help]"}},

@@ -135,7 +135,9 @@ TEST(MainWindow, ScreenButtonsAndExitProgramDoNothingWhileAScreenIsOpen) {
                                    cmArchivesAndTrendHelp,
                                    cmSkippingHabitHelp,
                                    cmRandomGeneratorHelp,
-                                   cmCheckNumbers};
+                                   cmCheckNumbers,
+                                   cmCheckNumbersHelp,
+                                   cmEnterNextDraw};
   EXPECT_EQ(h.GetDesktop().GreyedItems(main), expectedGrey);
   for (int id = cmFrequencyAnalyses; id <= cmExitProgram; ++id) {
     h.GetDesktop().PressButton(main, id);

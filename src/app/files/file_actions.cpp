@@ -24,6 +24,7 @@
 #include "draw/qt_fonts.h"
 #include "draw/qt_surface.h"
 #include "draw/svg_surface.h"
+#include "history/schedule.h"
 #include "store/history_file.h"
 #include "store/store_session.h"
 #include "resources/command_ids.h"
@@ -54,7 +55,8 @@ void DrawButtons(Surface& surface, const std::vector<PushButton>& buttons) {
   }
 }
 
-// "Frequency Chart - Select Date" gives "frequency-chart-select-date".
+}  // namespace
+
 QString FileNameOf(const std::string& caption) {
   QString name;
   for (const QChar c : QString::fromStdString(caption).toLower()) {
@@ -67,7 +69,18 @@ QString FileNameOf(const std::string& caption) {
   return name;
 }
 
-}  // namespace
+std::string PictureTitleLine(const std::string& caption, const DrawHistory& history) {
+  const int total = history.TotalDraws();
+  if (total == 0) return caption + ": no draws";
+  // The screens' date text aligns a one-digit day with a second blank; a title needs none.
+  const auto date = [](int index) {
+    std::string text = SelectedDateText(DateOfDraw(index));
+    for (size_t at; (at = text.find("  ")) != std::string::npos;) text.erase(at, 1);
+    return text;
+  };
+  if (total == 1) return caption + ": the draw of " + date(0);
+  return caption + ": draws of " + date(0) + " to " + date(total - 1);
+}
 
 QImage FileActions::Picture(AnalyzerWindow& window) {
   platform_.FlushPaints();
@@ -111,7 +124,8 @@ std::optional<std::string> FileActions::WritePdf(AnalyzerWindow& window, const s
     if (!parts) return "cannot make the PDF for " + path + ": " + problem;
     QPainter painter;
     if (!painter.begin(&pdf)) return "cannot make the PDF for " + path;
-    parts->PaintFitted(painter, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())), svg);
+    parts->PaintFitted(painter, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())), svg,
+                       QString::fromStdString(PictureTitleLine(window.Caption(), state_.history)));
   }
   return SaveBytes(path, bytes);
 }
@@ -234,7 +248,8 @@ void FileActions::Print(AnalyzerWindow& window) {
     return;
   }
   const WindowHandle handle = window.Handle();
-  Tell(parts->Print(platform_.Frame(), QString::fromStdString(window.Caption()),
+  Tell(parts->Print(platform_.Frame(), FileNameOf(window.Caption()),
+                    QString::fromStdString(PictureTitleLine(window.Caption(), state_.history)),
                     [this, handle]() -> std::optional<QByteArray> {
                       // The window may have closed while the dialog was open.
                       AnalyzerWindow* still = platform_.GetDesktop().Find(handle);

@@ -18,6 +18,13 @@ namespace quintalis {
 class QtPlatform;
 class StoreSession;
 
+// The name a window's files are proposed under, by Save, Export and Print alike:
+// "Frequency Chart - Select Date" gives "frequency-chart-select-date".
+QString FileNameOf(const std::string& caption);
+// The line above a picture on paper: the window's caption and the dates the history spans
+// ("Frequency Analyzer: draws of Saturday April 11, 1992 to Monday February 17, 1997").
+std::string PictureTitleLine(const std::string& caption, const DrawHistory& history);
+
 class FileActions {
  public:
   FileActions(QtPlatform& platform, AppState& state) : platform_(platform), state_(state) {}

@@ -1,7 +1,10 @@
 // A window as the user sees it (its client image with the push buttons on it) written to
 // a PNG file: what the script's `shot` word does. The PNG is written here rather than by
-// Qt's writer, which has libpng try five filters on every row of a true-colour image: a
-// screen's flat colours need none, and a shot costs a few milliseconds instead of 15.
+// Qt's writer: given the same exact-palette image at its fastest deflate level, Qt's writer
+// took 2.6 ms instead of 1.5 for the Patterns screen (10 instead of 3.5 for the main window)
+// and put a whole headless shot at 1.41 times a bare Qt window instead of 1.31, over its goal
+// of 1.3. Qt's files are smaller (Patterns: 5.1 KB at its default level against 12.6 KB), so
+// "Save Picture..." uses Qt's writer, where the time matters less.
 #pragma once
 
 #include <QImage>

@@ -1,6 +1,8 @@
 #include "app/platform/key_shortcuts.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <algorithm>
 
@@ -20,7 +22,9 @@ KeyShortcuts::KeyShortcuts(FrameWindow& frame, Desktop& desktop, ButtonOnTop but
     // Before the focused push button sees them: it would take the arrow keys for itself.
     action->setShortcutContext(Qt::WindowShortcut);
     action->setEnabled(false);
-    connect(action, &QAction::triggered, this, [this, &binding] { Run(binding); });
+    connect(action, &QAction::triggered, this, [this, &binding] {
+      if (!Run(binding)) PassOn(binding);
+    });
     frame_.addAction(action);
     actions_[&binding] = action;
   }
@@ -32,9 +36,20 @@ void KeyShortcuts::Enable() {
 
 bool KeyShortcuts::Press(int keys) {
   const KeyBinding* binding = KeyBindingFor(keys);
-  if (!binding || !Does(*binding)) return false;
-  Run(*binding);
-  return true;
+  return binding && Run(*binding);
+}
+
+void KeyShortcuts::PassOn(const KeyBinding& binding) {
+  QWidget* focused = QApplication::focusWidget();
+  if (!focused || focused->window() != &frame_) return;
+  const auto modifiers = Qt::KeyboardModifiers(binding.keys & Qt::KeyboardModifierMask);
+  QKeyEvent press(QEvent::KeyPress, binding.keys & ~Qt::KeyboardModifierMask, modifiers,
+                  binding.types > ' ' ? QString(QChar(binding.types)) : QString());
+  // Delivered as a key press is, shortcuts first: the key's own must not take it again.
+  QAction* action = actions_.at(&binding);
+  action->setEnabled(false);
+  QApplication::sendEvent(focused, &press);
+  action->setEnabled(true);
 }
 
 bool KeyShortcuts::MenuOnTopHolds(int item) const {
@@ -50,7 +65,11 @@ bool KeyShortcuts::Does(const KeyBinding& binding) const {
   if (desktop_.Windows().empty()) return false;
   const AnalyzerWindow& top = desktop_.Topmost();
   const bool onMainWindow = &top == desktop_.MainWindow();
+  // Whether the window takes what is typed is known only when it is typed.
+  if (binding.types) return true;
   switch (binding.does) {
+    case KeyDoes::Type:
+      return false;
     case KeyDoes::PressButton: {
       if (onMainWindow && binding.screensOnly) return false;
       for (int id : binding.ids)
@@ -68,35 +87,44 @@ bool KeyShortcuts::Does(const KeyBinding& binding) const {
   return false;
 }
 
-void KeyShortcuts::Run(const KeyBinding& binding) {
-  if (!Does(binding)) return;
+bool KeyShortcuts::Run(const KeyBinding& binding) {
+  if (desktop_.Windows().empty()) return false;
+  if (binding.types && desktop_.TypeCharacter(binding.types)) return true;
   AnalyzerWindow& top = desktop_.Topmost();
+  const bool onMainWindow = &top == desktop_.MainWindow();
   switch (binding.does) {
-    case KeyDoes::PressButton:
+    case KeyDoes::Type:
+      return false;
+    case KeyDoes::PressButton: {
+      if (onMainWindow && binding.screensOnly) return false;
       for (int id : binding.ids)
         if (QPushButton* button = buttonOnTop_(id)) {
           button->click();
-          return;
+          return true;
         }
+      const auto& screens = binding.commandWithoutButton;
+      if (std::find(screens.begin(), screens.end(), top.Code()) == screens.end()) return false;
       desktop_.SendCommand(binding.ids.front());  // as a command without a control
-      return;
+      return true;
+    }
     case KeyDoes::ChooseMenuItem:
+      if (!MenuOnTopHolds(binding.ids.front())) return false;
       desktop_.ChooseMenuItem(top.Handle(), binding.ids.front());  // a greyed item does nothing
-      return;
+      return true;
     case KeyDoes::OpenOwnHelp:
       // The main menu's help has one item per screen, to pick from.
       if (const int help = top.Menu() ? OwnHelpCommand(*top.Menu()) : 0)
         desktop_.ChooseMenuItem(top.Handle(), help);
       else
-        frame_.OpenMenu(-1);
-      return;
+        return frame_.OpenMenu(-1);
+      return true;
     case KeyDoes::OpenMenuBar:
-      frame_.OpenMenu(0);
-      return;
+      return frame_.OpenMenu(0);
     case KeyDoes::Quit:
       RequestQuit(desktop_);
-      return;
+      return true;
   }
+  return false;
 }
 
 }  // namespace quintalis

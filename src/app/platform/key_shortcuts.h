@@ -1,8 +1,8 @@
 // The key table (keyboard.h) as Qt shortcuts of the frame: one action a key, active while
 // the frame is the active window and no pop-up menu or dialog holds the keys. A key is a
-// shortcut only where it does something on the window on top; elsewhere the focused
-// widget gets it as any other key. Enable follows the window stack; Press is the script's
-// way to the same action.
+// shortcut only where it can do something on the window on top; elsewhere, and where a key
+// that types was not taken, the focused widget gets it as any other key. Enable follows the
+// window stack; Press is the script's way to the same action.
 #pragma once
 
 #include <QObject>
@@ -31,8 +31,12 @@ class KeyShortcuts : public QObject {
   bool Press(int keys);
 
  private:
+  // Whether the key can do something on the window on top (typing may still be refused).
   bool Does(const KeyBinding& binding) const;
-  void Run(const KeyBinding& binding);
+  // Does what the key does; false when nothing took it.
+  bool Run(const KeyBinding& binding);
+  // The key to the focused widget of the frame, as it would have had it without shortcuts.
+  void PassOn(const KeyBinding& binding);
   bool MenuOnTopHolds(int item) const;
 
   FrameWindow& frame_;

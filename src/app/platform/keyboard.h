@@ -1,11 +1,12 @@
 // The one key table: every key the windows take, what it does on the window on top and the
-// name the script's `key` word and the menus give it. Escape leaves the screen, the arrow
-// and paging keys move a date screen's selection or the tested number, Return presses the
-// screen's main button, F1 opens help and F10 the menu bar, Ctrl+Q ends the program and the
-// other Ctrl keys choose an item of the top window's menu (Ctrl+K: "Check Numbers..." on
-// the main window). A key does exactly what its button or item does; on a window without
-// them the key is no shortcut there and goes to the focused widget as any other key.
-// The shortcuts themselves are made from this table (key_shortcuts.h).
+// name the script's `key` word, --help and the menus give it. Escape leaves the screen, the
+// arrow and paging keys move a date screen's selection or the tested number, Return presses
+// the screen's main button, F1 opens help and F10 the menu bar, Ctrl+Q ends the program and
+// the other Ctrl keys choose an item of the top window's menu (Ctrl+K: "Check Numbers..." on
+// the main window). Digits, Space, Backspace, Return and Enter type into the window on top
+// first (the number grids take numbers typed). A key does exactly what its button or item
+// does; where it does nothing it goes to the focused widget as any other key. The shortcuts
+// themselves are made from this table (key_shortcuts.h).
 #pragma once
 
 #include <string_view>
@@ -16,6 +17,7 @@
 namespace quintalis {
 
 enum class KeyDoes {
+  Type,            // only what it types (`types`)
   PressButton,     // the first of `ids` that the window has as a push button
   ChooseMenuItem,  // `ids[0]`, when the window's menu holds it (a greyed item does nothing)
   OpenOwnHelp,     // the window's own help; on the main window its Help pop-up
@@ -24,15 +26,18 @@ enum class KeyDoes {
 };
 
 struct KeyBinding {
-  std::string_view name;  // "Escape", "PageDown", "Ctrl+K"
+  std::string_view name;  // "Escape", "PageDown", "Ctrl+K", "7"
   int keys;               // a Qt key with its modifiers
   KeyDoes does;
-  std::vector<int> ids;  // buttons in order of preference, or the menu item
+  std::vector<int> ids = {};  // buttons in order of preference, or the menu item
   // The main window's buttons reuse screen button ids (its "Frequency Analyses" is the
   // entry screen's save): such a key means nothing there.
   bool screensOnly = false;
   // Screens without the button on which the key sends its command all the same.
   std::vector<Screen> commandWithoutButton = {};
+  // The character typed into the window on top before anything else: a digit, ' ', '\n'
+  // (Return, Enter) or '\b' (Backspace); 0 for a key that types nothing.
+  char types = 0;
 };
 
 const std::vector<KeyBinding>& KeyTable();
@@ -43,5 +48,8 @@ std::string_view KeyTextOfMenuItem(int menuItem);
 // The key combination of a name such as "Escape", "PageDown" or "Ctrl+K"; 0 for an unknown
 // name.
 int KeyNamed(std::string_view name);
+// Every name KeyNamed knows, the buttons' and the frame's keys first, the typing keys last:
+// what --help and the manual page list.
+std::vector<std::string_view> KeyNames();
 
 }  // namespace quintalis

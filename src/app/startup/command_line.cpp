@@ -4,8 +4,10 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include "app/platform/keyboard.h"
 #include "app/startup/program_identity.h"
-#include "screens/check_table.h"
+#include "app/startup/check_text.h"
+#include "shell/script_line.h"
 #include "store/import_reader.h"
 
 namespace quintalis {
@@ -61,15 +63,15 @@ const char kDescription[] =
     "\n"
     "Without options the program opens its main menu window.";
 
-const char kAfterOptions[] = R"(
-Script lines: button ID, menu ID, click X Y, key NAME, repaint, shot FILE, state,
-windows, menus, item ID, dialog, ok, png FILE, svg FILE, pdf FILE, figures FILE,
-import FILE [replace-differing], export FILE; '#' starts a comment.
-
+const char kKeys[] = R"(
 Keys in the windows: Escape leaves a screen; Left and Right move a date screen's
 selection by one draw, Page Up and Page Down by eight, Home and End to the first and
-the last draw; Up and Down change the tested number; Ctrl+K opens Check Numbers
-from the main window.
+the last draw; Up and Down change the tested number; Return and Enter press the
+screen's main button; F1 opens the help, F10 the menu bar; Alt+F4 closes the window
+on top as its Exit does. Ctrl+K opens Check Numbers from the main window, Ctrl+N
+the entry of the next draw, Ctrl+I imports draws and Ctrl+Q quits; on a screen Ctrl+S
+saves its picture, Ctrl+C copies it, Ctrl+E exports its figures and Ctrl+P prints it.
+On Enter New Data and Check Numbers digits pick numbers as clicks do.
 Exit status: 0 on success, 2 for a bad option or script line, 1 for other errors.
 )";
 
@@ -78,6 +80,28 @@ or a stored draw that the file gives otherwise (unless --replace-differing), not
 changes and the exit status is 1. Otherwise the store is replaced and the previous one
 kept beside it with .bak added to its name (history.csv.bak).
 )";
+
+// The title on a line of its own, then "  a, b, c" in lines of at most 80 characters.
+std::string WrappedList(const std::string& title, const std::vector<std::string>& items) {
+  std::string text = title + "\n", line = " ";
+  for (size_t i = 0; i < items.size(); ++i) {
+    const std::string item = " " + items[i] + (i + 1 < items.size() ? "," : "");
+    if (line.size() + item.size() > 80) {
+      text += line + "\n";
+      line = " ";
+    }
+    line += item;
+  }
+  return text + line + "\n";
+}
+
+// The script's words and key names from the tables the script runner reads them with.
+std::string ScriptHelp() {
+  std::vector<std::string> keys;
+  for (std::string_view name : KeyNames()) keys.emplace_back(name);
+  return "\n" + WrappedList("Script lines (one a line; '#' starts a comment):", ScriptWordForms()) +
+         WrappedList("Key names for 'key NAME':", keys);
+}
 
 void Describe(QCommandLineParser& parser, const ProgramOptions& options) {
   parser.setApplicationDescription(kDescription);
@@ -178,7 +202,7 @@ std::string HelpText() {
   // Without an application object the parser cannot know the program's name.
   QString text = parser.helpText();
   text.replace("<executable_name>", kProgramCommand);
-  return Text(text) + kAfterOptions + "\nResults files for --import:\n" +
+  return Text(text) + ScriptHelp() + kKeys + "\nResults files for --import:\n" +
          std::string(AcceptedImportForms()) + kImportRules;
 }
 

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "store/history_file.h"
-#include "screens/check_table.h"
+#include "app/startup/check_text.h"
 #include "store/store_import.h"
 
 namespace quintalis {
@@ -95,6 +95,9 @@ int ImportFromCommandLine(StoreSession& store, const Options& options, std::ostr
   const ImportFile file = ReadImportFile(options.importPath);
   const ImportResult result = ImportIntoStore(store, *held, file, options.replaceDiffering);
   out << ImportOutcomeText(result);
+  const ImportPlan& plan = result.plan;
+  if (plan.errors.empty() && !plan.gap && !plan.differing.empty() && !plan.replaceDiffering)
+    out << "To replace the stored draws by the file's, import again with --replace-differing.\n";
   err << ImportErrorText(result.plan);
   if (result.save.error) err << kProgramName << *result.save.error << "\n";
   return result.refused ? 1 : 0;

@@ -1,6 +1,7 @@
 // Program entry: options, the history to start from, then the windows on the desktop or
 // a headless script run.
 #include <QApplication>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,8 +13,8 @@
 #include "app/platform/display_check.h"
 #include "app/files/file_actions.h"
 #include "app/startup/history_startup.h"
-#include "app/files/optional_parts.h"
 #include "app/startup/program_identity.h"
+#include "app/startup/raise_request.h"
 #include "app/platform/qt_platform.h"
 #include "app/platform/quiet_messages.h"
 #include "app/platform/screen_zoom.h"
@@ -90,11 +91,9 @@ int main(int argc, char** argv) {
     lock = std::make_unique<SingleInstanceLock>();
     if (!lock->Acquired()) {
       // From a launcher nothing would seem to happen: the running copy comes to the front.
-      QCoreApplication asker(argc, argv);
-      QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
-      if (token.isEmpty()) token = qgetenv("DESKTOP_STARTUP_ID");
-      if (OptionalParts* parts = TheOptionalParts())
-        parts->AskRunningCopyToRaise(QString::fromStdString(InstanceSocketPath()), token);
+      const char* token = std::getenv("XDG_ACTIVATION_TOKEN");
+      if (!token || !*token) token = std::getenv("DESKTOP_STARTUP_ID");
+      AskRunningCopyToRaise(InstanceSocketPath(), token ? token : "");
       return 0;
     }
   } else {
@@ -114,9 +113,12 @@ int main(int argc, char** argv) {
   }
   // Without --zoom the windows open as large as the screen holds them; scripts keep the
   // drawings' own size.
-  if (auto warning = SetUpZoom(options.zoom, !options.headless, argc, argv))
-    std::cerr << "quintalis: " << *warning << "\n";
+  PrepareZoom(options.zoom, !options.headless);
   std::optional<QApplication> app(std::in_place, argc, argv);
+  // Qt sets the C library's locale from the environment; the screens and their figures write
+  // numbers in the program's one form, with a point, whatever it is. Qt's dialogs still follow
+  // the user's locale, which QLocale reads for itself.
+  std::setlocale(LC_NUMERIC, "C");
   // With its platform loaded a headless run needs no plugin: it reads and writes every
   // picture itself, and the style's icons would otherwise load every image-format plugin.
   if (options.headless) QCoreApplication::setLibraryPaths({});
@@ -127,6 +129,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (auto warning = ApplyZoom(options.zoom, !options.headless))
+    std::cerr << "quintalis: " << *warning << "\n";
   ApplyProgramIdentity(!options.headless);
   // Every picture is drawn in the built-in fonts; never in a stand-in.
   if (auto error = CheckBuiltinFonts()) {
@@ -156,10 +160,7 @@ int main(int argc, char** argv) {
     return scriptResult == 0 && store.SaveFailed() ? 1 : scriptResult;
   }
   ShowLoadProblemLater(store, *window);
-  std::string partsProblem;
-  if (OptionalParts* parts = TheOptionalParts(&partsProblem))
-    parts->ListenForRaiseRequests(QString::fromStdString(InstanceSocketPath()), *window);
-  else  // the program runs on; printing says why it cannot, and a second copy just ends
-    std::cerr << "quintalis: " << partsProblem << "\n";
+  if (const std::string socket = InstanceSocketPath(); !socket.empty())
+    new RaiseServer(socket, *window);  // the window owns it
   return app->exec();
 }

@@ -156,7 +156,8 @@ std::string ScriptRunner::RunWindowWord(const ScriptLine& step) {
       const AnalyzerWindow* holder = nullptr;
       for (AnalyzerWindow* window : desktop.Windows()) {
         if (!window->Menu()) continue;
-        const std::vector<int> ids = CommandIdsOf(*window->Menu());
+        std::vector<int> ids = CommandIdsOf(*window->Menu());
+        for (int fileId : FileCommandIdsOf(*window->Menu())) ids.push_back(fileId);
         if (std::find(ids.begin(), ids.end(), id) != ids.end()) holder = window;
       }
       if (!holder) return "no menu of an open window holds item " + std::to_string(id);
@@ -192,8 +193,8 @@ void ScriptRunner::PrintState(const AppState& s) {
        << "\nClickX=" << s.ClickX << "\nClickY=" << s.ClickY
        << "\nRandomSet=" << SetText(s.RandomSet)
        << "\nEntrySelection=" << SetText(s.EntrySelection)
-       << "\nSelectedDateText=" << QuotedText(s.SelectedDateText)
-       << "\nSelectedDateCountText=" << QuotedText(s.SelectedDateCountText) << "\n";
+       << "\nSelectedDateText=" << QuotedText(s.SelectedDateText())
+       << "\nSelectedDateCountText=" << QuotedText(s.SelectedDateCountText()) << "\n";
 }
 
 void ScriptRunner::PrintWindows(Desktop& desktop) {

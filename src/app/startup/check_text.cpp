@@ -1,4 +1,4 @@
-#include "screens/check_table.h"
+#include "app/startup/check_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,8 +10,6 @@ namespace quintalis {
 
 namespace {
 constexpr int kLabelWidth = 10, kColumnWidth = 8;
-constexpr int kDateWidth = 29;  // the longest date text and a blank
-constexpr const char* kWindowHeadings[kCheckWindows] = {"All", "208", "104", "52", "26", "13"};
 
 std::string Quoted(std::string_view text) {
   return "'" + std::string(text) + "'";
@@ -76,17 +74,11 @@ std::optional<std::string> ReadNumberSet(std::string_view text, std::vector<Numb
   return std::nullopt;
 }
 
-std::string PickedSetText(const std::vector<int>& set) {
-  std::string text;
-  for (int n : set) text += (text.empty() ? "" : " ") + std::to_string(n);
-  return text;
-}
-
 std::string CheckTableText(const DrawHistory& history, const CheckFigures& f) {
   std::string text = "Numbers: " + PickedSetText(f.set) + "\n";
   text += TableRow("Window", f, [](const CheckWindow&, int w) {
-    return std::string(kColumnWidth - std::string_view(kWindowHeadings[w]).size(), ' ') +
-           kWindowHeadings[w];
+    return std::string(kColumnWidth - std::string_view(kCheckWindowHeadings[w]).size(), ' ') +
+           kCheckWindowHeadings[w];
   });
   text += TableRow("Draws", f, [](const CheckWindow& w, int) { return IntText(w.draws, kColumnWidth); });
   const std::vector<int> levels = ShownLevels(static_cast<int>(f.set.size()));
@@ -104,7 +96,7 @@ std::string CheckTableText(const DrawHistory& history, const CheckFigures& f) {
   text += "Latest draws with 3 or more matches:";
   text += f.latestHits.empty() ? " none\n" : "\n";
   for (int index : f.latestHits)
-    text += "  " + PadRight(DateText(index), kDateWidth) +
+    text += "  " + PadRight(DateText(index), kHitDateWidth) +
             DrawNumbersText(history.ArchiveDraw(index), f.set) + "\n";
   return text;
 }
