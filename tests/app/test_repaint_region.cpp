@@ -1,12 +1,13 @@
 // What the window shows after a repaint that updates only what the drawing passes touched,
-// outside the push buttons: the window's own pixels on the offscreen screen, as Qt's paint
+// outside the push buttons: the window's own pixels in its backing store, as Qt's paint
 // events left them, against the client image with its buttons (what a shot writes). A
 // region left out that should have been repainted shows there as stale pixels.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QScreen>
+#include <QBackingStore>
+#include <qpa/qplatformbackingstore.h>
 #include <QTest>
 
 #include "app/files/shot.h"
@@ -18,6 +19,13 @@
 
 namespace quintalis {
 namespace {
+
+// Built a second time with QUINTALIS_TEST_ZOOM ("2"): the same on a zoomed screen, where the
+// window shows the drawing from a copy at the device's pixels.
+#ifdef QUINTALIS_TEST_ZOOM
+#define RepaintRegion RepaintRegionZoomed
+[[maybe_unused]] const bool kZoomed = qputenv("QT_SCALE_FACTOR", QUINTALIS_TEST_ZOOM);
+#endif
 
 // Made before the platform's widgets.
 struct WithApplication {
@@ -52,21 +60,30 @@ class RepaintRegion : public ::testing::Test, WithApplication {
   }
 
   // The client's pixels as the window shows them, against its shot.
+  // Zoomed, each pixel of the drawing is a block of device pixels; the buttons' captions are
+  // drawn at the device's pixels there, and only the drawing around them is compared.
   void ExpectWindowShowsTheDrawing(const char* after) {
     ClientWidget& client = *platform_.ClientOf(GetDesktop().Topmost());
-    const QPoint origin = client.mapTo(&platform_.Frame(), QPoint(0, 0));
+    const int zoom = qRound(platform_.Frame().devicePixelRatioF());
+    const QPoint origin = client.mapTo(&platform_.Frame(), QPoint(0, 0)) * zoom;
+    // The window's backing store as Qt's paint events left it, at the device's pixels.
     const QImage shown = platform_.Frame()
-                             .screen()
-                             ->grabWindow(platform_.Frame().winId())
-                             .toImage()
-                             .copy(QRect(origin, client.size()))
+                             .backingStore()
+                             ->handle()
+                             ->toImage()
+                             .copy(QRect(origin, client.size() * zoom))
                              .convertToFormat(QImage::Format_RGB32);
     const QImage shot = ShotImage(client).convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shown.size(), shot.size()) << after;
+    ASSERT_EQ(shown.size(), shot.size()) << after;  // both at the device's pixels
+    QRegion buttons;
+    if (zoom > 1)
+      for (const QWidget* button : client.findChildren<QWidget*>()) buttons += button->geometry();
     int differing = 0;
-    for (int y = 0; y < shot.height(); ++y)
-      for (int x = 0; x < shot.width(); ++x) differing += shown.pixel(x, y) != shot.pixel(x, y);
-    EXPECT_EQ(differing, 0) << after;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x)
+        if (!buttons.contains(QPoint(x / zoom, y / zoom)))
+          differing += shown.pixel(x, y) != shot.pixel(x, y);
+    EXPECT_EQ(differing, 0) << after << " at zoom " << zoom;
   }
 
   AppState state_;

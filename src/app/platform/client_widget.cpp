@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <cstring>
 
 #include "app/platform/qt_platform.h"
 #include "draw/qt_surface.h"
@@ -90,13 +91,59 @@ void ClientWidget::MarkForPaint(Rect, bool erase) {
 
 void ClientWidget::ShowDrawing(const QRect& touched) {
   drawn_ |= touched & rect();
-  update(drawingRegion_ & drawn_);
+  changed_ |= touched & rect();
+  update(drawingRegion_ & changed_);
 }
 
 void ClientWidget::BeginPaint() {
-  if (erase_) Image().fill(ToQColor(Colour::LightGrey));
+  if (erase_) {
+    Image().fill(ToQColor(Colour::LightGrey));
+    changed_ |= drawn_;  // whatever was drawn is blank now
+  }
   pending_ = false;
   erase_ = false;
+}
+
+namespace {
+
+// Each of `count` pixels `zoom` times; a zoom known when compiled lets the compiler
+// vectorise the copy.
+template <int kZoom>
+void WidenRow(const quint32* from, quint32* to, int count) {
+  for (int x = 0; x < count; ++x)
+    for (int k = 0; k < kZoom; ++k) to[kZoom * x + k] = from[x];
+}
+
+void WidenRow(const quint32* from, quint32* to, int count, int zoom) {
+  switch (zoom) {
+    case 2:
+      return WidenRow<2>(from, to, count);
+    case 3:
+      return WidenRow<3>(from, to, count);
+    case 4:
+      return WidenRow<4>(from, to, count);
+    default:
+      for (int x = 0; x < count; ++x)
+        for (int k = 0; k < zoom; ++k) to[zoom * x + k] = from[x];
+  }
+}
+
+}  // namespace
+
+// A plain copy of each pixel into its block: Qt's own scaling (QImage::scaled, QPainter)
+// takes three to four times as long for the same pixels.
+void ClientWidget::ShowInDevicePixels(const QRect& area, int zoom) {
+  const QImage& image = Image();
+  const QRect part = area & rect();
+  const size_t blockRow = sizeof(quint32) * static_cast<size_t>(part.width() * zoom);
+  uchar* const shown = shown_.bits();  // detached once, not at every row
+  const qsizetype stride = shown_.bytesPerLine();
+  for (int y = part.top(); y <= part.bottom(); ++y) {
+    const auto* from = reinterpret_cast<const quint32*>(image.constScanLine(y)) + part.left();
+    uchar* first = shown + y * zoom * stride + sizeof(quint32) * part.left() * zoom;
+    WidenRow(from, reinterpret_cast<quint32*>(first), part.width(), zoom);
+    for (int k = 1; k < zoom; ++k) std::memcpy(first + k * stride, first, blockRow);
+  }
 }
 
 void ClientWidget::paintEvent(QPaintEvent* event) {
@@ -108,9 +155,27 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
   // rectangle the image is copied, clipped to the whole region it is blended span by span
   // on other threads, four times slower.
   const QImage& image = Image();
+  const double ratio = devicePixelRatioF();
+  const int zoom = static_cast<int>(ratio);
+  if (zoom < 2 || zoom != ratio) {
+    shown_ = QImage();
+    for (const QRect& rect : event->region()) {
+      painter.setClipRect(rect);
+      painter.drawImage(rect, image, rect);
+    }
+    changed_ = QRect();
+    return;
+  }
+  if (shown_.size() != image.size() * zoom) {
+    shown_ = QImage(image.size() * zoom, QImage::Format_RGB32);
+    shown_.setDevicePixelRatio(zoom);
+    changed_ = rect();
+  }
+  if (!changed_.isEmpty()) ShowInDevicePixels(changed_, zoom);
+  changed_ = QRect();
   for (const QRect& rect : event->region()) {
     painter.setClipRect(rect);
-    painter.drawImage(rect, image, rect);
+    painter.drawImage(QRectF(rect), shown_, QRectF(rect.topLeft() * zoom, rect.size() * zoom));
   }
 }
 

@@ -32,7 +32,9 @@ class ClientWidget : public QWidget {
   // while it is covered (1.1 MiB a window).
   void ReleaseImage() {
     image_ = QImage();
+    shown_ = QImage();
     drawn_ = QRect();
+    changed_ = QRect();
   }
   // The window's picture (the main window's emblem) made ready for painting once, when the
   // window opens, and kept as long as it is open; null for a window without one.
@@ -67,6 +69,13 @@ class ClientWidget : public QWidget {
   std::map<int, QPushButton*> buttons_;
   QRegion drawingRegion_;  // the client less its push buttons
   QRect drawn_;            // around every pixel drawn since the image was made; the rest is blank
+  QRect changed_;          // around the pixels changed since the window last showed them
+  // The image at the window's device pixels on a zoomed screen, each pixel of the drawing a
+  // block: Qt copies it onto the window, where scaling the image at every paint took seven
+  // times as long. Kept up to date from the image after each drawing pass.
+  QImage shown_;
+  // Brings `area` of shown_ up to date from the image, at `zoom` device pixels a pixel.
+  void ShowInDevicePixels(const QRect& area, int zoom);
   bool pending_ = false;
   bool erase_ = false;
 };
