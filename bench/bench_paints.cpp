@@ -73,7 +73,8 @@ class RunningProgram {
   }
 
   // A repaint as the event loop runs it, up to the window's own paint events: false when
-  // they did not come within a second.
+  // they did not come within a second. (A script's `repaint` lines, one after another,
+  // settle one turn of the loop each, and Qt merges about every other update into the next.)
   bool RepaintThroughEvents() {
     const int before = paintEvents_.count;
     platform_.Invalidate(Top(), kWholeClient, true);
