@@ -3,7 +3,9 @@
 #include "screens/check_numbers.h"
 #include "screens/conjunction_analyzer.h"
 #include "screens/date_selection.h"
+#include "screens/draw_statistics.h"
 #include "screens/enter_new_data.h"
+#include "screens/fairness_test.h"
 #include "screens/frequency_analyzer.h"
 #include "screens/frequency_chart.h"
 #include "screens/overdue_chart.h"
@@ -34,6 +36,8 @@ std::string DescribeScreen(Screen code, const AppState& s) {
     case Screen::TrendGraph: return TrendGraphDescription(s);
     case Screen::EnterNewData: return EnterNewDataDescription(s);
     case Screen::CheckNumbers: return CheckNumbersDescription(s);
+    case Screen::DrawStatistics: return DrawStatisticsDescription(s);
+    case Screen::FairnessTest: return FairnessTestDescription(s);
   }
   return "";
 }

@@ -75,6 +75,24 @@ TEST(ScreenDescription, CheckNumbersTellsTheSetAndItsMatches) {
       << text;
 }
 
+TEST(ScreenDescription, StatisticsScreensTellTheirFiguresAndVerdicts) {
+  ScreenHarness h;
+  h.Menu(cmDrawStatistics);
+  EXPECT_EQ(Describe(h).rfind("Odd numbers in a draw over All 455 Draws, observed against "
+                              "expected: 0: 10 against 8.7, 1: 57 against 60.0, ",
+                              0),
+            0u)
+      << Describe(h);
+  h.Button(cmExit);
+  h.Menu(cmFairnessTest);
+  h.Button(cm208Draws);
+  EXPECT_EQ(Describe(h).rfind("Fairness tests over Past 208 Draws. frequency: Unusual for a fair "
+                              "game (p = 0.0245)",
+                              0),
+            0u)
+      << Describe(h);
+}
+
 TEST(ScreenDescription, FiguresFollowTheWindowChosen) {
   ScreenHarness h;
   h.Button(cmFrequencyAnalyses);

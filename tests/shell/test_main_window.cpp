@@ -137,6 +137,10 @@ TEST(MainWindow, ScreenButtonsAndExitProgramDoNothingWhileAScreenIsOpen) {
                                    cmRandomGeneratorHelp,
                                    cmCheckNumbers,
                                    cmCheckNumbersHelp,
+                                   cmDrawStatistics,
+                                   cmDrawStatisticsHelp,
+                                   cmFairnessTest,
+                                   cmFairnessTestHelp,
                                    cmEnterNextDraw};
   EXPECT_EQ(h.GetDesktop().GreyedItems(main), expectedGrey);
   for (int id = cmFrequencyAnalyses; id <= cmExitProgram; ++id) {

@@ -4,13 +4,15 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTimer>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <iostream>
 #include <sstream>
@@ -26,6 +28,7 @@
 #include "draw/svg_surface.h"
 #include "history/schedule.h"
 #include "store/history_file.h"
+#include "store/output_file.h"
 #include "store/store_session.h"
 #include "resources/command_ids.h"
 #include "shell/desktop.h"
@@ -34,13 +37,12 @@ namespace quintalis {
 
 namespace {
 
-// Replaces the file at `path` by `bytes` whole: the old file stays until the new one is
-// complete.
-std::optional<std::string> SaveBytes(const std::string& path, const QByteArray& bytes) {
-  QSaveFile file(QString::fromStdString(path));
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-    return std::nullopt;
-  return "cannot write " + path + ": " + file.errorString().toStdString();
+// True when `path` names the store (the same file, through any links).
+bool IsTheStore(const std::string& path, const StoreSession* store) {
+  if (!store || store->Location().path.empty()) return false;
+  struct stat target, stored;
+  return ::stat(path.c_str(), &target) == 0 && ::stat(store->Location().path.c_str(), &stored) == 0 &&
+         target.st_dev == stored.st_dev && target.st_ino == stored.st_ino;
 }
 
 // The push buttons as the picture shows them: a framed face with its caption centred.
@@ -93,6 +95,17 @@ QByteArray FileActions::SvgPicture(AnalyzerWindow& window) {
   platform_.PaintInto(window, svg);
   DrawButtons(svg, window.Buttons());
   return svg.Finish();
+}
+
+// Replaces the file at `path` by `bytes` whole: the old file stays until the new one is
+// complete and on disk. The store itself is never written over: only saves replace it.
+std::optional<std::string> FileActions::SaveBytes(const std::string& path,
+                                                  const QByteArray& bytes) const {
+  if (path.find('\0') != std::string::npos) return "a file name cannot hold a NUL byte";
+  if (IsTheStore(path, store_))
+    return path + " is the draw history store, which only the program's saves replace; "
+                  "nothing was written";
+  return ReplaceFileWhole(path, std::string_view(bytes.constData(), bytes.size()));
 }
 
 std::optional<std::string> FileActions::WritePng(AnalyzerWindow& window, const std::string& path) {
@@ -155,6 +168,10 @@ ImportResult FileActions::Import(const ImportFile& file, bool replaceDiffering) 
   ImportResult result = ImportIntoStore(store_ ? *store_ : memoryOnly,
                                         state_.history.DrawArchive(), file, replaceDiffering);
   if (result.imported) {
+    // The import went on top of what another copy stored meanwhile: that is held too.
+    if (store_)
+      if (std::optional<std::vector<Draw>> merged = store_->TakeInStore(result.archive))
+        result.archive = std::move(*merged);
     state_.history = DrawHistory(result.archive);
     state_.history.BuildRecentTable();
     // The import stored the whole history, draws of a failed save before it included.
@@ -265,7 +282,7 @@ QString FileActions::Suggested(const QString& fileName) const {
 
 std::string FileActions::Chosen(const QString& path) {
   folder_ = QFileInfo(path).absolutePath();
-  return path.toLocal8Bit().toStdString();
+  return QFile::encodeName(path).toStdString();  // the bytes the dialog read the name from
 }
 
 void FileActions::Tell(const std::optional<std::string>& error) {

@@ -1,6 +1,7 @@
 // The File menu's work on the Qt desktop: a window's picture as PNG, SVG or PDF, on the
 // clipboard or on the printer, its figures as CSV, and the draws in (import) and out
-// (export). Every file is replaced whole (QSaveFile) and every failure names the file.
+// (export). Every file is replaced whole (see output_file.h), never the store itself, and
+// every failure names the file.
 // The menu's items ask for the file in a dialog; headless scripts call the writers directly.
 #pragma once
 
@@ -61,6 +62,7 @@ class FileActions {
   void ImportFromDialog();
   void Print(AnalyzerWindow& window);
   void Tell(const std::optional<std::string>& error);
+  std::optional<std::string> SaveBytes(const std::string& path, const QByteArray& bytes) const;
   // The folder a file dialog opens in: the last one chosen, at first the home folder.
   QString Suggested(const QString& fileName) const;
   std::string Chosen(const QString& path);

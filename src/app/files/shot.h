@@ -9,6 +9,8 @@
 
 #include <QImage>
 #include <QString>
+#include <optional>
+#include <string>
 
 namespace quintalis {
 
@@ -18,7 +20,11 @@ class ClientWidget;
 QImage ShotImage(ClientWidget& client);
 // The image's pixels, opaque, as PNG: an exact palette of at most 256 colours, or 24-bit RGB
 // when it has more; unfiltered rows, fast deflate. False when the file cannot be written.
+// The file is replaced whole (see output_file.h); the std::string forms take the path's
+// bytes as they are and say what went wrong.
 bool WritePng(const QImage& image, const QString& path);
 bool WriteShot(ClientWidget& client, const QString& path);
+std::optional<std::string> WritePng(const QImage& image, const std::string& path);
+std::optional<std::string> WriteShot(ClientWidget& client, const std::string& path);
 
 }  // namespace quintalis

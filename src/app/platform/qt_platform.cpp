@@ -92,6 +92,7 @@ void QtPlatform::WindowClosed(AnalyzerWindow& window) {
   // The window underneath is uncovered: it is erased and repaints.
   if (!desktop_->Windows().empty()) Invalidate(desktop_->Topmost(), kWholeClient, true);
   RebuildFrame();
+  if (desktop_->Windows().size() == 1 && mainUncovered_) desktop_->WhenIdle(mainUncovered_);
 }
 
 void QtPlatform::Invalidate(AnalyzerWindow& window, Rect area, bool erase) {

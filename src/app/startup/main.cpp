@@ -19,6 +19,7 @@
 #include "app/platform/quiet_messages.h"
 #include "app/platform/screen_zoom.h"
 #include "app/startup/script_runner.h"
+#include "app/startup/store_follower.h"
 #include "draw/qt_fonts.h"
 #include "shell/geometry.h"
 #include "system/single_instance.h"
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
   StoreSession store(StoreLocationFor(options));
   if (options.dumpHistory) return DumpHistory(store, fileno(stdout), std::cerr);
   if (!options.checkSets.empty()) return PrintChecks(store, options.checkSets, std::cout, std::cerr);
+  if (options.stats) return PrintDrawStatistics(store, std::cout, std::cerr);
+  if (options.fairness) return PrintFairnessTests(store, std::cout, std::cerr);
   if (!options.importPath.empty()) return ImportFromCommandLine(store, options, std::cout, std::cerr);
   if (!options.exportPath.empty()) return ExportHistory(store, options.exportPath, std::cerr);
   if (!options.headless) {
@@ -154,6 +157,12 @@ int main(int argc, char** argv) {
   platform.Start();
   QWidget* window = options.headless ? nullptr : &platform.Frame();
   SaveOnEveryChange(state, store, window);
+  // What another copy stored, or what a save merged in, is taken in from the main window.
+  StoreFollower follower(state, store, platform);
+  state.historyChanged = [save = state.historyChanged, &follower](const DrawHistory& history) {
+    save(history);
+    follower.Check();
+  };
   if (options.headless) {
     const int scriptResult = RunScript(platform, options.script);
     // A script whose save failed did not do what it was meant to.
