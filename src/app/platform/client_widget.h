@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <map>
 #include <string>
@@ -29,7 +30,12 @@ class ClientWidget : public QWidget {
   QImage& Image();
   // A covered window's drawing is erased when it is uncovered, so its pixels are given back
   // while it is covered (1.1 MiB a window).
-  void ReleaseImage() { image_ = QImage(); }
+  void ReleaseImage() {
+    image_ = QImage();
+    shown_ = QImage();
+    drawn_ = QRect();
+    changed_ = QRect();
+  }
   // The window's picture (the main window's emblem) made ready for painting once, when the
   // window opens, and kept as long as it is open; null for a window without one.
   const Bitmap* PictureSource() const { return pictureSource_; }
@@ -41,6 +47,10 @@ class ClientWidget : public QWidget {
   void DescriptionChanged();
 
   void MarkForPaint(Rect area, bool erase);
+  // Shows the image anew after a drawing pass that drew within `touched`: whatever has been
+  // drawn since the image was made (an erase may have cleared any of it), outside the push
+  // buttons, which repaint themselves when their own state changes.
+  void ShowDrawing(const QRect& touched);
   bool PaintPending() const { return pending_; }
   // Clears the pending mark; erases the image first when the mark asked for it.
   void BeginPaint();
@@ -57,6 +67,15 @@ class ClientWidget : public QWidget {
   const Bitmap* pictureSource_ = nullptr;
   QImage readyPicture_;
   std::map<int, QPushButton*> buttons_;
+  QRegion drawingRegion_;  // the client less its push buttons
+  QRect drawn_;            // around every pixel drawn since the image was made; the rest is blank
+  QRect changed_;          // around the pixels changed since the window last showed them
+  // The image at the window's device pixels on a zoomed screen, each pixel of the drawing a
+  // block: Qt copies it onto the window, where scaling the image at every paint took seven
+  // times as long. Kept up to date from the image after each drawing pass.
+  QImage shown_;
+  // Brings `area` of shown_ up to date from the image, at `zoom` device pixels a pixel.
+  void ShowInDevicePixels(const QRect& area, int zoom);
   bool pending_ = false;
   bool erase_ = false;
 };
