@@ -14,9 +14,10 @@ namespace quintalis {
 
 namespace {
 
-// Steps of work (one M-subset or ticket looked at) a second on the machine it was tuned on:
-// the budget in steps keeps a seed's result the same however busy the machine is.
-constexpr double kWorkPerSecond = 80e6;
+// Steps of work (one M-subset or ticket looked at) a second on the machine it was tuned on,
+// busy with other work: the budget in steps keeps a seed's result the same however busy the
+// machine is.
+constexpr double kWorkPerSecond = 65e6;
 // The exact greedy keeps a gain per candidate ticket; past this many candidate-subset
 // pairs it picks among sampled candidates for the first unmet subset instead.
 constexpr std::int64_t kExactGreedyPairs = 60'000'000;

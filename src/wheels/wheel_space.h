@@ -139,7 +139,10 @@ class Wheel {
   std::int64_t metByTicket_ = 0;
 };
 
-// When to stop: the budget of work, the clock and the watcher's cancel.
+// When to stop: the budget of work, the watcher's cancel, and the clock, which stops only a
+// search that ran half as long again as its time (on a much slower or busier machine), so
+// that as a rule the work decides and a seed gives the same tickets.
+inline constexpr double kClockMargin = 1.5;
 class Budget {
  public:
   Budget(std::uint64_t work, double seconds, WheelControl* control)
@@ -155,9 +158,10 @@ class Budget {
     if (control_ && control_->cancel.load(std::memory_order_relaxed)) return cancelled_ = true;
     if (++calls_ % 64 != 0) return timeUp_;
     const double elapsed = Elapsed();
-    timeUp_ = elapsed >= seconds_ * share_;
+    timeUp_ = elapsed >= seconds_ * kClockMargin * share_;
     if (control_) {
-      const double share = std::max(static_cast<double>(spent_) / limit_, elapsed / seconds_);
+      const double share =
+          std::max(static_cast<double>(spent_) / limit_, elapsed / (seconds_ * kClockMargin));
       control_->permille.store(static_cast<int>(std::min(1.0, share) * 1000));
     }
     return timeUp_;
