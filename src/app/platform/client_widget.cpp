@@ -65,6 +65,12 @@ QImage& ClientWidget::Image() {
   return image_;
 }
 
+void ClientWidget::AdoptImage(QImage pixels) {
+  if (image_.isNull() && pixels.size() == QSize(kClientWidth, kClientHeight) &&
+      pixels.format() == QImage::Format_RGB32)
+    image_ = std::move(pixels);
+}
+
 QPushButton* ClientWidget::Button(int id) const {
   auto it = buttons_.find(id);
   return it == buttons_.end() ? nullptr : it->second;

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "shell/analyzer_window.h"
 #include "shell/geometry.h"
@@ -25,11 +26,13 @@ class ClientWidget : public QWidget {
   ClientWidget(QtPlatform& platform, const AnalyzerWindow& window, QWidget* parent);
 
   WindowHandle Handle() const { return handle_; }
-  // The drawing; made again, blank, after ReleaseImage.
+  // The drawing; made again, blank, after TakeImage.
   QImage& Image();
-  // A covered window's drawing is erased when it is uncovered, so its pixels are given back
-  // while it is covered (1.1 MiB a window).
-  void ReleaseImage() { image_ = QImage(); }
+  // A covered window's drawing is erased when it is uncovered, so its pixels go, while it
+  // is covered, to the window on top (1.1 MiB a window): a null image when it has none.
+  QImage TakeImage() { return std::exchange(image_, QImage()); }
+  // Takes `pixels` for the drawing when they fit; the first paint erases them.
+  void AdoptImage(QImage pixels);
   // The window's picture (the main window's emblem) made ready for painting once, when the
   // window opens, and kept as long as it is open; null for a window without one.
   const Bitmap* PictureSource() const { return pictureSource_; }

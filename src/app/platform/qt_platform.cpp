@@ -265,10 +265,12 @@ ClientWidget* QtPlatform::ClientOf(WindowHandle window) const {
 }
 
 void QtPlatform::WindowOpened(AnalyzerWindow& window) {
-  // The windows underneath are covered from now on; given back first, their pixels make
-  // room for the new window's.
-  for (auto& [handle, covered] : clients_) covered->ReleaseImage();
+  // The windows underneath are covered from now on: their pixels become the new window's.
+  QImage pixels;
+  for (auto& [handle, covered] : clients_)
+    if (QImage taken = covered->TakeImage(); pixels.isNull()) pixels = std::move(taken);
   auto* client = new ClientWidget(*this, window, frame_->centralWidget());
+  client->AdoptImage(std::move(pixels));
   clients_[window.Handle()] = client;
   client->MarkForPaint(kWholeClient, true);
   RebuildFrame();
@@ -276,13 +278,19 @@ void QtPlatform::WindowOpened(AnalyzerWindow& window) {
 }
 
 void QtPlatform::WindowClosed(AnalyzerWindow& window) {
+  QImage pixels;
   if (ClientWidget* client = ClientOf(window)) {
+    pixels = client->TakeImage();
     client->hide();
     client->deleteLater();
   }
   clients_.erase(window.Handle());
-  // The window underneath is uncovered: it is erased and repaints.
-  if (!desktop_->Windows().empty()) Invalidate(desktop_->Topmost(), kWholeClient, true);
+  // The window underneath is uncovered: it is erased and repaints, in the closed one's pixels.
+  if (!desktop_->Windows().empty()) {
+    if (ClientWidget* uncovered = ClientOf(desktop_->Topmost()))
+      uncovered->AdoptImage(std::move(pixels));
+    Invalidate(desktop_->Topmost(), kWholeClient, true);
+  }
   RebuildFrame();
 }
 
