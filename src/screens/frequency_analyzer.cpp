@@ -3,6 +3,7 @@
 #include "draw/number_text.h"
 #include "history/windows.h"
 #include "screens/count_chart.h"
+#include "screens/figure_cells.h"
 #include "screens/screen_parts.h"
 #include "screens/description_text.h"
 
@@ -77,7 +78,7 @@ void FrequencyAnalyzerWindow::Paint(Surface& surface) {
 
 FigureTable FrequencyAnalyzerFigureTable(const AppState& state) {
   const FrequencyFigures figures = ComputeFrequencyFigures(state.history, state.WindowChoice);
-  FigureTable table{{"number", "count"}, {}};
+  FigureTable table{{"number", "count " + WindowPhrase(state.WindowChoice)}, {}};
   for (int n = kLowestNumber; n <= kHighestNumber; ++n)
     table.rows.push_back({std::to_string(n), std::to_string(figures.counts[n])});
   return table;

@@ -3,7 +3,9 @@
 #include "screens/check_numbers.h"
 #include "screens/conjunction_analyzer.h"
 #include "screens/date_selection.h"
+#include "screens/draw_statistics.h"
 #include "screens/enter_new_data.h"
+#include "screens/fairness_test.h"
 #include "screens/frequency_analyzer.h"
 #include "screens/frequency_chart.h"
 #include "screens/overdue_chart.h"
@@ -18,7 +20,8 @@ namespace quintalis {
 std::string DescribeScreen(Screen code, const AppState& s) {
   switch (code) {
     case Screen::MainMenu:
-      return "The main menu: the game's emblem and a button for each of the ten screens.";
+      return "The main menu: the game's emblem, a button for each of ten screens, and more "
+             "screens in the Tools menu.";
     case Screen::FrequencyAnalyzer: return FrequencyAnalyzerDescription(s);
     case Screen::RegressionAnalyzer: return RegressionAnalyzerDescription(s);
     case Screen::ConjunctionAnalyzer: return ConjunctionAnalyzerDescription(s);
@@ -33,6 +36,8 @@ std::string DescribeScreen(Screen code, const AppState& s) {
     case Screen::TrendGraph: return TrendGraphDescription(s);
     case Screen::EnterNewData: return EnterNewDataDescription(s);
     case Screen::CheckNumbers: return CheckNumbersDescription(s);
+    case Screen::DrawStatistics: return DrawStatisticsDescription(s);
+    case Screen::FairnessTest: return FairnessTestDescription(s);
   }
   return "";
 }

@@ -6,6 +6,7 @@
 #include "shell/command_table.h"
 #include "draw/number_text.h"
 #include "history/windows.h"
+#include "screens/figure_cells.h"
 #include "screens/screen_parts.h"
 #include "screens/description_text.h"
 
@@ -167,7 +168,7 @@ void SkippingHabitWindow::DrawCaption(Surface& surface) {
 // Gap g counts the drawings after exactly g skipped draws; the last counter, 99 or more.
 FigureTable SkippingHabitFigureTable(const AppState& state) {
   const GapCounts counts = CountGaps(state.history, state.TestedNumber, state.WindowChoice);
-  FigureTable table{{"number", "gap", "count"}, {}};
+  FigureTable table{{"number", "gap", "count " + WindowPhrase(state.WindowChoice)}, {}};
   for (int g = 0; g < kGapCounters; ++g)
     table.rows.push_back({std::to_string(state.TestedNumber),
                           g == kLongGap ? std::to_string(g) + " or more" : std::to_string(g),

@@ -107,14 +107,14 @@ FigureTable TrendGraphFigureTable(const AppState& state) {
       TrendDrawCount(state.history.TotalDraws(), state.ArchiveExtent, state.SelectedDraw);
   const std::vector<TrendPoint> points =
       TrendPoints(state.history.DrawArchive(), state.SelectedDraw, drawCount, state.TestedNumber);
-  FigureTable table{{"number", "draw", "date", "drawn", "y", "level"}, {}};
+  FigureTable table{{"number", "draw", "date", "drawn", "level"}, {}};
   for (int i = 0; i < drawCount; ++i) {
     const int index = state.SelectedDraw + i;
     const int y = points[i + 1].y;
     table.rows.push_back(
         {std::to_string(state.TestedNumber), std::to_string(index), DrawDateCell(index),
          state.history.ArchiveDraw(index).Contains(state.TestedNumber) ? "1" : "0",
-         std::to_string(y), FixedText(static_cast<double>(kLevelY - y) / kGridSpacing, 2, 0)});
+         FixedText(static_cast<double>(kLevelY - y) / kGridSpacing, 2, 0)});
   }
   return table;
 }

@@ -16,6 +16,9 @@
 
 namespace quintalis {
 
+// WindowChoice of the whole history, after the recent windows 1..5 (208..13 draws).
+inline constexpr int kAllDrawsChoice = 6;
+
 struct AppState {
   explicit AppState(DrawHistory initialHistory) : history(std::move(initialHistory)) {}
 
@@ -37,6 +40,7 @@ struct AppState {
   NumberSet EntrySelection{};
   bool EntryValid = false;
   NumberSet CheckSelection{};  // the numbers picked on Check Numbers, ascending, 0 = empty
+  int StatisticsMeasure = 0;   // the measure Draw Statistics shows, 0..7 (odd .. repeats)
 
   // The date of SelectedDraw ("Monday February 17, 1997") and the same with the count of
   // draws up to it, as the date screens show them and their views print them; empty until

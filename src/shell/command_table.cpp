@@ -26,6 +26,30 @@ void OpenCheckNumbers(AnalyzerWindow& w, int) {
   w.GetDesktop().OpenScreen(Screen::CheckNumbers, w);
 }
 
+// The main menu's "Tools" items of the statistics screens, while no screen is open.
+void OpenStatisticsScreen(AnalyzerWindow& w, int id) {
+  if (w.State().ScreenState != Screen::MainMenu) return;
+  w.GetDesktop().OpenScreen(id == cmDrawStatistics ? Screen::DrawStatistics : Screen::FairnessTest,
+                            w);
+}
+
+bool OnStatisticsScreen(const AppState& s) {
+  return s.ScreenState == Screen::DrawStatistics || s.ScreenState == Screen::FairnessTest;
+}
+
+// "All Draws" beside the 208..13 window buttons: WindowChoice 6, the whole history.
+void ChooseAllDraws(AnalyzerWindow& w, int) {
+  if (!OnStatisticsScreen(w.State())) return;
+  w.State().WindowChoice = kAllDrawsChoice;
+  w.InvalidateDrawingArea();
+}
+
+void ChooseMeasure(AnalyzerWindow& w, int id) {
+  if (w.State().ScreenState != Screen::DrawStatistics) return;
+  w.State().StatisticsMeasure = id - cmMeasureOdd;
+  w.InvalidateDrawingArea();
+}
+
 // "Clear" drops every picked number; "Use Random Set" picks the current random set.
 void ChangePicks(AnalyzerWindow& w, int id) {
   AppState& s = w.State();
@@ -167,6 +191,8 @@ const std::pair<int, std::string_view> kHelpDialogs[] = {
     {cmTrendGraphDateHelp, "DIALOG_8a"},     {cmTrendGraphHelp, "DIALOG_8b"},
     {cmSkippingHabitHelp, "DIALOG_9"},       {cmRandomGeneratorHelp, "DIALOG_0"},
     {cmCheckNumbersHelp, "DIALOG_CHECK"},
+    {cmDrawStatisticsHelp, "DIALOG_STATS"},
+    {cmFairnessTestHelp, "DIALOG_FAIRNESS"},
 };
 
 }  // namespace
@@ -207,6 +233,12 @@ const std::vector<CommandEntry>& SharedCommandTable() {
       {cmEnterNextDraw, cmEnterNextDraw, OpenNextDrawEntry},
       {cmCheckNumbersHelp, cmCheckNumbersHelp, ShowDialog},
       {cmClearPicks, cmUseRandomSet, ChangePicks},
+      {cmDrawStatistics, cmDrawStatistics, OpenStatisticsScreen},
+      {cmFairnessTest, cmFairnessTest, OpenStatisticsScreen},
+      {cmDrawStatisticsHelp, cmDrawStatisticsHelp, ShowDialog},
+      {cmFairnessTestHelp, cmFairnessTestHelp, ShowDialog},
+      {cmAllDraws, cmAllDraws, ChooseAllDraws},
+      {cmMeasureOdd, cmMeasureRepeats, ChooseMeasure},
       {cmImportDraws, cmExportDraws, MainWindowFileCommand},
       {cmQuit, cmQuit, ExitProgram},
       {cmSavePicture, cmPrint, ScreenFileCommand},

@@ -50,6 +50,10 @@ TEST(CheckText, SetsReadFromText) {
       {"4 x", "'x' is not a number from 1 to 35 (in '4 x')"},
       {"99999999999", "'99999999999' is not a number from 1 to 35 (in '99999999999')"},
       {"5 6 05", "5 is given twice in '5 6 05'"},
+      // The value is quoted short and without terminal escapes.
+      {"\x1b]0;x\a", "'\\x1B]0;x\\x07' is not a number from 1 to 35 (in '\\x1B]0;x\\x07')"},
+      {"1 2 3 4 5 6 7 8 9 10 11 12 13",
+       "more than five numbers in '1 2 3 4 5 6 7 8 9 10 11 ...' (29 characters)"},
   };
   for (const Bad& c : bad) {
     std::vector<Number> set;

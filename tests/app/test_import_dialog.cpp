@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <sstream>
 
 #include "app/platform/import_dialog.h"
@@ -79,6 +80,19 @@ TEST_F(ImportDialogTest, DrawsAllStoredAlreadyOfferNothing) {
   ImportDialog dialog(held_, FileOf("1997-02-17,8,15,16,23,25\n"), nullptr);
   EXPECT_FALSE(PartsOf(dialog).import->isEnabled());
   EXPECT_TRUE(PartsOf(dialog).report->toPlainText().contains("Nothing to import"));
+}
+
+// A line longer than the box (a long path) wraps: the whole report reads without scrolling
+// sideways.
+TEST_F(ImportDialogTest, LongLinesWrap) {
+  std::istringstream in("1997-02-20,1,2,3,4,5\n");
+  const std::string path = "/home/someone/" + std::string(200, 'x') + "/results.csv";
+  ImportDialog dialog(held_, ParseImportText(in, path), nullptr);
+  dialog.show();
+  QApplication::processEvents();
+  const DialogParts parts = PartsOf(dialog);
+  ASSERT_TRUE(parts.report->toPlainText().contains(QString::fromStdString(path)));
+  EXPECT_EQ(parts.report->horizontalScrollBar()->maximum(), 0);
 }
 
 }  // namespace

@@ -136,6 +136,11 @@ TEST(MainWindow, ScreenButtonsAndExitProgramDoNothingWhileAScreenIsOpen) {
                                    cmSkippingHabitHelp,
                                    cmRandomGeneratorHelp,
                                    cmCheckNumbers,
+                                   cmCheckNumbersHelp,
+                                   cmDrawStatistics,
+                                   cmDrawStatisticsHelp,
+                                   cmFairnessTest,
+                                   cmFairnessTestHelp,
                                    cmEnterNextDraw};
   EXPECT_EQ(h.GetDesktop().GreyedItems(main), expectedGrey);
   for (int id = cmFrequencyAnalyses; id <= cmExitProgram; ++id) {

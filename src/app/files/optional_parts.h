@@ -20,15 +20,16 @@ class OptionalParts {
  public:
   virtual ~OptionalParts() = default;
 
-  // Draws the SVG document `svg` on `page` as large as the page allows, its shape kept, at
-  // the top centre.
-  virtual void PaintFitted(QPainter& painter, const QRectF& page, const QByteArray& svg) = 0;
-  // Asks over `parent` which printer to print `title` on, then prints `picture()` on one
-  // landscape page. `picture` gives nothing when there is nothing to print any more (its
-  // window closed while the dialog was open). What went wrong, or nothing (printed or
-  // cancelled).
+  // Writes `title` as a line at the top of `page` and draws the SVG document `svg` below it
+  // as large as the page allows, its shape kept, centred.
+  virtual void PaintFitted(QPainter& painter, const QRectF& page, const QByteArray& svg,
+                           const QString& title) = 0;
+  // Asks over `parent` which printer to print on (printing to a file proposes
+  // `fileName`.pdf), then prints `title` and `picture()` on one landscape page. `picture`
+  // gives nothing when there is nothing to print any more (its window closed while the
+  // dialog was open). What went wrong, or nothing (printed or cancelled).
   virtual std::optional<std::string> Print(
-      QWidget& parent, const QString& title,
+      QWidget& parent, const QString& fileName, const QString& title,
       const std::function<std::optional<QByteArray>()>& picture) = 0;
 };
 

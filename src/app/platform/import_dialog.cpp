@@ -17,9 +17,11 @@ ImportDialog::ImportDialog(const std::vector<Draw>& held, ImportFile file, QWidg
   layout->addWidget(new QLabel("Nothing changes unless you choose Import.", this));
   report_ = new QPlainTextEdit(this);
   report_->setReadOnly(true);
-  report_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // A long line (a path, an error quoting the file) wraps rather than hiding its end.
+  report_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  report_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   report_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  report_->setMinimumSize(780, 280);  // the report's longest lines fit
+  report_->setMinimumSize(780, 280);
   layout->addWidget(report_);
   replace_ = new QCheckBox("Replace the stored draws that differ from those of the file", this);
   layout->addWidget(replace_);

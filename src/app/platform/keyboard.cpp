@@ -1,6 +1,7 @@
 #include "app/platform/keyboard.h"
 
 #include <Qt>
+#include <algorithm>
 
 #include "resources/command_ids.h"
 
@@ -116,6 +117,16 @@ int KeyNamed(std::string_view name) {
   for (const TypingKey& typing : TypingKeys())
     if (typing.name == name) return typing.key;
   return 0;
+}
+
+std::vector<std::string_view> KeyNames() {
+  std::vector<std::string_view> names;
+  for (const KeyShortcut& shortcut : Shortcuts()) names.push_back(shortcut.name);
+  for (const MenuKey& key : MenuKeys()) names.push_back(key.name);
+  for (const TypingKey& typing : TypingKeys())
+    if (std::find(names.begin(), names.end(), typing.name) == names.end())
+      names.push_back(typing.name);
+  return names;
 }
 
 }  // namespace quintalis

@@ -26,5 +26,7 @@ std::string_view KeyTextOfMenuItem(int menuItem);
 // The Qt::Key of a name such as "Escape" or "PageDown", or the key combination of a name
 // such as "Ctrl+K"; 0 for an unknown name.
 int KeyNamed(std::string_view name);
+// Every name KeyNamed knows, buttons' keys first: what --help and the manual page list.
+std::vector<std::string_view> KeyNames();
 
 }  // namespace quintalis

@@ -292,6 +292,7 @@ void QtPlatform::WindowClosed(AnalyzerWindow& window) {
     Invalidate(desktop_->Topmost(), kWholeClient, true);
   }
   RebuildFrame();
+  if (desktop_->Windows().size() == 1 && mainUncovered_) desktop_->WhenIdle(mainUncovered_);
 }
 
 void QtPlatform::Invalidate(AnalyzerWindow& window, Rect area, bool erase) {

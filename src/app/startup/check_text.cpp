@@ -5,14 +5,17 @@
 
 #include "draw/number_text.h"
 #include "history/schedule.h"
+#include "store/input_file.h"
 
 namespace quintalis {
 
 namespace {
 constexpr int kLabelWidth = 10, kColumnWidth = 8;
 
+// The user's text in a message, as a file's field is quoted: short, and without terminal
+// escapes.
 std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
+  return QuotedField(text);
 }
 
 std::vector<std::string_view> Words(std::string_view text) {

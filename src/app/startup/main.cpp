@@ -1,6 +1,7 @@
 // Program entry: options, the history to start from, then the windows on the desktop or
 // a headless script run.
 #include <QApplication>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "app/platform/quiet_messages.h"
 #include "app/platform/screen_zoom.h"
 #include "app/startup/script_runner.h"
+#include "app/startup/store_follower.h"
 #include "draw/qt_fonts.h"
 #include "shell/geometry.h"
 #include "system/single_instance.h"
@@ -75,6 +77,8 @@ int main(int argc, char** argv) {
   StoreSession store(StoreLocationFor(options));
   if (options.dumpHistory) return DumpHistory(store, fileno(stdout), std::cerr);
   if (!options.checkSets.empty()) return PrintChecks(store, options.checkSets, std::cout, std::cerr);
+  if (options.stats) return PrintDrawStatistics(store, std::cout, std::cerr);
+  if (options.fairness) return PrintFairnessTests(store, std::cout, std::cerr);
   if (!options.importPath.empty()) return ImportFromCommandLine(store, options, std::cout, std::cerr);
   if (!options.exportPath.empty()) return ExportHistory(store, options.exportPath, std::cerr);
   if (!options.headless) {
@@ -115,6 +119,10 @@ int main(int argc, char** argv) {
   // drawings' own size.
   PrepareZoom(options.zoom, !options.headless);
   std::optional<QApplication> app(std::in_place, argc, argv);
+  // Qt sets the C library's locale from the environment; the screens and their figures write
+  // numbers in the program's one form, with a point, whatever it is. Qt's dialogs still follow
+  // the user's locale, which QLocale reads for itself.
+  std::setlocale(LC_NUMERIC, "C");
   // With its platform loaded a headless run needs no plugin: it reads and writes every
   // picture itself, and the style's icons would otherwise load every image-format plugin.
   if (options.headless) QCoreApplication::setLibraryPaths({});
@@ -151,6 +159,12 @@ int main(int argc, char** argv) {
   platform.Start();
   QWidget* window = options.headless ? nullptr : &platform.Frame();
   SaveOnEveryChange(state, store, window);
+  // What another copy stored, or what a save merged in, is taken in from the main window.
+  StoreFollower follower(state, store, platform);
+  state.historyChanged = [save = state.historyChanged, &follower](const DrawHistory& history) {
+    save(history);
+    follower.Check();
+  };
   if (options.headless) {
     const int scriptResult = RunScript(platform, options.script);
     // A script whose save failed did not do what it was meant to.
