@@ -59,8 +59,10 @@ std::vector<int> Concat(std::vector<int> a, const std::vector<int>& b) {
 // The main window's File pop-up: draws in and out, and the end of the program.
 MenuItem MainFileMenu() {
   return Popup("File", {Item(cmImportDraws, "Import Draws..."),
-                        Item(cmExportDraws, "Export Draws..."), Item(kSeparator, {}),
-                        Item(cmQuit, "Quit")});
+                        Item(cmExportDraws, "Export Draws..."),
+                        Item(cmNewHistoryFromFile, "New History from File..."),
+                        Item(cmOpenHistory, "Open History..."),
+                        Item(kSeparator, {}), Item(cmQuit, "Quit")});
 }
 
 // Every screen's File pop-up: what it shows, out as a picture or as figures.
@@ -98,10 +100,12 @@ std::vector<MenuResource> BuildMenus() {
                        Item(cmCheckNumbersHelp, "Check Numbers Help"),
                        Item(cmDrawStatisticsHelp, "Draw Statistics Help"),
                        Item(cmFairnessTestHelp, "Fairness Test Help")})},
-       // Importing changes the history, which no screen may see change under it.
+       // Importing, a new history and another store change the history, which no screen
+       // may see change under it.
        Concat(Concat({cmAbout}, Range(cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp)),
               {cmCheckNumbersHelp, cmCheckNumbers, cmEnterNextDraw, cmImportDraws,
-               cmDrawStatistics, cmFairnessTest, cmDrawStatisticsHelp, cmFairnessTestHelp}),
+               cmDrawStatistics, cmFairnessTest, cmDrawStatisticsHelp, cmFairnessTestHelp,
+               cmNewHistoryFromFile, cmOpenHistory}),
        MainFileMenu()},
       {"menu1", {Help(cmFrequencyAnalyzerHelp, "Frequency Analyzer Help")}, {}},
       {"menu2", {NumberToTest(), Help(cmRegressionAnalyzerHelp, "Regression Analyzer Help")}, {}},

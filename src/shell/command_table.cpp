@@ -241,6 +241,7 @@ const std::vector<CommandEntry>& SharedCommandTable() {
       {cmMeasureOdd, cmMeasureRepeats, ChooseMeasure},
       {cmImportDraws, cmExportDraws, MainWindowFileCommand},
       {cmQuit, cmQuit, ExitProgram},
+      {cmNewHistoryFromFile, cmOpenHistory, MainWindowFileCommand},
       {cmSavePicture, cmPrint, ScreenFileCommand},
   };
   return table;

@@ -171,7 +171,22 @@ std::string ReadNumbers(const std::vector<std::string_view>& fields, Draw& draw)
 // One line read: a draw, or what is wrong with it.
 struct LineResult {
   ImportedDraw draw;
-  std::string error;
+  std::string error;          // of the line however it is placed
+  std::string scheduleError;  // only when placed on the built-in schedule
+  std::string numbersError;
+  std::string repeatedError;  // placed on the built-in schedule
+  std::string repeatedDateError;
+  // What is wrong with the line placed on the schedule, or by its date alone.
+  const std::string& OnSchedule() const {
+    for (const std::string* e : {&error, &scheduleError, &numbersError, &repeatedError})
+      if (!e->empty()) return *e;
+    return error;
+  }
+  const std::string& ByDate() const {
+    for (const std::string* e : {&error, &numbersError, &repeatedDateError})
+      if (!e->empty()) return *e;
+    return error;
+  }
   std::string dateField;
   bool slashReadableDayFirst = false;
   bool slashDayFirstOnly = false;
@@ -204,21 +219,22 @@ LineResult ReadLine(std::string_view line, int lineNumber) {
     result.error = date.error;
     return result;
   }
+  result.draw.date = date.date;
+  result.draw.statedIndex = statedIndex;
   const std::optional<int> index = DrawIndexOn(date.date);
   if (!index) {
-    result.error = ScheduleMismatch(*dateAt, date.date);
-    return result;
-  }
-  result.draw.index = *index;
-  if (statedIndex && *statedIndex != *index) {
-    result.error = "index " + std::to_string(*statedIndex) + " does not match the date " +
-                   QuotedField(*dateAt) + ", which is the date of draw " + std::to_string(*index);
-    return result;
+    result.scheduleError = ScheduleMismatch(*dateAt, date.date);
+  } else {
+    result.draw.index = *index;
+    if (statedIndex && *statedIndex != *index)
+      result.scheduleError = "index " + std::to_string(*statedIndex) + " does not match the date " +
+                             QuotedField(*dateAt) + ", which is the date of draw " +
+                             std::to_string(*index);
   }
   std::vector<std::string_view> numbers;
   for (auto it = fields.begin(); it != fields.end(); ++it)
     if (it != dateAt && !(statedIndex && it == fields.begin())) numbers.push_back(*it);
-  result.error = ReadNumbers(numbers, result.draw.draw);
+  result.numbersError = ReadNumbers(numbers, result.draw.draw);
   return result;
 }
 
@@ -251,13 +267,20 @@ void RefuseAmbiguousSlashDates(std::vector<LineResult>& results) {
 
 void RefuseRepeatedDates(std::vector<LineResult>& results) {
   std::map<int, int> firstLineOfIndex;
+  std::map<CalendarDate, int> firstLineOfDate;
   for (LineResult& result : results) {
-    if (!result.error.empty()) continue;
+    if (result.ByDate().empty()) {
+      const auto [it, inserted] = firstLineOfDate.emplace(result.draw.date, result.draw.line);
+      if (!inserted)
+        result.repeatedDateError = "a second draw for the date " + QuotedField(result.dateField) +
+                                   " (first on line " + std::to_string(it->second) + ")";
+    }
+    if (!result.OnSchedule().empty()) continue;
     const auto [it, inserted] = firstLineOfIndex.emplace(result.draw.index, result.draw.line);
     if (!inserted)
-      result.error = "a second draw for the date " + QuotedField(result.dateField) + " (draw " +
-                     std::to_string(result.draw.index) + ", first on line " +
-                     std::to_string(it->second) + ")";
+      result.repeatedError = "a second draw for the date " + QuotedField(result.dateField) +
+                             " (draw " + std::to_string(result.draw.index) + ", first on line " +
+                             std::to_string(it->second) + ")";
   }
 }
 
@@ -269,6 +292,7 @@ ImportFile ParseImportText(std::istream& in, const std::string& fileName) {
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad()) {
     file.errors.push_back({fileName, 0, "the file could not be read to its end"});
+    file.datedErrors = file.errors;
     return file;
   }
   std::vector<LineResult> results;
@@ -286,19 +310,25 @@ ImportFile ParseImportText(std::istream& in, const std::string& fileName) {
   RefuseAmbiguousSlashDates(results);
   RefuseRepeatedDates(results);
   for (const LineResult& result : results) {
-    if (result.error.empty())
+    if (result.OnSchedule().empty())
       file.draws.push_back(result.draw);
     else
-      file.errors.push_back({fileName, result.draw.line, result.error});
+      file.errors.push_back({fileName, result.draw.line, result.OnSchedule()});
+    if (result.ByDate().empty())
+      file.dated.push_back(result.draw);
+    else
+      file.datedErrors.push_back({fileName, result.draw.line, result.ByDate()});
   }
   if (file.draws.empty() && file.errors.empty())
     file.errors.push_back({fileName, 0, "the file holds no draws"});
+  if (file.dated.empty() && file.datedErrors.empty())
+    file.datedErrors.push_back({fileName, 0, "the file holds no draws"});
   return file;
 }
 
 ImportFile ReadImportFile(const std::string& path) {
   const InputText input = ReadRegularFile(path, kMaxStoreBytes, "file of draws");
-  if (input.error) return {path, {}, {{path, 0, *input.error}}};
+  if (input.error) return {path, {}, {{path, 0, *input.error}}, {}, {{path, 0, *input.error}}};
   std::istringstream in(input.text);
   return ParseImportText(in, path);
 }

@@ -6,10 +6,12 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "history/calendar.h"
 #include "history/draw.h"
 #include "store/history_store.h"
 
@@ -17,14 +19,21 @@ namespace quintalis {
 
 struct ImportedDraw {
   int line = 0;   // line of the file, from 1
-  int index = 0;  // archive index of its date
+  int index = 0;  // archive index of its date (on the built-in schedule, in `draws`)
   Draw draw;      // ascending
+  CalendarDate date;
+  std::optional<int> statedIndex;  // the index of a line in the store's own form
 };
 
+// Every line is read twice over: placed on the built-in schedule (`draws`, `errors`), and
+// by its own date alone (`dated`, `datedErrors`: no date is refused for being off the
+// schedule), for a history of any dates (see import_plan.h).
 struct ImportFile {
   std::string name;
   std::vector<ImportedDraw> draws;   // in the order of the file
   std::vector<StoreProblem> errors;  // every wrong line, in the order of the file
+  std::vector<ImportedDraw> dated;
+  std::vector<StoreProblem> datedErrors;
 };
 
 // `fileName` only names the file in errors.

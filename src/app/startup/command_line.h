@@ -25,6 +25,7 @@ struct Options {
   bool stats = false;       // --stats: the draw statistics as CSV
   bool fairness = false;    // --fairness: the fairness tests as CSV
   std::string importPath;   // --import FILE: draws to add to the store, then exit
+  std::string newHistoryPath;  // --new-history FILE: the store replaced by its draws, then exit
   bool replaceDiffering = false;
   std::string exportPath;   // --export FILE: the held history in the store's form, then exit
 };
