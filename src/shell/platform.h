@@ -40,8 +40,12 @@ class Platform {
   // The main window is closed: the program ends.
   virtual void Quit() = 0;
   // Questions before work is lost. A platform without a user to ask goes on as if nothing
-  // were at stake: the entry is dropped, the program ends.
-  virtual UnsavedEntryAnswer AskUnsavedEntry() { return UnsavedEntryAnswer::Discard; }
+  // were at stake: the entry is dropped, the program ends. An entry that cannot be saved
+  // as it is (`canBeSaved` false) is only dropped or kept: Save is no answer then.
+  virtual UnsavedEntryAnswer AskUnsavedEntry(bool canBeSaved) {
+    (void)canBeSaved;
+    return UnsavedEntryAnswer::Discard;
+  }
   // `problem` says why the store does not hold every draw.
   virtual UnstoredDrawsAnswer AskUnstoredDraws(const std::string& problem) {
     (void)problem;

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -18,6 +17,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/platform/file_dialogs.h"
 #include "app/platform/client_widget.h"
 #include "app/platform/import_dialog.h"
 #include "app/platform/new_history_dialog.h"
@@ -224,7 +224,7 @@ void FileActions::RunFromMenu(int id, AnalyzerWindow& window) {
 
 void FileActions::SavePictureAs(AnalyzerWindow& window) {
   QString filter = "PNG picture (*.png)";
-  const QString chosen = QFileDialog::getSaveFileName(
+  const QString chosen = ChooseFileToSave(
       &platform_.Frame(), "Save Picture", Suggested(FileNameOf(window.Caption()) + ".png"),
       "PNG picture (*.png);;SVG drawing (*.svg)", &filter);
   if (chosen.isEmpty() || !platform_.GetDesktop().Find(window.Handle())) return;
@@ -235,20 +235,20 @@ void FileActions::SavePictureAs(AnalyzerWindow& window) {
 
 void FileActions::ExportFiguresAs(AnalyzerWindow& window) {
   const QString chosen =
-      QFileDialog::getSaveFileName(&platform_.Frame(), "Export Figures",
+      ChooseFileToSave(&platform_.Frame(), "Export Figures",
                                    Suggested(FileNameOf(window.Caption()) + ".csv"), "CSV table (*.csv)");
   if (chosen.isEmpty() || !platform_.GetDesktop().Find(window.Handle())) return;
   Tell(WriteFigures(window, Chosen(chosen)));
 }
 
 void FileActions::ExportDrawsAs() {
-  const QString chosen = QFileDialog::getSaveFileName(&platform_.Frame(), "Export Draws",
+  const QString chosen = ChooseFileToSave(&platform_.Frame(), "Export Draws",
                                                       Suggested("draws.csv"), "Draw history (*.csv)");
   if (!chosen.isEmpty()) Tell(ExportDraws(Chosen(chosen)));
 }
 
 void FileActions::ImportFromDialog() {
-  const QString chosen = QFileDialog::getOpenFileName(
+  const QString chosen = ChooseFileToOpen(
       &platform_.Frame(), "Import Draws", Suggested(QString()),
       "Results files (*.csv *.txt *.tsv);;All files (*)");
   if (chosen.isEmpty() || state_.ScreenState != Screen::MainMenu) return;
@@ -278,7 +278,7 @@ NewHistoryResult FileActions::NewHistory(const ImportFile& file) {
 
 // The whole history replaced, after the user has seen what the file holds and agreed.
 void FileActions::NewHistoryFromDialog() {
-  const QString chosen = QFileDialog::getOpenFileName(
+  const QString chosen = ChooseFileToOpen(
       &platform_.Frame(), "New History from File", Suggested(QString()),
       "Results files (*.csv *.txt *.tsv);;All files (*)");
   if (chosen.isEmpty() || state_.ScreenState != Screen::MainMenu) return;
@@ -309,8 +309,8 @@ std::optional<std::string> FileActions::OpenHistory(const std::string& path) {
 
 void FileActions::OpenHistoryFromDialog() {
   const QString chosen =
-      QFileDialog::getOpenFileName(&platform_.Frame(), "Open History", Suggested(QString()),
-                                   "Draw histories (*.csv);;All files (*)");
+      ChooseFileToOpen(&platform_.Frame(), "Open History", Suggested(QString()),
+                       "Draw histories (*.csv);;All files (*)");
   if (chosen.isEmpty() || state_.ScreenState != Screen::MainMenu) return;
   if (state_.historyNotStored &&
       QMessageBox::question(&platform_.Frame(), "Open History",

@@ -82,9 +82,10 @@ Keys in the windows: Escape leaves a screen; Left and Right move a date screen's
 selection by one draw, Page Up and Page Down by eight, Home and End to the first and
 the last draw; Up and Down change the tested number; Return and Enter press the
 screen's main button; F1 opens the help, F10 the menu bar; Alt+F4 closes the window
-on top as its Exit does. Ctrl+K opens Check Numbers from the main window, Ctrl+N
-the entry of the next draw, Ctrl+I imports draws and Ctrl+Q quits; on a screen Ctrl+S
-saves its picture, Ctrl+C copies it, Ctrl+E exports its figures and Ctrl+P prints it.
+on top as its Exit does; Ctrl+Q quits from any window. Ctrl+K opens Check Numbers
+from the main window, Ctrl+N the entry of the next draw and Ctrl+I imports draws; on
+a screen Ctrl+S saves its picture, Ctrl+C copies it, Ctrl+E exports its figures and
+Ctrl+P prints it.
 On Enter New Data and Check Numbers digits pick numbers as clicks do.
 Exit status: 0 on success, 2 for a bad option or script line, 1 for other errors.
 )";
