@@ -69,6 +69,18 @@ QImage& ClientWidget::Image() {
   return image_;
 }
 
+void ClientWidget::HandPixelsTo(ClientWidget& other) {
+  if (other.image_.isNull()) {
+    other.image_ = std::exchange(image_, QImage());
+    other.shown_ = std::exchange(shown_, QImage());
+    other.changed_ = other.rect();  // the pixels handed over show none of its drawing yet
+  }
+  image_ = QImage();
+  shown_ = QImage();
+  drawn_ = QRect();
+  changed_ = QRect();
+}
+
 QPushButton* ClientWidget::Button(int id) const {
   auto it = buttons_.find(id);
   return it == buttons_.end() ? nullptr : it->second;

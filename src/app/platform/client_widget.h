@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "shell/analyzer_window.h"
 #include "shell/geometry.h"
@@ -26,16 +27,12 @@ class ClientWidget : public QWidget {
   ClientWidget(QtPlatform& platform, const AnalyzerWindow& window, QWidget* parent);
 
   WindowHandle Handle() const { return handle_; }
-  // The drawing; made again, blank, after ReleaseImage.
+  // The drawing; made again, blank, after HandPixelsTo.
   QImage& Image();
-  // A covered window's drawing is erased when it is uncovered, so its pixels are given back
-  // while it is covered (1.1 MiB a window).
-  void ReleaseImage() {
-    image_ = QImage();
-    shown_ = QImage();
-    drawn_ = QRect();
-    changed_ = QRect();
-  }
+  // A covered window's drawing is erased when it is uncovered, so its pixels (1.1 MiB a
+  // window, more on a zoomed screen) go to `other`, the window on top, whose first paint
+  // erases them anyway; they are given back when `other` has pixels of its own.
+  void HandPixelsTo(ClientWidget& other);
   // The window's picture (the main window's emblem) made ready for painting once, when the
   // window opens, and kept as long as it is open; null for a window without one.
   const Bitmap* PictureSource() const { return pictureSource_; }

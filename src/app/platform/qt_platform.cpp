@@ -75,10 +75,9 @@ ClientWidget* QtPlatform::ClientOf(WindowHandle window) const {
 }
 
 void QtPlatform::WindowOpened(AnalyzerWindow& window) {
-  // The windows underneath are covered from now on; given back first, their pixels make
-  // room for the new window's.
-  for (auto& [handle, covered] : clients_) covered->ReleaseImage();
   auto* client = new ClientWidget(*this, window, frame_->centralWidget());
+  // The windows underneath are covered from now on: their pixels become the new window's.
+  for (auto& [handle, covered] : clients_) covered->HandPixelsTo(*client);
   clients_[window.Handle()] = client;
   client->MarkForPaint(kWholeClient, true);
   RebuildFrame();
@@ -86,13 +85,18 @@ void QtPlatform::WindowOpened(AnalyzerWindow& window) {
 }
 
 void QtPlatform::WindowClosed(AnalyzerWindow& window) {
-  if (ClientWidget* client = ClientOf(window)) {
-    client->hide();
-    client->deleteLater();
+  ClientWidget* closed = ClientOf(window);
+  if (closed) {
+    closed->hide();
+    closed->deleteLater();
   }
   clients_.erase(window.Handle());
-  // The window underneath is uncovered: it is erased and repaints.
-  if (!desktop_->Windows().empty()) Invalidate(desktop_->Topmost(), kWholeClient, true);
+  // The window underneath is uncovered: it is erased and repaints, in the closed one's pixels.
+  if (!desktop_->Windows().empty()) {
+    ClientWidget* uncovered = ClientOf(desktop_->Topmost());
+    if (closed && uncovered) closed->HandPixelsTo(*uncovered);
+    Invalidate(desktop_->Topmost(), kWholeClient, true);
+  }
   RebuildFrame();
   if (desktop_->Windows().size() == 1 && mainUncovered_) desktop_->WhenIdle(mainUncovered_);
 }

@@ -17,6 +17,7 @@
 #include "app/startup/history_startup.h"
 #include "app/startup/program_identity.h"
 #include "app/startup/raise_request.h"
+#include "app/platform/program_style.h"
 #include "app/platform/qt_platform.h"
 #include "app/platform/quiet_messages.h"
 #include "app/platform/screen_zoom.h"
@@ -152,6 +153,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  UseProgramStyle();
   if (auto warning = ApplyZoom(options.zoom, !options.headless))
     std::cerr << "quintalis: " << *warning << "\n";
   ApplyProgramIdentity(!options.headless);
