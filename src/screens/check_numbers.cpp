@@ -220,7 +220,6 @@ bool CheckNumbersWindow::CharacterTyped(char c) {
         notice_ = refusal;
         noticeRefuses_ = true;
       }
-    noticeRefuses_ = true;
       break;
     }
     case NumberTyping::Result::DropLast:
