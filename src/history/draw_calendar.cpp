@@ -1,6 +1,7 @@
 #include "history/draw_calendar.h"
 
-#include <chrono>
+#include <algorithm>
+#include <limits>
 
 #include "history/schedule.h"
 
@@ -8,26 +9,23 @@ namespace quintalis {
 
 namespace {
 
-std::chrono::year_month_day ToChrono(const CalendarDate& date) {
-  return std::chrono::year_month_day{std::chrono::year{date.year},
-                                     std::chrono::month{static_cast<unsigned>(date.month)},
-                                     std::chrono::day{static_cast<unsigned>(date.day)}};
-}
-
-int DaysSinceEpoch(const CalendarDate& date) {
-  return std::chrono::sys_days{ToChrono(date)}.time_since_epoch().count();
+long long DaysSinceEpoch(const CalendarDate& date) {
+  return DayNumberOfDate(date.year, date.month, date.day);
 }
 
 }  // namespace
 
 bool IsCalendarDate(const CalendarDate& date) {
-  return date.year >= 1 && date.year <= 9999 && date.month >= 1 && date.month <= 12 &&
-         date.day >= 1 && date.day <= 31 && ToChrono(date).ok();
+  // Any year from 1 on: the store writes five-digit years once a history is long enough.
+  return date.year >= 1 && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
+         date.day <= MonthLength(date.month, IsLeapYear(date.year));
 }
 
 std::string LongDateText(const CalendarDate& date) {
-  const std::chrono::weekday weekday{std::chrono::sys_days{ToChrono(date)}};
-  return std::string(DayName(static_cast<int>(weekday.c_encoding()))) + " " +
+  // January 1, 1970 was a Thursday.
+  const long long days = DaysSinceEpoch(date);
+  const int weekday = static_cast<int>(((days + 4) % 7 + 7) % 7);
+  return std::string(DayName(weekday)) + " " +
          std::string(MonthName(date.month)) + " " + std::to_string(date.day) + ", " +
          std::to_string(date.year);
 }
@@ -40,10 +38,12 @@ CalendarDate CalendarDateOfDraw(int s) {
 int FirstDrawOnOrAfter(const CalendarDate& date) {
   // Draws are at least one day and at most a week apart, which bounds the index of a date
   // by its distance from the first draw; a binary search over the schedule does the rest.
-  const int days = DaysSinceEpoch(date) - DaysSinceEpoch(CalendarDateOfDraw(0));
+  const long long days = DaysSinceEpoch(date) - DaysSinceEpoch(CalendarDateOfDraw(0));
   if (days <= 0) return 0;
-  int low = days / 7 > 1 ? days / 7 - 1 : 0;  // DateOfDraw(low) is before the date
-  int high = days;                            // DateOfDraw(high) is on or after it
+  // Past the last index an int holds, the first draw is at least that far.
+  constexpr long long kLast = std::numeric_limits<int>::max() / 2;
+  int low = static_cast<int>(std::min(days / 7 > 1 ? days / 7 - 1 : 0, kLast));
+  int high = static_cast<int>(std::min(days, kLast));
   while (low < high) {
     const int middle = low + (high - low) / 2;
     if (CalendarDateOfDraw(middle) < date)

@@ -1,6 +1,6 @@
 // Calendar dates and the draw schedule read backwards: which draw, if any, falls on a date.
 // The schedule itself lives in schedule.h (DateOfDraw); this file only searches it, so that
-// the two can never disagree. Dates are Gregorian, checked through std::chrono.
+// the two can never disagree. Dates are Gregorian, for any year from 1 on.
 #pragma once
 
 #include <optional>
@@ -15,7 +15,7 @@ struct CalendarDate {
   friend auto operator<=>(const CalendarDate&, const CalendarDate&) = default;
 };
 
-// True when the date exists in the Gregorian calendar (years 1..9999).
+// True when the date exists in the Gregorian calendar (any year from 1 on).
 bool IsCalendarDate(const CalendarDate& date);
 // "Tuesday February 18, 1997", for messages about dates that are no draw date.
 std::string LongDateText(const CalendarDate& date);

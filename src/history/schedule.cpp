@@ -103,6 +103,10 @@ long long DayNumberOfDraw(const ScheduledDay& sd) {
 
 }  // namespace
 
+long long DayNumberOfDate(long long year, int month, int day) {
+  return DaysFromCivil(year, month, day);
+}
+
 DrawDate DateOfDraw(int s) {
   if (s < 0) throw std::out_of_range("DateOfDraw: negative draw index");
   const ScheduledDay sd = ScheduleOf(s);

@@ -22,6 +22,10 @@ bool IsLeapYear(int year);
 // Length of the month, February counted as 29 days when `leapFebruary` is set.
 int MonthLength(int month, bool leapFebruary);
 
+// Days since Thursday January 1, 1970 of a Gregorian date, for any year (the calendar of
+// std::chrono ends at year 32767, which a long history passes).
+long long DayNumberOfDate(long long year, int month, int day);
+
 // The date of archive index s >= 0 by the draw schedule, in the Gregorian calendar; it takes
 // the same few steps for any index.
 DrawDate DateOfDraw(int s);

@@ -62,6 +62,7 @@ ImportPlan PlanImport(const std::vector<Draw>& stored, const ImportFile& file,
   plan.errors = file.errors;
   plan.replaceDiffering = replaceDiffering;
   plan.drawsInFile = static_cast<int>(file.draws.size());
+  plan.repeatedLines = file.repeatedLines;
   const int storedCount = static_cast<int>(stored.size());
   for (const ImportedDraw& draw : file.draws) {
     if (draw.index >= storedCount)
@@ -91,6 +92,10 @@ std::vector<Draw> ApplyImport(std::vector<Draw> stored, const ImportPlan& plan) 
 std::string ImportReportText(const ImportPlan& plan) {
   std::string text = "Import from " + plan.fileName + ": " +
                      Counted(plan.drawsInFile, "draw read", "draws read") + ".\n";
+  if (plan.repeatedLines > 0)
+    text += "  " + Counted(plan.repeatedLines, "line repeats", "lines repeat") +
+            " the date and numbers of an earlier line and " +
+            (plan.repeatedLines == 1 ? "was" : "were") + " read once\n";
   text += "  " + Counted(plan.added.size(), "draw", "draws") + " to add";
   if (!plan.added.empty())
     text += ": " + RangeText(plan.added.front().index, plan.added.back().index);

@@ -20,6 +20,7 @@ struct DifferingDraw {
 struct ImportPlan {
   std::string fileName;
   int drawsInFile = 0;
+  int repeatedLines = 0;                 // lines that gave a draw again, read once
   std::vector<ImportedDraw> added;       // in index order, continuing the history
   int equal = 0;                         // draws already stored with the same numbers
   std::vector<DifferingDraw> differing;  // in index order

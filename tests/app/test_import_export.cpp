@@ -106,18 +106,23 @@ TEST_F(Import, OneBadLineChangesNothing) {
   EXPECT_FALSE(fs::exists(store + ".bak"));
 }
 
-TEST_F(Import, EveryWrongLineIsNamed) {
+TEST_F(Import, EachKindOfFaultIsNamedOnce) {
   const std::string store = StoreOf(455);
   const std::string file = kFixtures + "/results-with-errors.csv";
   const ProgramResult r = ImportInto(store, file);
   EXPECT_EQ(r.exitCode, 1);
-  // Every line but the header and the one equal draw (lines 2 and 14) is wrong.
+  // Thirteen kinds of fault, each on one line with the lines it hits.
   std::vector<std::string> named;
   for (const std::string& line : Lines(r.err))
-    if (line.rfind(file + ":", 0) == 0) named.push_back(line.substr(file.size() + 1, 3));
-  EXPECT_GE(named.size(), 16u) << r.err;
-  for (const char* line : {"3: ", "4: ", "5: ", "6: ", "7: ", "8: ", "9: ", "10:", "19:"})
-    EXPECT_NE(std::find(named.begin(), named.end(), line), named.end()) << line << "\n" << r.err;
+    if (line.rfind(file + ":", 0) == 0) named.push_back(line.substr(file.size() + 1));
+  EXPECT_EQ(named.size(), 13u) << r.err;
+  for (const char* start : {" lines 3, 15 and 26: ", "5: ", " lines 6 and 19: ", "8: ", "9: ",
+                            "18: ", " lines 20 to 22: ", "23: ", "24: "})
+    EXPECT_TRUE(std::any_of(named.begin(), named.end(),
+                            [&](const std::string& line) { return line.rfind(start, 0) == 0; }))
+        << start << "\n" << r.err;
+  EXPECT_TRUE(Contains(r.out, "1 line repeats the date and numbers of an earlier line and was "
+                              "read once")) << r.out;
   EXPECT_EQ(DumpOf(store), builtin_);
 }
 
