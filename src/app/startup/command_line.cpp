@@ -33,9 +33,19 @@ struct ProgramOptions {
                            "them) would have done against the history, and exit; repeatable",
                            "NUMBERS"};
   QCommandLineOption import{"import",
-                            "add the draws of the results FILE to the store (all or nothing), "
-                            "print what was done and exit",
+                            "add the draws of the results FILE ('-' for standard input) to the "
+                            "store (all or nothing), print what was done and exit",
                             "FILE"};
+  QCommandLineOption columns{"columns",
+                             "with --import: which columns hold what, 1-based, such as "
+                             "date=1,numbers=3-7 (roles: date, numbers, year, month, day, index, "
+                             "ignored); without it they are found by the header or their look",
+                             "SPEC"};
+  QCommandLineOption dateOrder{"date-order",
+                               "with --import: read dates such as 3/1/1997 day first (dmy) or "
+                               "month first (mdy), needed when every date of the file reads "
+                               "both ways",
+                               "ORDER"};
   QCommandLineOption replaceDiffering{"replace-differing",
                                       "with --import: replace stored draws that the file gives "
                                       "with other numbers"};
@@ -50,8 +60,8 @@ struct ProgramOptions {
 
   void AddTo(QCommandLineParser& parser) const {
     for (const QCommandLineOption* option :
-         {&history, &builtin, &zoom, &dumpHistory, &check, &import, &replaceDiffering,
-          &exportDraws, &headless, &script, &ops, &version, &help})
+         {&history, &builtin, &zoom, &dumpHistory, &check, &import, &columns, &dateOrder,
+          &replaceDiffering, &exportDraws, &headless, &script, &ops, &version, &help})
       parser.addOption(*option);
   }
 };
@@ -73,7 +83,8 @@ from the main window.
 Exit status: 0 on success, 2 for a bad option or script line, 1 for other errors.
 )";
 
-const char kImportRules[] = R"(The whole file is checked first: with any error, a hole before the new draws,
+const char kImportRules[] = R"(With --import - the file is read from standard input.
+The whole file is checked first: with any error, a hole before the new draws,
 or a stored draw that the file gives otherwise (unless --replace-differing), nothing
 changes and the exit status is 1. Otherwise the store is replaced and the previous one
 kept beside it with .bak added to its name (history.csv.bak).
@@ -117,6 +128,28 @@ std::optional<std::string> CheckSets(const QStringList& values, Options& options
     if (auto error = ReadNumberSet(Text(value), set)) return "--check: " + *error;
     options.checkSets.push_back(std::move(set));
   }
+  return std::nullopt;
+}
+
+// --columns and --date-order: how the file of --import is read.
+std::optional<std::string> ImportReading(const QCommandLineParser& parser,
+                                         const ProgramOptions& known, Options& options) {
+  if (parser.isSet(known.columns))
+    if (auto error = ParseColumnsSpec(Text(parser.value(known.columns)),
+                                      options.importChoices.roles))
+      return error;
+  if (parser.isSet(known.dateOrder)) {
+    const QString order = parser.value(known.dateOrder);
+    if (order == "dmy")
+      options.importChoices.dateOrder = DateOrder::DayFirst;
+    else if (order == "mdy")
+      options.importChoices.dateOrder = DateOrder::MonthFirst;
+    else
+      return "--date-order needs dmy (day first) or mdy (month first), not '" + Text(order) + "'";
+  }
+  if ((parser.isSet(known.columns) || parser.isSet(known.dateOrder)) &&
+      !parser.isSet(known.import))
+    return std::string("--columns and --date-order need --import FILE");
   return std::nullopt;
 }
 
@@ -168,6 +201,7 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, Options& opti
   if (parser.isSet(known.zoom))
     if (auto error = ZoomValue(parser.value(known.zoom), options.zoom)) return error;
   if (auto error = CheckSets(parser.values(known.check), options)) return error;
+  if (auto error = ImportReading(parser, known, options)) return error;
   return CheckCombinations(options);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "history/draw.h"
+#include "store/import_reader.h"
 
 namespace quintalis {
 
@@ -22,7 +23,8 @@ struct Options {
   std::string historyPath;  // --history FILE: another store
   int zoom = 0;             // --zoom N: every window N times its size (0: chosen to fit the screen)
   std::vector<std::vector<Number>> checkSets;  // each --check NUMBERS, in the order given
-  std::string importPath;   // --import FILE: draws to add to the store, then exit
+  std::string importPath;   // --import FILE: draws to add to the store, then exit ("-": stdin)
+  ImportChoices importChoices;  // --columns SPEC and --date-order dmy|mdy for the file read
   bool replaceDiffering = false;
   std::string exportPath;   // --export FILE: the held history in the store's form, then exit
 };

@@ -92,7 +92,7 @@ int ImportFromCommandLine(StoreSession& store, const Options& options, std::ostr
     err << kProgramName << "nothing was imported\n";
     return 1;
   }
-  const ImportFile file = ReadImportFile(options.importPath);
+  const ImportFile file = ReadImportFile(options.importPath, options.importChoices);
   const ImportResult result = ImportIntoStore(store, *held, file, options.replaceDiffering);
   out << ImportOutcomeText(result);
   err << ImportErrorText(result.plan);
