@@ -143,6 +143,7 @@ inline constexpr int cmUseRandomSet = 4103;
 inline constexpr int cmImportDraws = 4000;
 inline constexpr int cmExportDraws = 4001;
 inline constexpr int cmQuit = 4002;
+inline constexpr int cmPasteDraws = 4003;
 inline constexpr int cmSavePicture = 4010;
 inline constexpr int cmCopyPicture = 4011;
 inline constexpr int cmExportFigures = 4012;

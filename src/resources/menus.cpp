@@ -59,6 +59,7 @@ std::vector<int> Concat(std::vector<int> a, const std::vector<int>& b) {
 // The main window's File pop-up: draws in and out, and the end of the program.
 MenuItem MainFileMenu() {
   return Popup("File", {Item(cmImportDraws, "Import Draws..."),
+                        Item(cmPasteDraws, "Paste Draws..."),
                         Item(cmExportDraws, "Export Draws..."), Item(kSeparator, {}),
                         Item(cmQuit, "Quit")});
 }
@@ -94,7 +95,7 @@ std::vector<MenuResource> BuildMenus() {
                        Item(cmRandomGeneratorHelp, "Random Generator Help")})},
        // Importing changes the history, which no screen may see change under it.
        Concat(Concat({cmAbout}, Range(cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp)),
-              {cmCheckNumbers, cmImportDraws}),
+              {cmCheckNumbers, cmImportDraws, cmPasteDraws}),
        MainFileMenu()},
       {"menu1", {Help(cmFrequencyAnalyzerHelp, "Frequency Analyzer Help")}, {}},
       {"menu2", {NumberToTest(), Help(cmRegressionAnalyzerHelp, "Regression Analyzer Help")}, {}},

@@ -205,6 +205,7 @@ const std::vector<CommandEntry>& SharedCommandTable() {
       {cmClearPicks, cmUseRandomSet, ChangePicks},
       {cmImportDraws, cmExportDraws, MainWindowFileCommand},
       {cmQuit, cmQuit, ExitProgram},
+      {cmPasteDraws, cmPasteDraws, MainWindowFileCommand},
       {cmSavePicture, cmPrint, ScreenFileCommand},
   };
   return table;

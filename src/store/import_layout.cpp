@@ -182,6 +182,8 @@ std::optional<std::string> FindNumberColumns(OpenRoles& roles,
     candidates = kept;
   }
   if (numbers + found > kNumbersPerDraw) {
+    // Every column that could hold numbers is shown so, for the user to take the extra out.
+    for (const size_t c : candidates) roles[c] = ColumnRole::Numbers;
     std::vector<size_t> extra;
     int counted = numbers;
     for (const size_t c : candidates) {

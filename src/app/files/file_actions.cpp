@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -17,6 +18,7 @@
 #include <sstream>
 
 #include "app/platform/client_widget.h"
+#include "app/files/pasted_table.h"
 #include "app/platform/import_dialog.h"
 #include "app/files/optional_parts.h"
 #include "app/platform/qt_platform.h"
@@ -170,6 +172,8 @@ void FileActions::RunFromMenu(int id, AnalyzerWindow& window) {
   switch (id) {
     case cmImportDraws:
       return ImportFromDialog();
+    case cmPasteDraws:
+      return PasteDraws();
     case cmExportDraws:
       return ExportDrawsAs();
     case cmSavePicture:
@@ -215,10 +219,27 @@ void FileActions::ImportFromDialog() {
       &platform_.Frame(), "Import Draws", Suggested(QString()),
       "Results files (*.csv *.txt *.tsv);;All files (*)");
   if (chosen.isEmpty() || state_.ScreenState != Screen::MainMenu) return;
-  const ImportFile file = ReadImportFile(Chosen(chosen));
-  ImportDialog dialog(state_.history.DrawArchive(), file, &platform_.Frame());
+  const std::string path = Chosen(chosen);
+  ImportThroughDialog(
+      [path](const ImportChoices& choices) { return ReadImportFile(path, choices); });
+}
+
+void FileActions::PasteDraws() {
+  const std::optional<std::string> table =
+      PastedTableText(QGuiApplication::clipboard()->mimeData());
+  if (!table) {
+    Tell("the clipboard holds no text or table to read draws from");
+    return;
+  }
+  ImportThroughDialog([text = *table](const ImportChoices& choices) {
+    return ParseImportString(text, "the pasted table", choices);
+  });
+}
+
+void FileActions::ImportThroughDialog(const ImportSource& source) {
+  ImportDialog dialog(state_.history.DrawArchive(), source, &platform_.Frame());
   if (dialog.exec() != QDialog::Accepted || state_.ScreenState != Screen::MainMenu) return;
-  const ImportResult result = Import(file, dialog.ReplaceDiffering());
+  const ImportResult result = Import(dialog.File(), dialog.ReplaceDiffering());
   QString text = QString::fromStdString(ImportOutcomeText(result));
   if (result.imported)
     QMessageBox::information(&platform_.Frame(), "Import Draws", text);

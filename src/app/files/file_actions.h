@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -52,6 +53,9 @@ class FileActions {
   void ExportFiguresAs(AnalyzerWindow& window);
   void ExportDrawsAs();
   void ImportFromDialog();
+  // "Paste Draws...": the clipboard's text or HTML table through the import dialog.
+  void PasteDraws();
+  void ImportThroughDialog(const std::function<ImportFile(const ImportChoices&)>& source);
   void Print(AnalyzerWindow& window);
   void Tell(const std::optional<std::string>& error);
   // The folder a file dialog opens in: the last one chosen, at first the home folder.

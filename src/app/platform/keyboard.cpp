@@ -52,6 +52,7 @@ const std::vector<MenuKey>& MenuKeys() {
   static const std::vector<MenuKey> keys = {
       {"Ctrl+K", Ctrl(Qt::Key_K), cmCheckNumbers},
       {"Ctrl+I", Ctrl(Qt::Key_I), cmImportDraws},
+      {"Ctrl+Shift+V", Ctrl(Qt::Key_V) | static_cast<int>(Qt::ShiftModifier), cmPasteDraws},
       {"Ctrl+Q", Ctrl(Qt::Key_Q), cmQuit},
       {"Ctrl+S", Ctrl(Qt::Key_S), cmSavePicture},
       {"Ctrl+C", Ctrl(Qt::Key_C), cmCopyPicture},
