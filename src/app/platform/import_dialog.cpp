@@ -52,7 +52,8 @@ ImportDialog::ImportDialog(const std::vector<Draw>& held, ImportSource source, Q
   layout->addLayout(orderRow);
   report_ = new QPlainTextEdit(this);
   report_->setReadOnly(true);
-  report_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // Long messages of faults wrap rather than widen the dialog.
+  report_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   report_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   layout->addWidget(report_);
   replace_ = new QCheckBox("Replace the stored draws that differ from those of the file", this);
@@ -146,14 +147,17 @@ void ImportDialog::FitToContent() {
   int reportWidth = 0;
   const QStringList lines = report_->toPlainText().split('\n');
   for (const QString& line : lines) reportWidth = std::max(reportWidth, metrics.horizontalAdvance(line));
-  reportWidth += 2 * report_->frameWidth() + 24;
-  const int reportHeight = metrics.lineSpacing() * (std::min<int>(lines.size(), 24) + 1) +
+  reportWidth = std::min(reportWidth, metrics.horizontalAdvance(QString(96, 'x'))) +
+                2 * report_->frameWidth() + 24;
+  // Room for the report and a few kinds of fault, which may come with a changed role.
+  const int reportHeight = metrics.lineSpacing() * (std::clamp<int>(lines.size(), 10, 24) + 1) +
                            2 * report_->frameWidth() + 8;
   const QRect screen = (parentWidget() && parentWidget()->screen() ? parentWidget()->screen()
                                                                    : QGuiApplication::primaryScreen())
                            ->availableGeometry();
   const int width = std::min(std::max({tableWidth, reportWidth, 480}), screen.width() * 9 / 10);
-  preview_->setMinimumSize(std::min(tableWidth, width), std::min(tableHeight, screen.height() / 3));
+  preview_->setMinimumSize(std::min(tableWidth, width), std::min(tableHeight, screen.height() / 2));
+  preview_->setMaximumHeight(std::max(preview_->minimumHeight(), tableHeight));
   report_->setMinimumSize(std::min(reportWidth, width), std::min(reportHeight, screen.height() / 3));
   adjustSize();
   resize(std::min(sizeHint().width(), screen.width() * 9 / 10),
