@@ -21,6 +21,11 @@ constexpr size_t kMostYearDigits = 7;
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
+// What may stand between the words of a date; a switch, since this runs for every character
+// of a million dates.
+bool IsDateSeparator(char c) {
+  return c == ' ' || c == ',' || c == '-' || c == '/' || c == '.';
+}
 bool IsLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
@@ -84,8 +89,7 @@ Words SplitWords(std::string_view field) {
     // What separates this word from the next.
     size_t next = end;
     char separator = 0;
-    while (next < field.size() &&
-           std::string_view(" ,-/.").find(field[next]) != std::string_view::npos) {
+    while (next < field.size() && IsDateSeparator(field[next])) {
       const char c = field[next] == ',' ? ' ' : field[next];
       if (separator == 0 || separator == ' ')
         separator = c;
@@ -106,6 +110,8 @@ Words SplitWords(std::string_view field) {
 
 // The field without a time of day after the date (ISO "T00:00:00" or blank-separated words).
 std::string_view WithoutTime(std::string_view field) {
+  if (std::none_of(field.begin(), field.end(), [](char c) { return c == ' ' || c == 'T' || c == 't'; }))
+    return field;
   if (field.size() > 10 && IsDigit(field[0]) && (field[10] == 'T' || field[10] == 't'))
     field = field.substr(0, 10);
   for (;;) {
@@ -168,7 +174,17 @@ std::optional<int> MonthOfName(std::string_view word) {
   return std::nullopt;
 }
 
+// The store's own form, YYYY-MM-DD, read at once.
+std::optional<WrittenDate> IsoDate(std::string_view field) {
+  if (field.size() != 10 || field[4] != '-' || field[7] != '-') return std::nullopt;
+  for (const size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+    if (!IsDigit(field[i])) return std::nullopt;
+  const auto two = [&](size_t at) { return (field[at] - '0') * 10 + (field[at + 1] - '0'); };
+  return WrittenDate{two(0) * 100 + two(2), two(5), two(8), false};
+}
+
 DateRead ReadDateField(std::string_view field) {
+  if (const std::optional<WrittenDate> iso = IsoDate(field)) return {*iso, DateFault::None};
   Words words = SplitWords(WithoutTime(field));
   if (!words.ok) return Fault(DateFault::NoForm);
   // A weekday before the date says nothing the date does not.

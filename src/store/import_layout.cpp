@@ -340,19 +340,23 @@ FoundLayout FindLayout(const std::vector<std::string_view>& header,
 }
 
 bool ReadNumberList(std::string_view field, std::vector<int>& numbers) {
+  // A switch rather than a search: this runs for every character of a million lines.
+  const auto between = [](char c) {
+    return c == ' ' || c == '\t' || c == '-' || c == ',' || c == '/';
+  };
   numbers.clear();
   size_t at = 0;
-  constexpr std::string_view kBetween = " \t-,/";
   for (;;) {
-    at = field.find_first_not_of(kBetween, at);
-    if (at == std::string_view::npos) return true;
+    while (at < field.size() && between(field[at])) ++at;
+    if (at == field.size()) return true;
     size_t end = at;
-    while (end < field.size() && IsDigit(field[end])) ++end;
-    if (end == at || (end < field.size() && kBetween.find(field[end]) == std::string_view::npos))
-      return false;
-    int value = -1;
-    if (end - at <= 9) std::from_chars(field.data() + at, field.data() + end, value);
-    numbers.push_back(value);
+    int value = 0;
+    while (end < field.size() && IsDigit(field[end])) {
+      if (end - at < 9) value = value * 10 + (field[end] - '0');
+      ++end;
+    }
+    if (end == at || (end < field.size() && !between(field[end]))) return false;
+    numbers.push_back(end - at <= 9 ? value : -1);
     at = end;
   }
 }

@@ -55,23 +55,26 @@ bool ImportPlan::ChangesHistory() const {
   return CanImport() && (!added.empty() || !differing.empty());
 }
 
-ImportPlan PlanImport(const std::vector<Draw>& stored, const ImportFile& file,
-                      bool replaceDiffering) {
+ImportPlan PlanImport(const std::vector<Draw>& stored, ImportFile file, bool replaceDiffering) {
   ImportPlan plan;
   plan.fileName = file.name;
-  plan.errors = file.errors;
+  plan.errors = std::move(file.errors);
   plan.replaceDiffering = replaceDiffering;
   plan.drawsInFile = static_cast<int>(file.draws.size());
   plan.repeatedLines = file.repeatedLines;
   const int storedCount = static_cast<int>(stored.size());
-  for (const ImportedDraw& draw : file.draws) {
+  // The new draws gathered at the front of the file's own vector, which becomes `added`.
+  size_t added = 0;
+  for (ImportedDraw& draw : file.draws) {
     if (draw.index >= storedCount)
-      plan.added.push_back(draw);
+      file.draws[added++] = draw;
     else if (stored[draw.index] == draw.draw)
       ++plan.equal;
     else
       plan.differing.push_back({draw, stored[draw.index]});
   }
+  file.draws.resize(added);
+  plan.added = std::move(file.draws);
   auto byIndex = [](const ImportedDraw& a, const ImportedDraw& b) { return a.index < b.index; };
   std::sort(plan.added.begin(), plan.added.end(), byIndex);
   std::sort(plan.differing.begin(), plan.differing.end(),

@@ -41,9 +41,10 @@ std::optional<int> WholeNumber(std::string_view field) {
 }
 
 std::string_view Trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  return text;
 }
 
 std::string ScheduleMismatch(const CalendarDate& date) {
@@ -133,6 +134,9 @@ struct ImportTextReader::State {
   std::vector<bool> openOrder;      // whether each draw's date is of open order
   std::vector<int> statedIndex;     // the store form's index of each draw, when it has one
   bool hasIndex = false;
+  // The columns of each role, found once from `roles` (a line is read a million times).
+  std::optional<size_t> dateColumn, indexColumn;
+  std::vector<size_t> numberColumns;
 
   // The evidence on day and month order.
   int dayFirstLine = 0, monthFirstLine = 0;
@@ -258,6 +262,10 @@ void ImportTextReader::State::DecideLayout() {
   }
   preview.roles = roles;
   hasIndex = ColumnOf(ColumnRole::Index).has_value();
+  dateColumn = ColumnOf(ColumnRole::Date);
+  indexColumn = ColumnOf(ColumnRole::Index);
+  for (size_t c = 0; c < roles.size(); ++c)
+    if (roles[c] == ColumnRole::Numbers) numberColumns.push_back(c);
   if (expectedBytes > 0 && sampleBytes > 0 && !failed) {
     // Room for the draws at once, from the length of the first lines.
     const size_t perLine = std::max<size_t>(8, sampleBytes / sample.size());
@@ -273,8 +281,8 @@ bool ImportTextReader::State::ReadDate(int line, WrittenDate& date) {
   const auto fieldAt = [&](std::optional<size_t> column) -> std::string_view {
     return column && *column < fields.size() ? fields[*column] : std::string_view();
   };
-  if (const std::optional<size_t> column = ColumnOf(ColumnRole::Date)) {
-    const std::string_view field = fieldAt(column);
+  if (dateColumn) {
+    const std::string_view field = fieldAt(dateColumn);
     if (field.empty()) {
       faults.Add(FaultKind::NoDate, 0, line, [] { return std::string("no date"); });
       return false;
@@ -335,9 +343,16 @@ bool ImportTextReader::State::ReadDate(int line, WrittenDate& date) {
 bool ImportTextReader::State::ReadNumbers(int line, Draw& draw) {
   int count = 0;
   std::array<int, kNumbersPerDraw> found{};
-  for (size_t c = 0; c < roles.size(); ++c) {
-    if (roles[c] != ColumnRole::Numbers) continue;
+  for (const size_t c : numberColumns) {
     const std::string_view field = c < fields.size() ? fields[c] : std::string_view();
+    // One or two digits, as most fields of numbers are, read at once.
+    if (!field.empty() && field.size() <= 2 && field[0] >= '0' && field[0] <= '9' &&
+        (field.size() == 1 || (field[1] >= '0' && field[1] <= '9'))) {
+      const int n = field.size() == 1 ? field[0] - '0' : (field[0] - '0') * 10 + (field[1] - '0');
+      if (count < kNumbersPerDraw) found[count] = n;
+      ++count;
+      continue;
+    }
     if (!ReadNumberList(field, numbers)) {
       faults.Add(FaultKind::NotANumber, 0, line, [&] {
         return "number " + QuotedField(field) + " is not a whole number";
@@ -380,8 +395,7 @@ void ImportTextReader::State::ReadRecord(std::string_view record, int line) {
   if (!ReadDate(line, date)) return;
   int index = -1;
   if (hasIndex) {
-    const std::string_view field =
-        *ColumnOf(ColumnRole::Index) < fields.size() ? fields[*ColumnOf(ColumnRole::Index)] : "";
+    const std::string_view field = *indexColumn < fields.size() ? fields[*indexColumn] : "";
     const std::optional<int> value = WholeNumber(field);
     if (!value) {
       faults.Add(FaultKind::Index, 0, line, [&] {
@@ -395,6 +409,8 @@ void ImportTextReader::State::ReadRecord(std::string_view record, int line) {
   if (!ReadNumbers(line, draw.draw)) return;
   draw.line = line;
   draw.date = {date.year, date.month, date.day};
+  // A quarter more at a time: doubling would hold twice the draws while they move.
+  if (draws.size() == draws.capacity()) draws.reserve(draws.size() + draws.size() / 4 + 1024);
   draws.push_back(draw);
   openOrder.push_back(date.openOrder);
   if (hasIndex) statedIndex.push_back(index);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 
 namespace quintalis {
@@ -146,15 +147,44 @@ bool OpensQuote(std::string_view text) {
   return std::count(text.begin(), text.end(), '"') % 2 == 1;
 }
 
+namespace {
+
+// Blanks around fields, tested a character at a time (a search of a set costs a call each).
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+size_t SkipBlanks(std::string_view text, size_t at) {
+  while (at < text.size() && IsBlank(text[at])) ++at;
+  return at;
+}
+
+std::string_view TrimBlanks(std::string_view field) {
+  while (!field.empty() && IsBlank(field.back())) field.remove_suffix(1);
+  while (!field.empty() && IsBlank(field.front())) field.remove_prefix(1);
+  return field;
+}
+
+}  // namespace
+
 void SplitRecord(std::string_view record, char separator, std::vector<std::string_view>& fields,
                  std::string& scratch) {
   fields.clear();
   scratch.clear();
+  // Without quotes the fields run from separator to separator.
+  if (separator != ' ' && std::memchr(record.data(), '"', record.size()) == nullptr) {
+    for (;;) {
+      const void* found = std::memchr(record.data(), separator, record.size());
+      const size_t end = found ? static_cast<const char*>(found) - record.data() : record.size();
+      fields.push_back(TrimBlanks(record.substr(0, end)));
+      if (!found) return;
+      record.remove_prefix(end + 1);
+    }
+  }
   scratch.reserve(record.size());
-  constexpr std::string_view kBlanks = " \t";
   const bool blanks = separator == ' ';
   size_t at = 0;
-  if (blanks) at = std::min(record.find_first_not_of(kBlanks), record.size());
+  if (blanks) at = SkipBlanks(record, 0);
   auto isSeparator = [&](char c) { return blanks ? (c == ' ' || c == '\t') : c == separator; };
   for (;;) {
     // Blanks before a quote or a field are not part of it.
@@ -194,16 +224,12 @@ void SplitRecord(std::string_view record, char separator, std::vector<std::strin
       while (end < record.size() && !isSeparator(record[end])) ++end;
       field = record.substr(at, end - at);
     }
-    const size_t last = field.find_last_not_of(kBlanks);
-    field = last == std::string_view::npos ? std::string_view() : field.substr(0, last + 1);
-    const size_t first = field.find_first_not_of(kBlanks);
-    if (first != std::string_view::npos) field.remove_prefix(first);
-    fields.push_back(field);
+    fields.push_back(TrimBlanks(field));
     if (end >= record.size()) return;
     at = end + 1;
     if (blanks) {
-      at = record.find_first_not_of(kBlanks, at);
-      if (at == std::string_view::npos) return;
+      at = SkipBlanks(record, at);
+      if (at == record.size()) return;
     }
   }
 }

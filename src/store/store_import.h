@@ -20,8 +20,9 @@ struct ImportResult {
   SaveReport save;            // the save's notices (the backup) and its error
 };
 
-ImportResult ImportIntoStore(StoreSession& store, const std::vector<Draw>& held,
-                             const ImportFile& file, bool replaceDiffering);
+// `file` by value: moved in, its draws are planned without a copy.
+ImportResult ImportIntoStore(StoreSession& store, const std::vector<Draw>& held, ImportFile file,
+                             bool replaceDiffering);
 
 // The report, then what became of it: the import stored (and where the backup is) or why
 // nothing changed. Ends with '\n'.

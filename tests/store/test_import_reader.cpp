@@ -1,7 +1,9 @@
 // Reading files of draws: every accepted form gives the built-in draws, each kind of wrong
 // line is named with its line, and the date of a draw is found by searching the schedule.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "history/draw_calendar.h"
 #include "store/history_store.h"
 #include "store/import_dates.h"
+#include "store/import_plan.h"
 #include "store/import_reader.h"
 #include "history/schedule.h"
 
@@ -353,6 +356,71 @@ TEST(ImportReader, FiveDigitYearsReadBack) {
   const ImportFile file = Parse("index,date,n1,n2,n3,n4,n5\n" + line);
   ASSERT_TRUE(file.errors.empty()) << file.errors[0].Text();
   EXPECT_EQ(file.draws.at(0).index, index);
+}
+
+// The size of the address space now, in bytes.
+std::size_t AddressSpaceInUse() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0;
+  statm >> pages;
+  return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// Reads `path` and plans its import onto the built-in draws in a child process whose address
+// space may grow by at most twice the file's size (and a little for the reading's pieces);
+// true when the child got through without running out.
+bool ImportsWithinTwiceItsSize(const std::string& path, std::size_t* draws) {
+  const std::size_t size = std::filesystem::file_size(path);
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return false;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(pipeEnds[0]);
+    const std::vector<Draw>& held = BuiltinDraws();
+    const rlim_t limit = AddressSpaceInUse() + 2 * size + (8u << 20);
+    const struct rlimit bound = {limit, limit};
+    if (::setrlimit(RLIMIT_AS, &bound) != 0) ::_exit(3);
+    ImportFile file = ReadImportFile(path);
+    const std::size_t read = file.draws.size();
+    const bool memoryFault = !file.errors.empty() &&
+                             file.errors[0].what.find("not enough memory") != std::string::npos;
+    const ImportPlan plan = PlanImport(held, std::move(file), false);
+    if (::write(pipeEnds[1], &read, sizeof read) != sizeof read) ::_exit(4);
+    ::_exit(memoryFault ? 2 : plan.drawsInFile == static_cast<int>(read) ? 0 : 5);
+  }
+  ::close(pipeEnds[1]);
+  *draws = 0;
+  if (::read(pipeEnds[0], draws, sizeof *draws) != sizeof *draws) *draws = 0;
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A file within the size limit costs at most twice its size in memory: a file of bad lines
+// keeps a few records of its faults, a file of draws a small record a draw.
+TEST(ImportReader, AFileTakesAtMostTwiceItsSizeInMemory) {
+  std::string folder =
+      (std::filesystem::temp_directory_path() / "quintalis-import-XXXXXX").string();
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const std::string bad = folder + "/bad.csv";
+  {
+    std::ofstream out(bad);
+    for (int i = 0; i < 2'000'000; ++i) out << "x,1\n1992-04-11,1,2\n";
+  }
+  std::size_t draws = 0;
+  EXPECT_TRUE(ImportsWithinTwiceItsSize(bad, &draws));
+  EXPECT_EQ(draws, 0u);
+  // Short lines of draws, a date and its numbers in one field.
+  const std::string good = folder + "/good.csv";
+  {
+    std::ofstream out(good);
+    IsoDateSequence dates;
+    for (int s = 0; s < 600'000; ++s) out << dates.Of(s) << ",1 2 3 4 5\n";
+  }
+  EXPECT_TRUE(ImportsWithinTwiceItsSize(good, &draws));
+  EXPECT_EQ(draws, 600'000u);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
