@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -28,15 +29,13 @@ constexpr size_t kPreviewRows = 12;
 constexpr size_t kReadPieceBytes = 256 * 1024;
 constexpr std::string_view kStandardInput = "-";
 
-bool AllDigits(std::string_view text) {
-  return !text.empty() &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 std::optional<int> WholeNumber(std::string_view field) {
-  if (!AllDigits(field) || field.size() > 9) return std::nullopt;
+  if (field.empty() || field.size() > 9) return std::nullopt;
   int value = 0;
-  std::from_chars(field.data(), field.data() + field.size(), value);
+  for (const char c : field) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
   return value;
 }
 
@@ -368,6 +367,7 @@ bool ImportTextReader::State::ReadNumbers(int line, Draw& draw) {
     faults.Add(FaultKind::NumberCount, std::min(count, 99), line, [&] { return CountText(count); });
     return false;
   }
+  std::uint64_t seen = 0;  // one bit a number, for repeats
   for (int j = 0; j < kNumbersPerDraw; ++j) {
     const int value = found[j];
     if (value < kLowestNumber || value > kHighestNumber) {
@@ -377,14 +377,17 @@ bool ImportTextReader::State::ReadNumbers(int line, Draw& draw) {
       });
       return false;
     }
-    if (draw.Contains(value)) {
+    const std::uint64_t bit = std::uint64_t{1} << value;
+    if ((seen & bit) != 0) {
       faults.Add(FaultKind::NumberTwice, 0, line,
                  [&] { return "number " + std::to_string(value) + " appears twice"; });
       return false;
     }
-    draw.numbers[j] = static_cast<Number>(value);
+    seen |= bit;
   }
-  std::sort(draw.numbers.begin(), draw.numbers.end());
+  // The numbers in ascending order, as the bits hold them.
+  for (int j = 0; j < kNumbersPerDraw; ++j, seen &= seen - 1)
+    draw.numbers[j] = static_cast<Number>(std::countr_zero(seen));
   return true;
 }
 

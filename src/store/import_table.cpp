@@ -159,7 +159,7 @@ size_t SkipBlanks(std::string_view text, size_t at) {
   return at;
 }
 
-std::string_view TrimBlanks(std::string_view field) {
+inline std::string_view TrimBlanks(std::string_view field) {
   while (!field.empty() && IsBlank(field.back())) field.remove_suffix(1);
   while (!field.empty() && IsBlank(field.front())) field.remove_prefix(1);
   return field;
@@ -171,15 +171,27 @@ void SplitRecord(std::string_view record, char separator, std::vector<std::strin
                  std::string& scratch) {
   fields.clear();
   scratch.clear();
-  // Without quotes the fields run from separator to separator.
-  if (separator != ' ' && std::memchr(record.data(), '"', record.size()) == nullptr) {
-    for (;;) {
-      const void* found = std::memchr(record.data(), separator, record.size());
-      const size_t end = found ? static_cast<const char*>(found) - record.data() : record.size();
-      fields.push_back(TrimBlanks(record.substr(0, end)));
-      if (!found) return;
-      record.remove_prefix(end + 1);
+  // Without quotes the fields run from separator to separator: one pass, a character at a
+  // time, which for fields of a few characters beats a search call for each.
+  if (separator != ' ') {
+    size_t start = 0;
+    bool quoted = false;
+    for (size_t i = 0; i < record.size(); ++i) {
+      const char c = record[i];
+      if (c == '"') {
+        quoted = true;
+        break;
+      }
+      if (c == separator) {
+        fields.push_back(TrimBlanks(record.substr(start, i - start)));
+        start = i + 1;
+      }
     }
+    if (!quoted) {
+      fields.push_back(TrimBlanks(record.substr(start)));
+      return;
+    }
+    fields.clear();
   }
   scratch.reserve(record.size());
   const bool blanks = separator == ' ';
