@@ -79,7 +79,7 @@ import FILE [replace-differing], export FILE; '#' starts a comment.
 Keys in the windows: Escape leaves a screen; Left and Right move a date screen's
 selection by one draw, Page Up and Page Down by eight, Home and End to the first and
 the last draw; Up and Down change the tested number; Ctrl+K opens Check Numbers
-from the main window.
+and Ctrl+Shift+V pastes draws (a table on the clipboard) from the main window.
 Exit status: 0 on success, 2 for a bad option or script line, 1 for other errors.
 )";
 
