@@ -9,9 +9,10 @@ set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/quintalis/quintalis)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "analyse the draw history of a 5-of-35 lottery game")
 set(CPACK_PACKAGE_DESCRIPTION
     "Quintalis analyses the draw history of the Norvale 'Cash 5' game, in which five distinct
-numbers from 1 to 35 are drawn, on ten screens of figures and charts: how often each number
+numbers from 1 to 35 are drawn, on eleven screens of figures and charts: how often each number
 was drawn, whether its frequency rises or falls, which numbers come together, which are
-overdue, and where each number fell. New draws are kept in the user's own store.")
+overdue, where each number fell, and how a set of numbers would have done. New draws are
+kept in the user's own store.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

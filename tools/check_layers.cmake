@@ -10,9 +10,11 @@ endif()
 
 # The layers from the bottom up, each with what it may use besides itself. The Qt painter
 # surfaces are a layer of their own inside draw/, so that plain drawing code stays Qt-free.
-set(layers history store draw draw_qt system resources shell screens app)
+set(layers history store stats draw draw_qt system resources shell screens app)
 set(uses_history "")
 set(uses_store history)
+# The statistics of the draws: the model alone.
+set(uses_stats history)
 # Headers of files and system calls, which the draws model must not use.
 set(file_or_system_headers "^(sys/|unistd|fcntl|dirent|poll|signal|fstream|cstdio|stdio|filesystem|thread|mutex)")
 set(uses_draw "")
@@ -20,8 +22,8 @@ set(uses_draw_qt draw Qt)
 set(uses_system "")
 set(uses_resources history store draw system)
 set(uses_shell history store draw system resources)
-set(uses_screens history store draw system resources shell)
-set(uses_app history store draw draw_qt system resources shell screens Qt)
+set(uses_screens history store stats draw system resources shell)
+set(uses_app history store stats draw draw_qt system resources shell screens Qt)
 
 # The layer of a path relative to ROOT ("draw/qt_surface.h"), or "" outside every layer.
 function(layer_of path out)

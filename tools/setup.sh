@@ -2,6 +2,10 @@
 # Installs the Debian packages Quintalis needs (only those missing), then configures and
 # builds it: the program only, or with --all every target (the tests too).
 # Usage: tools/setup.sh [--all] [BUILD_DIR [extra cmake options...]]
+# Without --all it installs only what the program needs to build and run, and a compiler
+# warning stays a warning (a newer compiler's new warning must not stop a first build); with
+# --all it adds the test libraries, clang for the fuzz build, clang-format and the tools the
+# tests use, and a warning is an error.
 # Configure and build print one line each (and the build's progress on a terminal); their
 # whole output goes to BUILD_DIR/setup.log and is shown when a step fails.
 # Without root (and without a usable sudo) it prints the apt-get line to run and exits 1.
@@ -15,10 +19,18 @@ if [ "${1:-}" = "--all" ]; then
 fi
 build_dir=${1:-"$root/build"}
 shift || true
-# The third line: the validators, packaging tools and man page formatter the tests use.
-packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libfontconfig-dev libgtest-dev libbenchmark-dev
-          clang libclang-rt-dev fonts-dejavu-core
-          desktop-file-utils appstream dpkg-dev file groff-base)
+packages=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev qt6-svg-dev libfontconfig-dev)
+# The tests' libraries, clang with libFuzzer, the formatter, the fonts the font tests compare
+# against, the locale sources a test makes a German locale from, and the validators,
+# packaging tools and man page formatter of the package tests.
+test_packages=(libgtest-dev libbenchmark-dev clang libclang-rt-dev clang-format
+               fonts-dejavu-core locales desktop-file-utils appstream dpkg-dev file groff-base)
+if $all; then
+  packages+=("${test_packages[@]}")
+  testing=(-DBUILD_TESTING=ON -DQUINTALIS_WERROR=ON)
+else
+  testing=(-DBUILD_TESTING=OFF -DQUINTALIS_WERROR=OFF)
+fi
 
 missing_packages() {
   local p
@@ -86,7 +98,7 @@ mkdir -p "$build_dir"
 log="$build_dir/setup.log"
 : >"$log"
 quietly "configuring $build_dir" \
-  cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${testing[@]}" "$@"
 if $all; then
   quietly "building everything in $build_dir" cmake --build "$build_dir" --parallel "${JOBS:-$(nproc)}"
 else

@@ -3,6 +3,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs every test there too, so that
 # memory faults and undefined behaviour fail the run; last, the fuzz targets of the file
 # readers and the script reader (clang and libFuzzer) each run for a bounded time in a third.
+# The sources are checked against .clang-format after the first tests. Under CI (CI set) a
+# phase that cannot run fails the run instead of being skipped.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -10,6 +12,7 @@ jobs=${JOBS:-$(nproc)}
 
 "$root/tools/setup.sh" --all "$root/build"
 ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
+"$root/tools/check_format.sh"
 
 # Test discovery runs the binaries at build time, so the options are set before building.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}
@@ -26,4 +29,5 @@ if clang++ -fsanitize=fuzzer -x c++ -o /dev/null - 2>/dev/null \
   ctest --test-dir "$root/build-fuzz" --output-on-failure --parallel "$jobs"
 else
   echo "test: clang++ with libFuzzer is not there, so the fuzz targets did not run" >&2
+  if [ -n "${CI:-}" ]; then exit 1; fi
 fi

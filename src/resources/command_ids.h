@@ -8,7 +8,7 @@ namespace quintalis {
 
 // The code of each window; ScreenState holds the code of the topmost one. Codes 1..10 open
 // from the main menu's buttons, the views 11..13 from a date screen, on top of it, and 14
-// from the main menu's "Tools".
+// and up from the main menu's "Tools".
 enum class Screen : int {
   MainMenu = 0,
   FrequencyAnalyzer = 1,
@@ -25,6 +25,8 @@ enum class Screen : int {
   TrendGraph = 12,
   EnterNewData = 13,
   CheckNumbers = 14,
+  DrawStatistics = 16,
+  FairnessTest = 17,
 };
 
 constexpr int CodeOf(Screen screen) {
@@ -137,6 +139,20 @@ inline constexpr int cmCheckNumbers = 4100;
 inline constexpr int cmCheckNumbersHelp = 4101;
 inline constexpr int cmClearPicks = 4102;
 inline constexpr int cmUseRandomSet = 4103;
+
+// Draw Statistics (screen 16) and Fairness Test (screen 17): the "Tools" items that open
+// them, their help items, the "All Draws" window button beside 208..13, and the buttons that
+// choose the measure Draw Statistics shows (odd .. repeats, in the order of stats::Measure).
+inline constexpr int cmDrawStatistics = 4140;
+inline constexpr int cmDrawStatisticsHelp = 4141;
+inline constexpr int cmFairnessTest = 4142;
+inline constexpr int cmFairnessTestHelp = 4143;
+inline constexpr int cmAllDraws = 4144;
+inline constexpr int cmMeasureOdd = 4150;
+inline constexpr int cmMeasureRepeats = 4157;
+
+// The main menu's "Enter Next Draw..." (Ctrl+N): the entry of the next, empty draw at once.
+inline constexpr int cmEnterNextDraw = 4180;
 
 // The File menu, 4000..4049: the main window's draws in and out, and every screen's picture
 // and figures out.

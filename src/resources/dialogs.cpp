@@ -195,6 +195,19 @@ std::vector<DialogResource> HelpDialogs() {
         Text("For All Draws and the Past 208, 104, 52, 26 and 13 Draws the Table shows how many Draws held 5, 4, 3 or 2 of the Numbers (a smaller Set: from its size down to 1), and below how many Chance alone would give.", 6, 54, 188, 36),
         Text("Dates show the Last Draw of each Match and the Latest Draws with 3 or more Matches.", 6, 93, 188, 18),
         Ok(80, 118)}},
+      {"DIALOG_STATS", "Draw Statistics Help", 60, 14, 200, 179,
+       {Text("See how the Draws were made up, beside what Chance alone gives.", 6, 3, 188, 18),
+        Text("The upper Buttons choose the Measure: Odd Numbers, Low Numbers (1 to 17), the Sum (in Tens), Consecutive Pairs, Decades, Last Digits, the Largest Gap between neighbouring Numbers, and the Numbers repeated from the Draw before.", 6, 24, 188, 45),
+        Text("The lower Buttons choose All Draws or the Past 208, 104, 52, 26 or 13 Draws.", 6, 72, 188, 18),
+        Text("For each Value a filled Bar shows the Draws observed and an open Bar the Draws expected; the Figures stand below. Chance is exact: it counts all 324,632 possible Draws.", 6, 93, 188, 36),
+        Text("A Pattern in these Figures says nothing about the next Draw.", 6, 132, 188, 18),
+        Ok(80, 155)}},
+      {"DIALOG_FAIRNESS", "Fairness Test Help", 60, 14, 200, 184,
+       {Text("Do the Draws look like those of a fair Game? Each Test gives a p-Value: the Chance that a fair Game is this far out.", 6, 3, 188, 27),
+        Text("Frequency: are the 35 Numbers drawn equally often (Chi-square, corrected for 5 Numbers drawn without Replacement). Numbers: is one Number drawn too often or too rarely (Binomial, Holm's Correction). Repeats: do Draws share Numbers with the Draw before as Chance gives (Chi-square).", 6, 33, 188, 54),
+        Text("Each Verdict also says how large a Bias the Test would notice with that many Draws. The Chart shows each Number's Count, the Count expected and its 95% Band.", 6, 90, 188, 36),
+        Text("Choose All Draws or the Past 208, 104, 52, 26 or 13 Draws with the Buttons.", 6, 129, 188, 18),
+        Ok(80, 160)}},
   };
 }
 // clang-format on

@@ -1,6 +1,6 @@
 // The dialog resources: the About box, the sixteen help dialogs of the screens and the help of
-// Check Numbers, with caption, place and size in dialog units, and every control in resource
-// order.
+// Check Numbers, Draw Statistics and Fairness Test, with caption, place and size in dialog units,
+// and every control in resource order.
 #pragma once
 
 #include <string>

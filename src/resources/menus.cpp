@@ -82,7 +82,10 @@ std::vector<MenuResource> BuildMenus() {
   return {
       {"menum",
        {Popup("About", {Item(cmAbout, "About Quintalis")}),
-        Popup("Tools", {Item(cmCheckNumbers, "Check Numbers...")}),
+        Popup("Tools", {Item(cmCheckNumbers, "Check Numbers..."),
+                        Item(cmEnterNextDraw, "Enter Next Draw..."),
+                        Item(cmDrawStatistics, "Draw Statistics..."),
+                        Item(cmFairnessTest, "Fairness Test...")}),
         Popup("Help", {Item(cmFrequencyAnalyzerHelp, "Frequency Analyzer Help"),
                        Item(cmRegressionAnalyzerHelp, "Regression Analyzer Help"),
                        Item(cmConjunctionAnalyzerHelp, "Conjunction Analyzer Help"),
@@ -92,10 +95,14 @@ std::vector<MenuResource> BuildMenus() {
                        Item(cmSkippingHabitHelp, "Skipping Habit Table Help"),
                        Item(cmArchivesAndTrendHelp, "Archives and Trend Graph Help"),
                        Item(cmEnterDataHelp, "Enter New or Change Old Data Help"),
-                       Item(cmRandomGeneratorHelp, "Random Generator Help")})},
+                       Item(cmRandomGeneratorHelp, "Random Generator Help"),
+                       Item(cmCheckNumbersHelp, "Check Numbers Help"),
+                       Item(cmDrawStatisticsHelp, "Draw Statistics Help"),
+                       Item(cmFairnessTestHelp, "Fairness Test Help")})},
        // Importing changes the history, which no screen may see change under it.
        Concat(Concat({cmAbout}, Range(cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp)),
-              {cmCheckNumbers, cmImportDraws, cmPasteDraws}),
+              {cmCheckNumbersHelp, cmCheckNumbers, cmEnterNextDraw, cmImportDraws, cmPasteDraws,
+               cmDrawStatistics, cmFairnessTest, cmDrawStatisticsHelp, cmFairnessTestHelp}),
        MainFileMenu()},
       {"menu1", {Help(cmFrequencyAnalyzerHelp, "Frequency Analyzer Help")}, {}},
       {"menu2", {NumberToTest(), Help(cmRegressionAnalyzerHelp, "Regression Analyzer Help")}, {}},
@@ -121,6 +128,8 @@ std::vector<MenuResource> BuildMenus() {
       {"menu_2", {NumberToTest(), Help(cmTrendGraphHelp, "Trend Graph Help")}, {}},
       {"menu_3", {Help(cmEnterNewDataHelp, "Enter New or Change Old Data Help")}, {}},
       {"menu_check", {Help(cmCheckNumbersHelp, "Check Numbers Help")}, {}},
+      {"menu_stats", {Help(cmDrawStatisticsHelp, "Draw Statistics Help")}, {}},
+      {"menu_fairness", {Help(cmFairnessTestHelp, "Fairness Test Help")}, {}},
   };
 }
 

@@ -1,5 +1,5 @@
 // The program's menu resources ("menum", "menu1".."menu9", "menu0", "menu_1".."menu_3",
-// "menu_check"):
+// "menu_check", "menu_stats", "menu_fairness"):
 // pop-ups, item texts and command ids exactly as shown, and for each menu the items that are
 // greyed while a screen covers its window. Which items are grey is decided by that list alone.
 // Each menu also carries the File pop-up that the program puts first in the menu bar.

@@ -135,4 +135,10 @@ std::vector<int> MatchedNumbers(const Draw& draw, const std::vector<int>& set) {
   return matched;
 }
 
+std::string PickedSetText(const std::vector<int>& set) {
+  std::string text;
+  for (int n : set) text += (text.empty() ? "" : " ") + std::to_string(n);
+  return text;
+}
+
 }  // namespace quintalis

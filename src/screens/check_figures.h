@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "history/draw_history.h"
@@ -18,6 +19,9 @@ inline constexpr int kCheckWindows = 6;
 inline constexpr int kWholeHistory = 0;  // a reach of 0 means every draw
 inline constexpr std::array<int, kCheckWindows> kCheckWindowReach = {kWholeHistory, 208, 104,
                                                                      52, 26, 13};
+// Their headings on the screen, in --check and in the exported figures.
+inline constexpr std::array<const char*, kCheckWindows> kCheckWindowHeadings = {
+    "All", "208", "104", "52", "26", "13"};
 // Match levels 0..5: how many of the picked numbers a draw holds.
 inline constexpr int kMatchLevels = kNumbersPerDraw + 1;
 // The levels the screen and --check show, highest first: 5, 4, 3 and 2 for a set of five.
@@ -29,6 +33,9 @@ std::vector<int> ShownLevels(int picked);
 inline constexpr int kHitLevel = 3;
 // How many of the latest hits the screen and --check list: as many as the screen has room for.
 inline constexpr int kListedHits = 5;
+// The width the latest hits give their date, on the screen and in --check: the longest date
+// text and a blank.
+inline constexpr int kHitDateWidth = 29;
 // No draw matched at that level.
 inline constexpr int kNoDraw = -1;
 
@@ -59,6 +66,9 @@ CheckFigures CheckSet(const DrawHistory& history, std::span<const Number> set, i
 // The latest draw of window `window` holding exactly `level` picked numbers, or kNoDraw:
 // the latest at that level overall, when the window reaches back to it.
 int LastMatchInWindow(const CheckFigures& figures, int window, int level);
+
+// "1 10 21": the numbers of a set, one blank between them.
+std::string PickedSetText(const std::vector<int>& set);
 
 // The numbers of the draw that are in the set.
 std::vector<int> MatchedNumbers(const Draw& draw, const std::vector<int>& set);

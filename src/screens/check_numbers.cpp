@@ -5,10 +5,10 @@
 #include "draw/number_text.h"
 #include "history/schedule.h"
 #include "screens/check_figures.h"
-#include "screens/check_table.h"
 #include "screens/enter_new_data.h"
 #include "screens/figure_cells.h"
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -18,6 +18,7 @@ constexpr NumberGrid kGrid = {24, 40};
 constexpr int kGridRight = kGrid.left + (kGridColumns - 1) * kGridPitchX + kGridCellWidth;
 constexpr int kGridBottom = kGrid.top + (kGridRows - 1) * kGridPitchY + kGridCellHeight;
 constexpr int kPickedY = 324;
+constexpr int kNoticeY = 344;  // under the picked set
 
 // Right: the figures inside a navy frame, in rows of text 16 pixels apart.
 constexpr Rect kPanel = {244, 6, 631, 380};
@@ -30,12 +31,10 @@ constexpr int kLevelsY = 50, kLevelPitch = 34, kChanceDrop = 16;
 constexpr int kLastMatchTitleY = 190, kLastMatchY = 206;
 constexpr int kHitsTitleY = 276, kHitsY = 292;
 constexpr int kRowPitch = 16;
-constexpr int kDateWidth = 29;  // the longest date text and a blank
 constexpr int kNumberWidth = 3;
 // Rules that part the panel: under the draws row, above the last matches, above the hits.
 constexpr int kRuleYs[] = {46, 185, 271};
 
-constexpr const char* kWindowHeadings[kCheckWindows] = {"All", "208", "104", "52", "26", "13"};
 constexpr const char* kEmptySetText = "Pick up to five numbers";
 
 // " 3  8 15": each number in three characters.
@@ -60,7 +59,7 @@ void DrawRow(Surface& surface, int y, const std::string& label, Colour labelColo
 void DrawCountTable(Surface& surface, const CheckFigures& f) {
   std::string headings, draws;
   for (int w = 0; w < kCheckWindows; ++w) {
-    const std::string heading = kWindowHeadings[w];
+    const std::string heading = kCheckWindowHeadings[w];
     headings += std::string(kCellWidth - heading.size(), ' ') + heading;
     draws += IntText(f.windows[w].draws, kCellWidth);
   }
@@ -105,7 +104,7 @@ void DrawLatestHits(Surface& surface, const DrawHistory& history, const CheckFig
     const int index = f.latestHits[i];
     const int y = kHitsY + kRowPitch * static_cast<int>(i);
     surface.SetTextColour(Colour::DarkRed);
-    surface.TextOut(kTextX, y, PadRight(SelectedDateText(DateOfDraw(index)), kDateWidth));
+    surface.TextOut(kTextX, y, PadRight(SelectedDateText(DateOfDraw(index)), kHitDateWidth));
     const Draw& draw = history.ArchiveDraw(index);
     // Right to left: a wide last glyph reaches past its cell, into the leading blank of the
     // number on its right, which would cut it off if it were drawn later.
@@ -113,7 +112,7 @@ void DrawLatestHits(Surface& surface, const DrawHistory& history, const CheckFig
       const bool matched =
           std::find(f.set.begin(), f.set.end(), draw.numbers[j]) != f.set.end();
       surface.SetTextColour(matched ? Colour::Red : Colour::Navy);
-      surface.TextOut(kTextX + (kDateWidth + kNumberWidth * j) * kCharWidth, y,
+      surface.TextOut(kTextX + (kHitDateWidth + kNumberWidth * j) * kCharWidth, y,
                       IntText(draw.numbers[j], kNumberWidth));
     }
   }
@@ -129,7 +128,6 @@ int CheckGridNumberAt(int x, int y) {
 CheckNumbersWindow::CheckNumbersWindow(Desktop& desktop, AnalyzerWindow& parent,
                                        std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   AddButton(cmClearPicks, "Clear", 7, 386, 205, 50);
   AddButton(cmUseRandomSet, "Use Random Set", 212, 386, 205, 50);
   AddButton(cmExit, "Exit", 417, 386, 215, 50);
@@ -146,6 +144,10 @@ void CheckNumbersWindow::Paint(Surface& surface) {
     if (n > 0) DrawGridHighlight(surface, kGrid, n, Colour::Red);
   surface.SetTextColour(Colour::Navy);
   surface.TextOut(kGrid.left, kPickedY, "Picked:");
+  if (!notice_.empty()) {
+    surface.SetTextColour(noticeRefuses_ ? Colour::Red : Colour::Navy);
+    surface.TextOut(kGrid.left, kNoticeY, notice_);
+  }
 
   surface.DrawFrame(kPanel.left, kPanel.top, kPanel.right, kPanel.bottom, 3, Colour::Navy);
   const CheckFigures figures = CheckSet(State().history, picked, kListedHits);
@@ -177,7 +179,7 @@ std::optional<FigureTable> CheckNumbersWindow::Figures() {
     const CheckWindow& window = figures.windows[w];
     for (int level : levels) {
       const int last = LastMatchInWindow(figures, w, level);
-      table.rows.push_back({kWindowHeadings[w], std::to_string(window.draws),
+      table.rows.push_back({kCheckWindowHeadings[w], std::to_string(window.draws),
                             std::to_string(level), std::to_string(window.matched[level]),
                             FixedText(window.expected[level], 2, 0),
                             last == kNoDraw ? "" : DrawDateCell(last), numbers});
@@ -189,8 +191,59 @@ std::optional<FigureTable> CheckNumbersWindow::Figures() {
 void CheckNumbersWindow::LeftButtonDown(int x, int y) {
   const int n = CheckGridNumberAt(x, y);
   if (n == 0) return;
-  ApplyGridClick(State().CheckSelection, n);
+  Pick(n);
   InvalidateDrawingArea();
+}
+
+void CheckNumbersWindow::Pick(int n) {
+  notice_.clear();
+  NumberSet& picked = State().CheckSelection;
+  if (n == 0 || ApplyGridClick(picked, n)) return;
+  if (std::find(picked.begin(), picked.end(), n) != picked.end()) picks_.push_back(n);
+}
+
+bool CheckNumbersWindow::CharacterTyped(char c) {
+  switch (typing_.Type(c)) {
+    case NumberTyping::Result::Ignored:
+      return false;
+    case NumberTyping::Result::Waiting:
+      notice_ = HalfTypedNotice(typing_.digit());
+      noticeRefuses_ = false;
+      break;
+    case NumberTyping::Result::Number: {
+      const std::string refusal = RefusalOfPick(State().CheckSelection, typing_.number());
+      if (refusal.empty()) {
+        Pick(typing_.number());
+      } else {
+        notice_ = refusal;
+        noticeRefuses_ = true;
+      }
+    noticeRefuses_ = true;
+      break;
+    }
+    case NumberTyping::Result::DropLast:
+      Pick(LastPick(State().CheckSelection, picks_));
+      break;
+  }
+  InvalidateDrawingArea();
+  return true;
+}
+
+// The set and, over all draws, how many matched at each level the screen shows.
+std::string CheckNumbersDescription(const AppState& s) {
+  const CheckFigures f = CheckSet(s.history, s.CheckSelection, kListedHits);
+  if (f.set.empty()) return "Pick up to five numbers on the grid to see how they would have done.";
+  std::string text = "How the numbers ";
+  for (std::size_t i = 0; i < f.set.size(); ++i)
+    text += (i == 0 ? "" : ", ") + std::to_string(f.set[i]);
+  const CheckWindow& all = f.windows[0];
+  text += " would have done against all " + std::to_string(all.draws) + " draws:";
+  const std::vector<int> levels = ShownLevels(static_cast<int>(f.set.size()));
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    text += (i == 0 ? " " : ", ") + std::to_string(levels[i]) + " matched " +
+            std::to_string(all.matched[levels[i]]) + " times, chance " +
+            DecimalText(all.expected[levels[i]], 2);
+  return text + ".";
 }
 
 }  // namespace quintalis

@@ -3,7 +3,9 @@
 #include "draw/number_text.h"
 #include "history/windows.h"
 #include "screens/count_chart.h"
+#include "screens/figure_cells.h"
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -83,7 +85,6 @@ std::optional<int> ConjunctionNumberAt(int x, int y) {
 ConjunctionAnalyzerWindow::ConjunctionAnalyzerWindow(Desktop& desktop, AnalyzerWindow& parent,
                                                      std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   AddButton(cm208Draws, "208 Draws", 7, 395, 104, 40);
   AddButton(cm104Draws, "104 Draws", 111, 395, 104, 40);
   AddButton(cm52Draws, "52 Draws", 215, 395, 104, 40);
@@ -120,7 +121,10 @@ void ConjunctionAnalyzerWindow::LeftButtonDown(int x, int y) {
 FigureTable ConjunctionAnalyzerFigureTable(const AppState& state) {
   const ConjunctionFigures figures =
       ComputeConjunctionFigures(state.history, state.WindowChoice, state.TestedNumber);
-  FigureTable table{{"number", "count with " + std::to_string(state.TestedNumber)}, {}};
+  FigureTable table{
+      {"number", "count with " + std::to_string(state.TestedNumber) + " " +
+                     WindowPhrase(state.WindowChoice)},
+      {}};
   for (int n = kLowestNumber; n <= kHighestNumber; ++n)
     table.rows.push_back({std::to_string(n), std::to_string(figures.counts[n])});
   return table;
@@ -128,6 +132,16 @@ FigureTable ConjunctionAnalyzerFigureTable(const AppState& state) {
 
 std::optional<FigureTable> ConjunctionAnalyzerWindow::Figures() {
   return ConjunctionAnalyzerFigureTable(State());
+}
+
+std::string ConjunctionAnalyzerDescription(const AppState& s) {
+  if (!IsRecentWindowChoice(s.WindowChoice) || !IsTestableNumber(s.TestedNumber)) return "";
+  const ConjunctionFigures f = ComputeConjunctionFigures(s.history, s.WindowChoice, s.TestedNumber);
+  const std::string n = std::to_string(s.TestedNumber);
+  return "How often every other number was drawn together with number " + n + " in the last " +
+         std::to_string(WindowLength[s.WindowChoice]) + " draws, " + std::to_string(f.drawn) +
+         " of which hold " + n + ": " + CountListText(f.counts, s.TestedNumber) + ". " +
+         ExtremesText(f.counts, s.TestedNumber);
 }
 
 }  // namespace quintalis

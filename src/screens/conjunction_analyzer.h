@@ -33,6 +33,9 @@ std::optional<int> ConjunctionNumberAt(int x, int y);
 // The figures of the screen as a table: number and its drawings together with the tested number.
 FigureTable ConjunctionAnalyzerFigureTable(const AppState& state);
 
+// The screen in words for screen readers, from the same figures its paint draws.
+std::string ConjunctionAnalyzerDescription(const AppState& state);
+
 class ConjunctionAnalyzerWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::ConjunctionAnalyzer;

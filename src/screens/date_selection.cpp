@@ -1,12 +1,15 @@
 #include "screens/date_selection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "shell/command_table.h"
+#include "shell/navigation.h"
 #include "draw/number_text.h"
 #include "history/schedule.h"
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -23,13 +26,12 @@ constexpr int NumberBoxLeft(int j) {
   return 55 * j + 290;
 }
 
-void DrawInstruction(Surface& surface, Screen screenState) {
-  // The page is also repainted under its view, while ScreenState holds the view's code.
-  if (screenState == Screen::FrequencyChartDate || screenState == Screen::FrequencyChart)
+void DrawInstruction(Surface& surface, Screen dateScreen) {
+  if (dateScreen == Screen::FrequencyChartDate)
     surface.TextOut(330, 276, "Select End-Date for the Chart using Calendar");
-  else if (screenState == Screen::EntryDate || screenState == Screen::EnterNewData)
+  else if (dateScreen == Screen::EntryDate)
     surface.TextOut(350, 276, "Please use Calendar to Select the Date");
-  else if (screenState == Screen::TrendGraphDate || screenState == Screen::TrendGraph)
+  else if (dateScreen == Screen::TrendGraphDate)
     surface.TextOut(324, 276, "Select Start-Date for the Graph using Calendar");
 }
 
@@ -79,12 +81,43 @@ std::string CellText(const std::string& dayStrip, int row, int column, int first
   return dayStrip.substr(2 * n + 12, 2);  // characters 2n + 13 and 2n + 14, counted from 1
 }
 
+int ShownMonthLength(int month, int year) {
+  return month == 2 ? FebruaryLength(year) : MonthLength(month, false);
+}
+
+int DayAt(int x, int y, int month, int year) {
+  constexpr int kGridLeft = 20, kGridRight = 300, kWeekRowsTop = 86;
+  if (x < kGridLeft || x >= kGridRight || y < kWeekRowsTop ||
+      y >= kWeekRowsTop + kWeekRows * kRowHeight)
+    return 0;
+  const int column = (x - kGridLeft) / kColumnWidth + 1;
+  const int row = (y - kWeekRowsTop) / kRowHeight + 1;
+  const int day = 7 * row + column - FirstOfMonthColumn(month, year) - 6;
+  return day >= 1 && day <= ShownMonthLength(month, year) ? day : 0;
+}
+
 }  // namespace calendar
+
+namespace {
+// The selectable draw on day `day` of the month `shown`, or -1. Draws fall on
+// distinct days in date order, so those of one month lie within a month's days of it.
+int DrawOnDay(const AppState& s, const DrawDate& shown, int day) {
+  const DrawRange range = SelectableDraws(s);
+  constexpr int kMonthReach = 31;
+  const int first = std::max(range.first, s.SelectedDraw - kMonthReach);
+  const int last = std::min(range.last, s.SelectedDraw + kMonthReach);
+  for (int i = first; i <= last; ++i) {
+    const DrawDate date = DateOfDraw(i);
+    if (date.day == day && date.month == shown.month && date.year == shown.year) return i;
+  }
+  return -1;
+}
+}  // namespace
 
 DateSelectionWindow::DateSelectionWindow(Desktop& desktop, AnalyzerWindow& parent,
                                          std::string caption, Screen code, const char* viewCaption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), code) {
-  State().ScreenState = code;
+  State().drawSelected = true;  // each screen below chooses its draw as it opens
   AddButton(cmOpenView, viewCaption, 318, 310, 310, 60);
   AddButton(cmExit, "Exit", 318, 370, 310, 60);
   AddButton(cmOneDrawBack, "1 Draw Back", 10, 310, 150, 40);
@@ -150,7 +183,7 @@ void DateSelectionWindow::DrawCalendarPage(Surface& surface) {
   surface.DrawFrame(313, 5, 632, 434, kFrameWidth, Colour::Magenta);
   surface.SetTextColour(Colour::Navy);
   surface.TextOut(340, 60, "Norvale 'Cash 5' Numbers Drawn on:");
-  DrawInstruction(surface, State().ScreenState);
+  DrawInstruction(surface, Code());
   DrawGrid(surface);
   surface.SetTextColour(Colour::Yellow);
   for (int i = 0; i < 7; ++i)
@@ -170,13 +203,10 @@ void DateSelectionWindow::DrawChangingPart(Surface& surface) {
   DrawSelectedNumbers(surface);
 }
 
-// The selected date, centred over the date half, and the shared texts the views print.
+// The selected date, centred over the date half.
 void DateSelectionWindow::DrawDateTexts(Surface& surface, const DrawDate& date) {
-  AppState& state = State();
-  state.SelectedDateText = SelectedDateText(date);
   surface.SetTextColour(Colour::Yellow);
-  surface.TextOut(320, 96, CentreText(state.SelectedDateText, kCentredDateWidth));
-  state.SelectedDateCountText = SelectedDateCountText(state.SelectedDateText, state.SelectedDraw);
+  surface.TextOut(320, 96, CentreText(SelectedDateText(date), kCentredDateWidth));
 }
 
 // Month heading and the six week rows; only the selected day gets a red frame, every other
@@ -185,9 +215,7 @@ void DateSelectionWindow::DrawMonth(Surface& surface, const DrawDate& date) {
   const std::string heading = std::string(MonthName(date.month)) + "  " + std::to_string(date.year);
   surface.SetTextColour(Colour::Black);
   surface.TextOut(82, 24, CentreText(heading, kCentredHeadingWidth));
-  const int length =
-      date.month == 2 ? calendar::FebruaryLength(date.year) : MonthLength(date.month, false);
-  const std::string strip = calendar::DayStrip(length);
+  const std::string strip = calendar::DayStrip(calendar::ShownMonthLength(date.month, date.year));
   const int firstColumn = calendar::FirstOfMonthColumn(date.month, date.year);
   const std::string selectedDay = DayText(date.day);
   for (int r = 1; r <= kWeekRows; ++r) {
@@ -200,6 +228,16 @@ void DateSelectionWindow::DrawMonth(Surface& surface, const DrawDate& date) {
       surface.TextOut(kColumnWidth * c - 12, kRowHeight * r + 60, " " + cell + " ");
     }
   }
+}
+
+void DateSelectionWindow::LeftButtonDown(int x, int y) {
+  AppState& s = State();
+  if (IsViewScreen(s.ScreenState)) return;
+  const DrawDate shown = DateOfDraw(s.SelectedDraw);
+  const int day = calendar::DayAt(x, y, shown.month, shown.year);
+  if (day == 0) return;
+  const int index = DrawOnDay(s, shown, day);
+  if (index >= 0 && SelectDraw(s, index)) SendCommand(cmRedrawDate);
 }
 
 const Draw& DateSelectionWindow::SelectedNumbers() {
@@ -225,6 +263,20 @@ FigureTable DateSelectionFigureTable(const AppState& state) {
 
 std::optional<FigureTable> DateSelectionWindow::Figures() {
   return DateSelectionFigureTable(State());
+}
+
+std::string DateSelectionDescription(const AppState& s, bool entry) {
+  if (entry) {
+    if (s.RecentSlot < 1 || s.RecentSlot > kRecentRows) return "";
+    const int index = s.history.ArchiveIndexOfRow(s.RecentSlot);
+    return "Choose the draw to enter or change. Chosen: " +
+           (index >= 0 ? SpokenDate(index) + ", numbers " : std::string("numbers ")) +
+           NumberListText(s.history.RecentRow(s.RecentSlot).numbers) + ".";
+  }
+  if (s.SelectedDraw < 0 || s.SelectedDraw >= s.history.TotalDraws()) return "";
+  return "Choose a draw by its date. Chosen: draw " + std::to_string(s.SelectedDraw + 1) + " of " +
+         std::to_string(s.history.TotalDraws()) + ", " + SpokenDate(s.SelectedDraw) + ", numbers " +
+         NumberListText(s.history.ArchiveDraw(s.SelectedDraw).numbers) + ".";
 }
 
 }  // namespace quintalis

@@ -23,6 +23,11 @@ int FirstOfMonthColumn(int month, int year);
 std::string DayStrip(int monthLength);
 // The two characters of the cell in week row 1..6, column 1..7; two blanks for an empty cell.
 std::string CellText(const std::string& dayStrip, int row, int column, int firstColumn);
+// The days of the month as the page counts them.
+int ShownMonthLength(int month, int year);
+// The day of the month whose cell holds the client point (x, y), 0 for an empty cell or a
+// point outside the six week rows.
+int DayAt(int x, int y, int month, int year);
 }  // namespace calendar
 
 // The numbers the date screen shows for its selection: the recent table's row on the
@@ -33,10 +38,16 @@ FigureTable DateSelectionFigureTable(const AppState& state);
 
 // The shared page of the three date screens: the paint draws the fixed page and then its
 // changing part (date, month, numbers); cmRedrawDate draws the changing part alone.
+// The screen in words for screen readers (`entry`: the data-entry date screen), from the
+// same figures its paint draws.
+std::string DateSelectionDescription(const AppState& state, bool entry);
+
 class DateSelectionWindow : public AnalyzerWindow {
  public:
   void Paint(Surface& surface) override;
   std::optional<FigureTable> Figures() override;
+  // A click on a day that holds a selectable draw selects it, as the step buttons select.
+  void LeftButtonDown(int x, int y) override;
 
  protected:
   DateSelectionWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption, Screen code,

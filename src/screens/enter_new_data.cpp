@@ -5,6 +5,7 @@
 #include "shell/command_table.h"
 #include "draw/number_text.h"
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -16,6 +17,7 @@ constexpr int kClickLeft = 73, kClickRight = 280, kClickTop = 142, kClickBottom 
 
 constexpr int kBoxPitch = 52, kBoxTop = 67, kBoxWidth = 38, kBoxBottom = 103;
 constexpr int kBoxTextInset = 6, kBoxTextY = 77;
+constexpr int kNoticeY = 416;  // under the grid, above the outer frame
 }  // namespace
 
 int GridNumberAt(int x, int y) {
@@ -56,10 +58,10 @@ std::string BoxText(int value) {
 EnterNewDataWindow::EnterNewDataWindow(Desktop& desktop, AnalyzerWindow& parent,
                                        std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   AddButton(cmSaveNewData, "Save New Data and Exit", 353, 140, 279, 80);
   AddButton(cmExitView, "Exit without Saving", 353, 356, 279, 80);
-  State().ClickX = 0;
+  // A position no grid column holds: the click of an earlier screen is no click here.
+  State().ClickX = kClickOutsideGrid;
   State().ClickY = 0;
   State().EntrySelection = State().history.RecentRow(State().RecentSlot).numbers;
   opened_ = State().EntrySelection;
@@ -70,30 +72,79 @@ EnterNewDataWindow::EnterNewDataWindow(Desktop& desktop, AnalyzerWindow& parent,
 
 void EnterNewDataWindow::Paint(Surface& surface) {
   DrawFixedParts(surface);
-  UpdateEntry(&surface);
+  DrawSelection(surface);
+  DrawNotice(surface);
 }
 
 void EnterNewDataWindow::DrawFixedParts(Surface& surface) {
   DrawOuterFrame(surface, Colour::Red);
   surface.SetTextColour(Colour::Navy);
   surface.DrawFilledBox(355, 244, 630, 332, 5, Colour::Red);
-  State().ClickX = kClickOutsideGrid;
   surface.TextOut(373, 260, "Use  Left Mouse Button  to  Select  or");
   surface.TextOut(373, 280, "Deselect  Numbers.    Unwanted  Old");
   surface.TextOut(373, 300, "Numbers Should be First Deselected.");
   surface.TextOut(41, 7, "Enter New Data for:");
   surface.SetTextColour(Colour::Yellow);
-  surface.TextOut(80, 33, State().SelectedDateText);
+  surface.TextOut(80, 33, State().SelectedDateText());
   for (int k = 1; k <= kNumbersPerDraw; ++k)
     surface.DrawFilledBox(kBoxPitch * k, kBoxTop, kBoxPitch * k + kBoxWidth, kBoxBottom, 3,
                           Colour::Red);
   DrawNumberGrid(surface, kGrid);
 }
 
+// A click inside the click area is applied at once; cmRedrawEntry then shows it.
 void EnterNewDataWindow::LeftButtonDown(int x, int y) {
   State().ClickX = static_cast<std::int16_t>(x);
   State().ClickY = static_cast<std::int16_t>(y);
-  if (InClickArea(x, y)) SendCommand(cmRedrawEntry);
+  if (!InClickArea(x, y)) return;
+  Pick(GridNumberAt(x, y));
+  SendCommand(cmRedrawEntry);
+}
+
+void EnterNewDataWindow::Pick(int n) {
+  if (!notice_.empty()) notice_ = TypingNotice("");
+  deselected_ = n != 0 && ApplyGridClick(State().EntrySelection, n) ? n : 0;
+  const NumberSet& picked = State().EntrySelection;
+  if (n != 0 && std::find(picked.begin(), picked.end(), n) != picked.end()) picks_.push_back(n);
+  State().EntryValid = IsComplete(State().EntrySelection);
+}
+
+void EnterNewDataWindow::PickTyped(int n) {
+  const std::string refusal = RefusalOfPick(State().EntrySelection, n);
+  if (refusal.empty()) {
+    Pick(n);
+  } else {
+    notice_ = refusal;
+    noticeRefuses_ = true;
+    deselected_ = 0;
+  }
+}
+
+bool EnterNewDataWindow::CharacterTyped(char c) {
+  switch (typing_.Type(c)) {
+    case NumberTyping::Result::Ignored:
+      return false;
+    case NumberTyping::Result::Waiting:
+      notice_ = HalfTypedNotice(typing_.digit());
+      noticeRefuses_ = false;
+      deselected_ = 0;
+      break;
+    case NumberTyping::Result::Number:
+      PickTyped(typing_.number());
+      break;
+    case NumberTyping::Result::DropLast:
+      Pick(LastPick(State().EntrySelection, picks_));
+      break;
+  }
+  SendCommand(cmRedrawEntry);
+  return true;
+}
+
+// Under the grid, where the design draws nothing: only once a typed pick was refused.
+void EnterNewDataWindow::DrawNotice(Surface& surface) {
+  if (notice_.empty()) return;
+  surface.SetTextColour(noticeRefuses_ ? Colour::Red : Colour::Navy);
+  surface.TextOut(kGrid.left, kNoticeY, notice_);
 }
 
 bool EnterNewDataWindow::OwnCommand(int id) {
@@ -108,17 +159,14 @@ bool EnterNewDataWindow::OwnCommand(int id) {
   return false;
 }
 
+// The highlight of a number the last pick dropped is wiped first; the paint needs no wipe,
+// as it has just drawn the grid afresh.
 void EnterNewDataWindow::RedrawEntry() {
   const std::unique_ptr<Surface> surface = ObtainSurface(cmRedrawEntry);
-  UpdateEntry(surface.get());
-}
-
-void EnterNewDataWindow::UpdateEntry(Surface* surface) {
-  const int n = GridNumberAt(State().ClickX, State().ClickY);
-  if (n != 0 && ApplyGridClick(State().EntrySelection, n) && surface)
-    DrawGridHighlight(*surface, kGrid, n, Colour::LightGrey);
-  State().EntryValid = IsComplete(State().EntrySelection);
-  if (surface) DrawSelection(*surface);
+  if (!surface) return;
+  if (deselected_ != 0) DrawGridHighlight(*surface, kGrid, deselected_, Colour::LightGrey);
+  DrawSelection(*surface);
+  DrawNotice(*surface);
 }
 
 void EnterNewDataWindow::DrawSelection(Surface& surface) {
@@ -182,6 +230,12 @@ FigureTable EnterNewDataFigureTable(const AppState& state) {
 
 std::optional<FigureTable> EnterNewDataWindow::Figures() {
   return EnterNewDataFigureTable(State());
+}
+
+std::string EnterNewDataDescription(const AppState& s) {
+  const int index = s.history.ArchiveIndexOfRow(s.RecentSlot);
+  return "Enter the numbers of the draw" + (index >= 0 ? " of " + SpokenDate(index) : std::string()) +
+         " by clicking them on the grid. Chosen: " + NumberListText(s.EntrySelection) + ".";
 }
 
 }  // namespace quintalis

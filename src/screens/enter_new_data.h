@@ -8,6 +8,7 @@
 
 #include "shell/analyzer_window.h"
 #include "screens/figure_cells.h"
+#include "screens/number_typing.h"
 
 namespace quintalis {
 
@@ -16,8 +17,7 @@ namespace quintalis {
 int GridNumberAt(int x, int y);
 // Clicks within this area are applied; others change nothing.
 bool InClickArea(int x, int y);
-// The ClickX stored once a click is applied: an x no grid column holds, so a repaint
-// applies no click.
+// The ClickX the screen opens with: an x no grid column holds.
 inline constexpr std::int16_t kClickOutsideGrid = 1000;
 
 // Deselects `n` if it is selected, else puts it into the first empty box (if there is one);
@@ -32,6 +32,9 @@ std::string BoxText(int value);
 // selection.
 FigureTable EnterNewDataFigureTable(const AppState& state);
 
+// The screen in words for screen readers, from the same figures its paint draws.
+std::string EnterNewDataDescription(const AppState& state);
+
 class EnterNewDataWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::EnterNewData;
@@ -39,6 +42,8 @@ class EnterNewDataWindow : public AnalyzerWindow {
   void Paint(Surface& surface) override;
   std::optional<FigureTable> Figures() override;
   void LeftButtonDown(int x, int y) override;
+  // Digits typed pick a number as a click on its cell does; Backspace drops the last pick.
+  bool CharacterTyped(char c) override;
   // A complete selection that differs from the draw as the screen opened on it.
   bool HoldsUnsavedWork() const override;
   void SaveWorkAndLeave() override { SaveAndLeave(); }
@@ -49,15 +54,23 @@ class EnterNewDataWindow : public AnalyzerWindow {
  private:
   void DrawFixedParts(Surface& surface);
   void RedrawEntry();  // cmRedrawEntry, on a surface of its own
-  // Applies the pending click and draws the boxes, highlights and message on `surface`
-  // (none: the selection is still updated).
-  void UpdateEntry(Surface* surface);
+  // Picks or drops number n (0: nothing) as a click on its cell does.
+  void Pick(int n);
+  void PickTyped(int n);
+  void DrawNotice(Surface& surface);
   void DrawSelection(Surface& surface);
   void SaveAndLeave();
   // The row the save would write exists (a short history has rows before its first draw).
   bool SlotCanBeSaved() const;
 
   NumberSet opened_;  // the selection as the screen opened
+  int deselected_ = 0;  // the number the last pick dropped, whose highlight is to be wiped
+  NumberTyping typing_;
+  std::vector<int> picks_;  // the numbers picked here, in order, for Backspace
+  // What typing awaits, or why a typed pick was refused; blanks once it no longer applies,
+  // empty until typing began.
+  std::string notice_;
+  bool noticeRefuses_ = false;  // red for a refusal, navy for what is awaited
 };
 
 }  // namespace quintalis

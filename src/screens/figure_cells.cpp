@@ -1,6 +1,7 @@
 #include "screens/figure_cells.h"
 
 #include "history/schedule.h"
+#include "history/windows.h"
 
 namespace quintalis {
 
@@ -24,6 +25,12 @@ std::vector<std::string> NumberHeader() {
   std::vector<std::string> header;
   for (int j = 1; j <= kNumbersPerDraw; ++j) header.push_back("n" + std::to_string(j));
   return header;
+}
+
+std::string WindowPhrase(int windowChoice) {
+  if (windowChoice >= 1 && windowChoice < static_cast<int>(WindowLength.size()))
+    return "in the last " + std::to_string(WindowLength[windowChoice]) + " draws";
+  return "since the first draw";
 }
 
 }  // namespace quintalis

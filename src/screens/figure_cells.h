@@ -16,5 +16,8 @@ std::vector<std::string> NumberCells(const Draw& draw);
 std::string TrimmedCell(const std::string& text);
 // "n1" .. "n5".
 std::vector<std::string> NumberHeader();
+// The draws a column covers, for its header: "in the last 208 draws" for the window choices
+// 1 to 5, "since the first draw" for any other (the Skipping Habit Table's whole history).
+std::string WindowPhrase(int windowChoice);
 
 }  // namespace quintalis

@@ -3,7 +3,9 @@
 #include "draw/number_text.h"
 #include "history/windows.h"
 #include "screens/count_chart.h"
+#include "screens/figure_cells.h"
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -51,7 +53,6 @@ FrequencyFigures ComputeFrequencyFigures(const DrawHistory& history, int windowC
 FrequencyAnalyzerWindow::FrequencyAnalyzerWindow(Desktop& desktop, AnalyzerWindow& parent,
                                                  std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   AddButton(cm208Draws, "208 Draws", 7, 395, 104, 40);
   AddButton(cm104Draws, "104 Draws", 111, 395, 104, 40);
   AddButton(cm52Draws, "52 Draws", 215, 395, 104, 40);
@@ -77,7 +78,7 @@ void FrequencyAnalyzerWindow::Paint(Surface& surface) {
 
 FigureTable FrequencyAnalyzerFigureTable(const AppState& state) {
   const FrequencyFigures figures = ComputeFrequencyFigures(state.history, state.WindowChoice);
-  FigureTable table{{"number", "count"}, {}};
+  FigureTable table{{"number", "count " + WindowPhrase(state.WindowChoice)}, {}};
   for (int n = kLowestNumber; n <= kHighestNumber; ++n)
     table.rows.push_back({std::to_string(n), std::to_string(figures.counts[n])});
   return table;
@@ -85,6 +86,14 @@ FigureTable FrequencyAnalyzerFigureTable(const AppState& state) {
 
 std::optional<FigureTable> FrequencyAnalyzerWindow::Figures() {
   return FrequencyAnalyzerFigureTable(State());
+}
+
+std::string FrequencyAnalyzerDescription(const AppState& s) {
+  if (!IsRecentWindowChoice(s.WindowChoice)) return "";
+  const FrequencyFigures f = ComputeFrequencyFigures(s.history, s.WindowChoice);
+  return "How often each number was drawn in the last " +
+         std::to_string(WindowLength[s.WindowChoice]) + " draws: " + CountListText(f.counts) + ". " +
+         ExtremesText(f.counts);
 }
 
 }  // namespace quintalis

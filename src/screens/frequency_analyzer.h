@@ -28,6 +28,9 @@ FrequencyFigures ComputeFrequencyFigures(const DrawHistory& history, int windowC
 // The figures of the screen as a table: number and count in the chosen window.
 FigureTable FrequencyAnalyzerFigureTable(const AppState& state);
 
+// The screen in words for screen readers, from the same figures its paint draws.
+std::string FrequencyAnalyzerDescription(const AppState& state);
+
 class FrequencyAnalyzerWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::FrequencyAnalyzer;

@@ -5,6 +5,7 @@
 #include "draw/number_text.h"
 #include "history/number_count_index.h"
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -93,7 +94,6 @@ int BarTop(int count, const ChartScale& scale) {
 FrequencyChartWindow::FrequencyChartWindow(Desktop& desktop, AnalyzerWindow& parent,
                                            std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   AddButton(cmExitView, "Exit", 403, 396, 230, 40);
 
   SetMenu("menu_1");
@@ -120,7 +120,7 @@ void FrequencyChartWindow::DrawFixedTexts(Surface& surface) {
   surface.TextOut(22, 415, "To:");
   surface.SetTextColour(Colour::Blue);
   surface.TextOut(51, 395, "Saturday April 11, 1992");
-  surface.TextOut(51, 415, State().SelectedDateCountText);
+  surface.TextOut(51, 415, State().SelectedDateCountText());
 }
 
 void FrequencyChartWindow::DrawAxisLabels(Surface& surface, const ChartScale& scale) {
@@ -147,6 +147,13 @@ FigureTable FrequencyChartFigureTable(const AppState& state) {
 
 std::optional<FigureTable> FrequencyChartWindow::Figures() {
   return FrequencyChartFigureTable(State());
+}
+
+std::string FrequencyChartDescription(const AppState& s) {
+  if (s.SelectedDraw < 0 || s.SelectedDraw >= s.history.TotalDraws()) return "";
+  const NumberCounts counts = CountDrawings(s.history.DrawArchive(), s.SelectedDraw);
+  return "How often each number was drawn from the first draw up to " + SpokenDate(s.SelectedDraw) +
+         ": " + CountListText(counts) + ". " + ExtremesText(counts);
 }
 
 }  // namespace quintalis

@@ -43,6 +43,9 @@ int BarTop(int count, const ChartScale& scale);
 // The figures of the screen as a table: number and its drawings up to the selected draw.
 FigureTable FrequencyChartFigureTable(const AppState& state);
 
+// The screen in words for screen readers, from the same figures its paint draws.
+std::string FrequencyChartDescription(const AppState& state);
+
 class FrequencyChartWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::FrequencyChart;

@@ -8,6 +8,7 @@
 #include "history/windows.h"
 #include "screens/count_chart.h"
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -95,7 +96,6 @@ OverdueFigures ComputeOverdueFigures(const DrawHistory& history) {
 OverdueChartWindow::OverdueChartWindow(Desktop& desktop, AnalyzerWindow& parent,
                                        std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   AddButton(cmExit, "Exit", 7, 395, 625, 40);
   State().WindowChoice = 1;
   SetMenu("menu4");
@@ -124,6 +124,17 @@ FigureTable OverdueChartFigureTable(const AppState& state) {
 
 std::optional<FigureTable> OverdueChartWindow::Figures() {
   return OverdueChartFigureTable(State());
+}
+
+std::string OverdueChartDescription(const AppState& s) {
+  const OverdueFigures f = ComputeOverdueFigures(s.history);
+  std::string list;
+  for (int n = kLowestNumber; n <= kHighestNumber; ++n) {
+    if (!list.empty()) list += ", ";
+    const double rating = static_cast<double>(f.barHeights[n]) / kRatingPitch;
+    list += std::to_string(n) + ": " + DecimalText(rating, 1);
+  }
+  return "Every number rated from 0, hot, to 10, cold, by a weighted drawing rate: " + list + ".";
 }
 
 }  // namespace quintalis

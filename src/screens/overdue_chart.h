@@ -25,6 +25,9 @@ OverdueFigures ComputeOverdueFigures(const DrawHistory& history);
 // The figures of the screen as a table: number, shifted score and the rating its bar reaches.
 FigureTable OverdueChartFigureTable(const AppState& state);
 
+// The screen in words for screen readers, from the same figures its paint draws.
+std::string OverdueChartDescription(const AppState& state);
+
 class OverdueChartWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::OverdueChart;

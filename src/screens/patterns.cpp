@@ -3,6 +3,7 @@
 #include "shell/command_table.h"
 #include "draw/number_text.h"
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -13,7 +14,7 @@ constexpr int kTickTop = 357, kTickBottom = 363;
 constexpr int kLabelY = 370;
 constexpr int kIndicatedLabelX = 480, kIndicatedNumberX = 604, kIndicatedY = 10;
 constexpr int kMarkWidth = 1, kMarkHeight = 6;
-constexpr int kNoPendingRowClick = -1;  // a ClickY outside every row
+constexpr int kNoPendingRowClick = -1;  // a ClickY outside every row: no click to apply
 }  // namespace
 
 int PatternsNumberAt(int y) {
@@ -28,7 +29,6 @@ std::string IndicatedNumberText(int number) {
 
 PatternsWindow::PatternsWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   AddButton(cmExit, "Exit", 7, 395, 625, 40);
   State().ClickY = kNoPendingRowClick;
   State().WindowChoice = 1;
@@ -37,14 +37,19 @@ PatternsWindow::PatternsWindow(Desktop& desktop, AnalyzerWindow& parent, std::st
 
 void PatternsWindow::Paint(Surface& surface) {
   DrawFixedParts(surface);
-  ApplyPendingClick();
   DrawChangingPart(surface);
 }
 
+// A click inside the rows picks its number at once; the ClickY it leaves lies outside every
+// row, as the click has been used. One above or below the rows changes nothing else.
 void PatternsWindow::LeftButtonDown(int x, int y) {
   State().ClickX = static_cast<std::int16_t>(x);
   State().ClickY = static_cast<std::int16_t>(y);
-  if (PatternsNumberAt(y) != 0) SendCommand(cmRedrawPatterns);  // inside the rows
+  const int number = PatternsNumberAt(y);
+  if (number == 0) return;
+  State().TestedNumber = number;
+  State().ClickY = kNoPendingRowClick;
+  SendCommand(cmRedrawPatterns);
 }
 
 bool PatternsWindow::OwnCommand(int id) {
@@ -70,7 +75,6 @@ void PatternsWindow::DrawFixedParts(Surface& surface) {
 
 void PatternsWindow::RedrawPatterns() {
   const std::unique_ptr<Surface> surface = ObtainSurface(cmRedrawPatterns);
-  ApplyPendingClick();
   if (surface) DrawChangingPart(*surface);
 }
 
@@ -78,15 +82,6 @@ void PatternsWindow::DrawChangingPart(Surface& surface) {
   surface.SetTextColour(Colour::Yellow);
   surface.TextOut(kIndicatedNumberX, kIndicatedY, IndicatedNumberText(State().TestedNumber));
   DrawMarks(surface);
-}
-
-// Only a click inside the rows picks a number; one above or below them is never applied,
-// so a later repaint cannot turn it into a number beyond 35.
-void PatternsWindow::ApplyPendingClick() {
-  const int number = PatternsNumberAt(State().ClickY);
-  if (number == 0) return;
-  State().TestedNumber = number;
-  State().ClickY = kNoPendingRowClick;
 }
 
 // Every mark is redrawn, so the previous highlight disappears.
@@ -119,6 +114,24 @@ FigureTable PatternsFigureTable(const AppState& state) {
 
 std::optional<FigureTable> PatternsWindow::Figures() {
   return PatternsFigureTable(State());
+}
+
+std::string PatternsDescription(const AppState& s) {
+  if (!IsTestableNumber(s.TestedNumber)) return "";
+  int drawn = 0, latest = 0;
+  for (int row = 1; row <= kRingSlots; ++row)
+    if (s.history.RecentRow(row).Contains(s.TestedNumber)) {
+      ++drawn;
+      latest = row;
+    }
+  std::string text = "Where each number fell in the last " + std::to_string(kRingSlots) +
+                     " draws, as a picture of marks. Number " + std::to_string(s.TestedNumber) +
+                     " is marked: drawn " + std::to_string(drawn) + " times";
+  if (latest > 0) {
+    const int ago = kRingSlots - latest;
+    text += ago == 0 ? ", in the latest draw" : ", last " + std::to_string(ago) + " draws ago";
+  }
+  return text + ".";
 }
 
 }  // namespace quintalis

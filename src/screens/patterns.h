@@ -28,6 +28,9 @@ std::string IndicatedNumberText(int number);
 // draws.
 FigureTable PatternsFigureTable(const AppState& state);
 
+// The screen in words for screen readers, from the same figures its paint draws.
+std::string PatternsDescription(const AppState& state);
+
 class PatternsWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::Patterns;
@@ -42,7 +45,6 @@ class PatternsWindow : public AnalyzerWindow {
  private:
   void DrawFixedParts(Surface& surface);
   void RedrawPatterns();  // cmRedrawPatterns, on a surface of its own
-  void ApplyPendingClick();
   void DrawChangingPart(Surface& surface);
   void DrawMarks(Surface& surface);
 };

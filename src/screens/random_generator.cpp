@@ -1,10 +1,12 @@
 #include "screens/random_generator.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
 
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -73,26 +75,19 @@ PlaceStyle StyleOfPlace(int place) {
   return kPlaceStyles[place];
 }
 
-void SortRandomSet(NumberSet& set) {
-  for (int i = 0; i < kPlaces - 1; ++i)
-    for (int j = i + 1; j < kPlaces; ++j)
-      if (set[i] > set[j]) std::swap(set[i], set[j]);
-}
-
 RandomGeneratorWindow::RandomGeneratorWindow(Desktop& desktop, AnalyzerWindow& parent,
                                              std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   AddButton(cmNewRandomNumbers, "Generate New Random Numbers", 7, 386, 410, 50);
   AddButton(cmExit, "Exit", 417, 386, 215, 50);
   SetMenu("menu0");
 }
 
-// Each box is filled light grey, which also clears the digits drawn before.
+// Each box is filled, which also clears the digits drawn before; the places follow the
+// set's ascending order.
 void RandomGeneratorWindow::Paint(Surface& surface) {
   DrawOuterFrame(surface, Colour::Magenta);
-  NumberSet& set = State().RandomSet;
-  SortRandomSet(set);
+  const NumberSet& set = State().RandomSet;
   for (int k = 0; k < kPlaces; ++k) {
     const PlaceStyle style = StyleOfPlace(k);
     const int left = kPlacePitch * k;
@@ -103,13 +98,17 @@ void RandomGeneratorWindow::Paint(Surface& surface) {
 }
 
 FigureTable RandomGeneratorFigureTable(const AppState& state) {
-  NumberSet shown = state.RandomSet;
-  SortRandomSet(shown);
-  return {NumberHeader(), {NumberCells(Draw{shown})}};
+  return {NumberHeader(), {NumberCells(Draw{state.RandomSet})}};
 }
 
 std::optional<FigureTable> RandomGeneratorWindow::Figures() {
   return RandomGeneratorFigureTable(State());
+}
+
+std::string RandomGeneratorDescription(const AppState& s) {
+  NumberSet sorted = s.RandomSet;
+  std::sort(sorted.begin(), sorted.end());
+  return "Five random numbers: " + NumberListText(sorted) + ".";
 }
 
 }  // namespace quintalis

@@ -1,12 +1,13 @@
 // The current random set, sorted, in large dot-matrix digits inside five coloured boxes that
-// stand in a zigzag (three high, two low). The paint sorts the set in place; generating a new
-// set is the shared command cmNewRandomNumbers, not this window's business.
+// stand in a zigzag (three high, two low). The set is ascending as generated; generating a
+// new set is the shared command cmNewRandomNumbers, not this window's business.
 #pragma once
 
 #include <string>
 
 #include "shell/analyzer_window.h"
 #include "draw/colour.h"
+#include "history/random_set.h"
 #include "screens/figure_cells.h"
 
 namespace quintalis {
@@ -22,11 +23,11 @@ struct PlaceStyle {
 };
 PlaceStyle StyleOfPlace(int place);
 
-// Ascending in place; for five places a plain exchange sort is all it takes.
-void SortRandomSet(NumberSet& set);
-
 // The figures of the screen as a table: the random set in the order shown.
 FigureTable RandomGeneratorFigureTable(const AppState& state);
+
+// The screen in words for screen readers, from the same figures its paint draws.
+std::string RandomGeneratorDescription(const AppState& state);
 
 class RandomGeneratorWindow : public AnalyzerWindow {
  public:

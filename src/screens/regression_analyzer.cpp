@@ -5,6 +5,7 @@
 #include "draw/number_text.h"
 #include "history/windows.h"
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -137,7 +138,6 @@ RegressionFigures ComputeRegressionFigures(const DrawHistory& history, int teste
 RegressionAnalyzerWindow::RegressionAnalyzerWindow(Desktop& desktop, AnalyzerWindow& parent,
                                                    std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   AddButton(cmNumberDown, "Number DOWN", 7, 395, 208, 40);
   AddButton(cmNumberUp, "Number UP", 215, 395, 208, 40);
   AddButton(cmExit, "Exit", 423, 395, 209, 40);
@@ -170,6 +170,21 @@ FigureTable RegressionAnalyzerFigureTable(const AppState& state) {
 
 std::optional<FigureTable> RegressionAnalyzerWindow::Figures() {
   return RegressionAnalyzerFigureTable(State());
+}
+
+std::string RegressionAnalyzerDescription(const AppState& s) {
+  if (!IsTestableNumber(s.TestedNumber)) return "";
+  const RegressionFigures f = ComputeRegressionFigures(s.history, s.TestedNumber);
+  std::string text = "Whether number " + std::to_string(s.TestedNumber) +
+                     " is drawn more or less often, by least-squares regression.";
+  for (int w = 1; w <= 5; ++w) {
+    const RegressionRow& row = f.rows[w];
+    text += " Last " + std::to_string(WindowLength[w]) + " draws: factor " +
+            TrimmedCell(row.factorText) + ", correlation " +
+            (row.correlation ? TrimmedCell(row.correlationText) : std::string("none")) +
+            ", drawn in " + TrimmedCell(row.frequencyText) + " of them.";
+  }
+  return text;
 }
 
 }  // namespace quintalis

@@ -42,6 +42,9 @@ RegressionFigures ComputeRegressionFigures(const DrawHistory& history, int teste
 // frequency as shown.
 FigureTable RegressionAnalyzerFigureTable(const AppState& state);
 
+// The screen in words for screen readers, from the same figures its paint draws.
+std::string RegressionAnalyzerDescription(const AppState& state);
+
 class RegressionAnalyzerWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::RegressionAnalyzer;

@@ -1,6 +1,6 @@
 // What a window shows, in words and its current figures, for screen readers: the text a
-// drawing area gives as its accessible description. Made from the same figures the paints
-// chart, from the shared state as it is now; it draws nothing.
+// drawing area gives as its accessible description. Each screen words its own, beside its
+// paint and from the same figures; this picks the one of the screen asked for.
 #pragma once
 
 #include <string>

@@ -5,7 +5,9 @@
 #include "screens/check_numbers.h"
 #include "screens/conjunction_analyzer.h"
 #include "screens/date_selection.h"
+#include "screens/draw_statistics.h"
 #include "screens/enter_new_data.h"
+#include "screens/fairness_test.h"
 #include "screens/frequency_analyzer.h"
 #include "screens/frequency_chart.h"
 #include "screens/overdue_chart.h"
@@ -55,6 +57,10 @@ std::unique_ptr<AnalyzerWindow> CreateScreenWindow(Screen code, Desktop& d, Anal
       return Make<EnterNewDataWindow>(d, p, "Enter New Data");
     case Screen::CheckNumbers:
       return Make<CheckNumbersWindow>(d, p, "Check Numbers");
+    case Screen::DrawStatistics:
+      return Make<DrawStatisticsWindow>(d, p, "Draw Statistics");
+    case Screen::FairnessTest:
+      return Make<FairnessTestWindow>(d, p, "Fairness Test");
     case Screen::MainMenu:
       break;  // the main window is built once, by the shell
   }

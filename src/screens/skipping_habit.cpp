@@ -6,7 +6,9 @@
 #include "shell/command_table.h"
 #include "draw/number_text.h"
 #include "history/windows.h"
+#include "screens/figure_cells.h"
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -86,7 +88,6 @@ std::string SkippingCaption(int windowChoice) {
 SkippingHabitWindow::SkippingHabitWindow(Desktop& desktop, AnalyzerWindow& parent,
                                          std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   AddButton(cmNumberDown, "Number DN", 7, 395, 208, 40);
   AddButton(cmNumberUp, "Number UP", 215, 395, 208, 40);
   AddButton(cmExit, "Exit", 423, 395, 209, 40);
@@ -167,7 +168,7 @@ void SkippingHabitWindow::DrawCaption(Surface& surface) {
 // Gap g counts the drawings after exactly g skipped draws; the last counter, 99 or more.
 FigureTable SkippingHabitFigureTable(const AppState& state) {
   const GapCounts counts = CountGaps(state.history, state.TestedNumber, state.WindowChoice);
-  FigureTable table{{"number", "gap", "count"}, {}};
+  FigureTable table{{"number", "gap", "count " + WindowPhrase(state.WindowChoice)}, {}};
   for (int g = 0; g < kGapCounters; ++g)
     table.rows.push_back({std::to_string(state.TestedNumber),
                           g == kLongGap ? std::to_string(g) + " or more" : std::to_string(g),
@@ -177,6 +178,21 @@ FigureTable SkippingHabitFigureTable(const AppState& state) {
 
 std::optional<FigureTable> SkippingHabitWindow::Figures() {
   return SkippingHabitFigureTable(State());
+}
+
+std::string SkippingHabitDescription(const AppState& s) {
+  if (!IsTestableNumber(s.TestedNumber) || s.WindowChoice < 1 || s.WindowChoice > 6) return "";
+  const GapCounts gaps = CountGaps(s.history, s.TestedNumber, s.WindowChoice);
+  std::string list;
+  for (int gap = 0; gap < kGapCounters; ++gap) {
+    if (gaps[gap] == 0) continue;
+    if (!list.empty()) list += ", ";
+    list += std::to_string(gap) + (gap == kGapCounters - 1 ? " or more" : "") + ": " +
+            std::to_string(gaps[gap]) + (gaps[gap] == 1 ? " time" : " times");
+  }
+  return "How many draws number " + std::to_string(s.TestedNumber) +
+         " skipped between its drawings, " + TrimmedCell(SkippingCaption(s.WindowChoice)) +
+         ". Draws skipped: " + (list.empty() ? "none" : list) + ".";
 }
 
 }  // namespace quintalis

@@ -28,6 +28,9 @@ std::string SkippingCaption(int windowChoice);
 // The figures of the screen as a table: gap length and how many gaps of it the table counts.
 FigureTable SkippingHabitFigureTable(const AppState& state);
 
+// The screen in words for screen readers, from the same figures its paint draws.
+std::string SkippingHabitDescription(const AppState& state);
+
 class SkippingHabitWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::SkippingHabit;

@@ -5,6 +5,7 @@
 #include "draw/number_text.h"
 #include "history/schedule.h"
 #include "screens/screen_parts.h"
+#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -44,7 +45,6 @@ std::vector<TrendPoint> TrendPoints(const std::vector<Draw>& archive, int startD
 
 TrendGraphWindow::TrendGraphWindow(Desktop& desktop, AnalyzerWindow& parent, std::string caption)
     : AnalyzerWindow(desktop, &parent, std::move(caption), kCode) {
-  State().ScreenState = kCode;
   AddButton(cmNumberDown, "Number DN", 7, 395, 208, 40);
   AddButton(cmNumberUp, "Number UP", 215, 395, 208, 40);
   AddButton(cmExitView, "Exit", 423, 395, 209, 40);
@@ -72,7 +72,7 @@ void TrendGraphWindow::DrawTexts(Surface& surface, int drawCount) {
 
   surface.SetTextColour(Colour::Purple);
   surface.TextOut(10, 5, TrendCountText(s.ArchiveExtent, s.SelectedDraw));
-  surface.TextOut(140, 5, s.SelectedDateText);
+  surface.TextOut(140, 5, s.SelectedDateText());
   const int lastDraw = s.SelectedDraw + std::max(drawCount, 1) - 1;
   surface.TextOut(140, 20, EndDateText(DateOfDraw(lastDraw)));
 
@@ -107,20 +107,33 @@ FigureTable TrendGraphFigureTable(const AppState& state) {
       TrendDrawCount(state.history.TotalDraws(), state.ArchiveExtent, state.SelectedDraw);
   const std::vector<TrendPoint> points =
       TrendPoints(state.history.DrawArchive(), state.SelectedDraw, drawCount, state.TestedNumber);
-  FigureTable table{{"number", "draw", "date", "drawn", "y", "level"}, {}};
+  FigureTable table{{"number", "draw", "date", "drawn", "level"}, {}};
   for (int i = 0; i < drawCount; ++i) {
     const int index = state.SelectedDraw + i;
     const int y = points[i + 1].y;
     table.rows.push_back(
         {std::to_string(state.TestedNumber), std::to_string(index), DrawDateCell(index),
          state.history.ArchiveDraw(index).Contains(state.TestedNumber) ? "1" : "0",
-         std::to_string(y), FixedText(static_cast<double>(kLevelY - y) / kGridSpacing, 2, 0)});
+         FixedText(static_cast<double>(kLevelY - y) / kGridSpacing, 2, 0)});
   }
   return table;
 }
 
 std::optional<FigureTable> TrendGraphWindow::Figures() {
   return TrendGraphFigureTable(State());
+}
+
+std::string TrendGraphDescription(const AppState& s) {
+  if (!IsTestableNumber(s.TestedNumber) || s.SelectedDraw < 0 ||
+      s.SelectedDraw >= s.history.TotalDraws())
+    return "";
+  const int count = TrendDrawCount(s.history.TotalDraws(), s.ArchiveExtent, s.SelectedDraw);
+  int drawn = 0;
+  for (int i = s.SelectedDraw; i < s.SelectedDraw + count; ++i)
+    if (s.history.ArchiveDraw(i).Contains(s.TestedNumber)) ++drawn;
+  return "How the drawing frequency of number " + std::to_string(s.TestedNumber) +
+         " developed over " + std::to_string(count) + " draws from " + SpokenDate(s.SelectedDraw) +
+         ": drawn " + std::to_string(drawn) + " times.";
 }
 
 }  // namespace quintalis

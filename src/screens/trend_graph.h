@@ -32,6 +32,9 @@ std::vector<TrendPoint> TrendPoints(const std::vector<Draw>& archive, int startD
 // level.
 FigureTable TrendGraphFigureTable(const AppState& state);
 
+// The screen in words for screen readers, from the same figures its paint draws.
+std::string TrendGraphDescription(const AppState& state);
+
 class TrendGraphWindow : public AnalyzerWindow {
  public:
   static constexpr Screen kCode = Screen::TrendGraph;

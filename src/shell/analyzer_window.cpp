@@ -24,6 +24,10 @@ void AnalyzerWindow::Paint(Surface&) {}
 
 void AnalyzerWindow::LeftButtonDown(int, int) {}
 
+bool AnalyzerWindow::CharacterTyped(char) {
+  return false;
+}
+
 std::optional<FigureTable> AnalyzerWindow::Figures() {
   return std::nullopt;
 }

@@ -50,6 +50,9 @@ class AnalyzerWindow {
   virtual void Paint(Surface& surface);
   // Left mouse button pressed at a client point.
   virtual void LeftButtonDown(int x, int y);
+  // A key typed into the window: a digit, ' ', '\n' (Enter) or '\b' (Backspace). True when
+  // the window took it; a key it leaves goes on to the button it stands for, if any.
+  virtual bool CharacterTyped(char c);
   // The figures the window shows now, from the same functions its paint draws from; none
   // for a window without figures (the main window).
   virtual std::optional<FigureTable> Figures();

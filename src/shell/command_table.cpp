@@ -8,7 +8,7 @@
 #include "shell/desktop.h"
 #include "shell/leaving.h"
 #include "shell/navigation.h"
-#include "shell/random_set.h"
+#include "history/random_set.h"
 
 namespace quintalis {
 
@@ -26,6 +26,30 @@ void OpenCheckNumbers(AnalyzerWindow& w, int) {
   w.GetDesktop().OpenScreen(Screen::CheckNumbers, w);
 }
 
+// The main menu's "Tools" items of the statistics screens, while no screen is open.
+void OpenStatisticsScreen(AnalyzerWindow& w, int id) {
+  if (w.State().ScreenState != Screen::MainMenu) return;
+  w.GetDesktop().OpenScreen(id == cmDrawStatistics ? Screen::DrawStatistics : Screen::FairnessTest,
+                            w);
+}
+
+bool OnStatisticsScreen(const AppState& s) {
+  return s.ScreenState == Screen::DrawStatistics || s.ScreenState == Screen::FairnessTest;
+}
+
+// "All Draws" beside the 208..13 window buttons: WindowChoice 6, the whole history.
+void ChooseAllDraws(AnalyzerWindow& w, int) {
+  if (!OnStatisticsScreen(w.State())) return;
+  w.State().WindowChoice = kAllDrawsChoice;
+  w.InvalidateDrawingArea();
+}
+
+void ChooseMeasure(AnalyzerWindow& w, int id) {
+  if (w.State().ScreenState != Screen::DrawStatistics) return;
+  w.State().StatisticsMeasure = id - cmMeasureOdd;
+  w.InvalidateDrawingArea();
+}
+
 // "Clear" drops every picked number; "Use Random Set" picks the current random set.
 void ChangePicks(AnalyzerWindow& w, int id) {
   AppState& s = w.State();
@@ -37,6 +61,16 @@ void ChangePicks(AnalyzerWindow& w, int id) {
     std::sort(s.CheckSelection.begin(), s.CheckSelection.end());
   }
   w.InvalidateDrawingArea();
+}
+
+// Ctrl+N: the data-entry date screen opens, moves to the next, empty draw as "1 Draw
+// Ahead" would, and opens its entry on top, as "Enter/Change Data" does.
+void OpenNextDrawEntry(AnalyzerWindow& w, int) {
+  if (w.State().ScreenState != Screen::MainMenu) return;
+  Desktop& desktop = w.GetDesktop();
+  desktop.OpenScreen(Screen::EntryDate, w);
+  SelectDraw(w.State(), w.State().EntryTotalDraws);
+  desktop.OpenScreen(Screen::EnterNewData, desktop.Topmost());
 }
 
 void ExitProgram(AnalyzerWindow& w, int) {
@@ -115,7 +149,6 @@ void NewRandomNumbers(AnalyzerWindow& w, int) {
 
 void LeaveMainMenuScreen(AnalyzerWindow& w, int) {
   if (IsViewScreen(w.State().ScreenState)) return;
-  w.State().ScreenState = Screen::MainMenu;
   w.CloseWindow();
 }
 
@@ -158,18 +191,14 @@ const std::pair<int, std::string_view> kHelpDialogs[] = {
     {cmTrendGraphDateHelp, "DIALOG_8a"},     {cmTrendGraphHelp, "DIALOG_8b"},
     {cmSkippingHabitHelp, "DIALOG_9"},       {cmRandomGeneratorHelp, "DIALOG_0"},
     {cmCheckNumbersHelp, "DIALOG_CHECK"},
+    {cmDrawStatisticsHelp, "DIALOG_STATS"},
+    {cmFairnessTestHelp, "DIALOG_FAIRNESS"},
 };
 
 }  // namespace
 
+// The date screen underneath is on top again, and so its code is the ScreenState.
 void RunLeaveViewScreen(AnalyzerWindow& w) {
-  Screen& screen = w.State().ScreenState;
-  if (screen == Screen::FrequencyChart)
-    screen = Screen::FrequencyChartDate;
-  else if (screen == Screen::TrendGraph)
-    screen = Screen::TrendGraphDate;
-  else if (screen == Screen::EnterNewData)
-    screen = Screen::EntryDate;
   w.CloseWindow();
 }
 
@@ -201,8 +230,15 @@ const std::vector<CommandEntry>& SharedCommandTable() {
       {cmGoBack100, cmGoBack1000, Navigate},
       {cmGoForward100, cmGoForward1000, Navigate},
       {cmCheckNumbers, cmCheckNumbers, OpenCheckNumbers},
+      {cmEnterNextDraw, cmEnterNextDraw, OpenNextDrawEntry},
       {cmCheckNumbersHelp, cmCheckNumbersHelp, ShowDialog},
       {cmClearPicks, cmUseRandomSet, ChangePicks},
+      {cmDrawStatistics, cmDrawStatistics, OpenStatisticsScreen},
+      {cmFairnessTest, cmFairnessTest, OpenStatisticsScreen},
+      {cmDrawStatisticsHelp, cmDrawStatisticsHelp, ShowDialog},
+      {cmFairnessTestHelp, cmFairnessTestHelp, ShowDialog},
+      {cmAllDraws, cmAllDraws, ChooseAllDraws},
+      {cmMeasureOdd, cmMeasureRepeats, ChooseMeasure},
       {cmImportDraws, cmExportDraws, MainWindowFileCommand},
       {cmQuit, cmQuit, ExitProgram},
       {cmPasteDraws, cmPasteDraws, MainWindowFileCommand},

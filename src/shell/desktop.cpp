@@ -84,6 +84,14 @@ void Desktop::LeftButtonDown(AnalyzerWindow& window, int x, int y) {
   Dispatch([&] { window.LeftButtonDown(x, y); });
 }
 
+bool Desktop::TypeCharacter(char c) {
+  if (order_.empty()) return false;
+  bool taken = false;
+  AnalyzerWindow& top = Topmost();
+  Dispatch([&] { taken = top.CharacterTyped(c); });
+  return taken;
+}
+
 void Desktop::SendCommand(int id) {
   if (order_.empty()) return;
   Dispatch([&] {
@@ -97,6 +105,7 @@ AnalyzerWindow& Desktop::Open(std::unique_ptr<AnalyzerWindow> window) {
   opened.handle_ = ++lastHandle_;
   owned_.push_back(std::move(window));
   order_.push_back(&opened);
+  state_.ScreenState = opened.Code();
   platform_.WindowOpened(opened);
   platform_.MenusChanged();
   return opened;
@@ -113,6 +122,7 @@ void Desktop::Close(AnalyzerWindow& window) {
                          [&](const auto& owned) { return owned.get() == &window; });
   if (it == owned_.end()) return;
   order_.erase(std::find(order_.begin(), order_.end(), &window));
+  state_.ScreenState = order_.empty() ? Screen::MainMenu : order_.back()->Code();
   closed_.push_back(std::move(*it));
   owned_.erase(it);
   platform_.WindowClosed(window);

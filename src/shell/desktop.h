@@ -1,6 +1,7 @@
 // The stack of open windows and the routing of commands and clicks: a push button's command
 // goes to the window holding it; a command without a control goes to the topmost window and
-// up its parents. Also the one rule that decides which menu items are grey.
+// up its parents. Also the one rule that decides which menu items are grey. The stack is
+// the one source of ScreenState: the code of the window on top.
 #pragma once
 
 #include <functional>
@@ -13,7 +14,7 @@
 
 namespace quintalis {
 
-// Constructs the window of screen `code` with `parent`; the constructor sets ScreenState.
+// Constructs the window of screen `code` with `parent`.
 using ScreenFactory = std::function<std::unique_ptr<AnalyzerWindow>(Screen code, Desktop& desktop,
                                                                     AnalyzerWindow& parent)>;
 
@@ -41,6 +42,8 @@ class Desktop {
   void PressButton(AnalyzerWindow& window, int id);
   void ChooseMenuItem(AnalyzerWindow& window, int id);
   void LeftButtonDown(AnalyzerWindow& window, int x, int y);
+  // A key typed into the topmost window; true when the window took it.
+  bool TypeCharacter(char c);
 
   // Delivers a command without a control: topmost window first, then up its parents.
   void SendCommand(int id);

@@ -1,7 +1,7 @@
 #include "shell/main_window.h"
 
 #include "shell/desktop.h"
-#include "shell/random_set.h"
+#include "history/random_set.h"
 #include "resources/picture.h"
 
 namespace quintalis {
@@ -39,7 +39,6 @@ class MainWindow : public AnalyzerWindow {
     SetMenu("menum");
     SetPicture(std::make_unique<Bitmap>(EmblemPicture()));
     AppState& s = State();
-    s.ScreenState = Screen::MainMenu;
     s.history.BuildRecentTable();
     GenerateRandomSet(s.RandomSet);
     s.TestedNumber = 1;

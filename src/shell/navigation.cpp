@@ -60,9 +60,13 @@ void MoveArchiveSelection(AppState& s, int id) {
 // The data-entry date screen: rows 1..209 of the recent table, the draw index moving with the row.
 // A history of fewer than 208 draws leaves the first rows without a draw: the selection stops at
 // the row of draw 0, so that no date is asked for an index below 0.
+int FirstEntryRow(const AppState& s) {
+  return std::max(1, kRecentRows - s.EntryTotalDraws);
+}
+
 void MoveEntrySelection(AppState& s, int id) {
   const int e = s.EntryTotalDraws;
-  const int firstRow = std::max(1, kRecentRows - e);
+  const int firstRow = FirstEntryRow(s);
   int& row = s.RecentSlot;
   switch (id) {
     case cmOneDrawBack:
@@ -98,6 +102,22 @@ void ApplyNavigation(AppState& state, int id) {
   else if (state.ScreenState == Screen::FrequencyChartDate ||
            state.ScreenState == Screen::TrendGraphDate)
     MoveArchiveSelection(state, id);
+}
+
+DrawRange SelectableDraws(const AppState& s) {
+  if (s.ScreenState == Screen::EntryDate)
+    return {s.EntryTotalDraws - kRecentRows + FirstEntryRow(s), s.EntryTotalDraws};
+  if (s.ScreenState == Screen::FrequencyChartDate || s.ScreenState == Screen::TrendGraphDate)
+    return {0, s.ArchiveExtent - 1};
+  return {};
+}
+
+bool SelectDraw(AppState& s, int index) {
+  const DrawRange range = SelectableDraws(s);
+  if (index < range.first || index > range.last) return false;
+  s.SelectedDraw = index;
+  if (s.ScreenState == Screen::EntryDate) s.RecentSlot = index - s.EntryTotalDraws + kRecentRows;
+  return true;
 }
 
 }  // namespace quintalis

@@ -10,22 +10,37 @@ namespace quintalis {
 
 namespace {
 
-constexpr std::array<std::pair<ScriptWord, std::string_view>, 19> kWords = {{
-    {ScriptWord::Button, "button"}, {ScriptWord::Menu, "menu"},
-    {ScriptWord::Click, "click"}, {ScriptWord::Key, "key"},
-    {ScriptWord::Repaint, "repaint"}, {ScriptWord::Close, "close"},
-    {ScriptWord::Shot, "shot"},
-    {ScriptWord::State, "state"}, {ScriptWord::Windows, "windows"},
-    {ScriptWord::Menus, "menus"}, {ScriptWord::Item, "item"},
-    {ScriptWord::Dialog, "dialog"}, {ScriptWord::Ok, "ok"},
-    {ScriptWord::Png, "png"}, {ScriptWord::Svg, "svg"},
-    {ScriptWord::Pdf, "pdf"}, {ScriptWord::Figures, "figures"},
-    {ScriptWord::Import, "import"}, {ScriptWord::Export, "export"},
+// Each word with the arguments it takes, as --help and the manual page list them.
+struct WordForm {
+  ScriptWord word;
+  std::string_view name, arguments;
+};
+
+constexpr std::array<WordForm, 19> kWords = {{
+    {ScriptWord::Button, "button", "ID"},
+    {ScriptWord::Menu, "menu", "ID"},
+    {ScriptWord::Click, "click", "X Y"},
+    {ScriptWord::Key, "key", "NAME"},
+    {ScriptWord::Repaint, "repaint", ""},
+    {ScriptWord::Close, "close", ""},
+    {ScriptWord::Shot, "shot", "FILE"},
+    {ScriptWord::State, "state", ""},
+    {ScriptWord::Windows, "windows", ""},
+    {ScriptWord::Menus, "menus", ""},
+    {ScriptWord::Item, "item", "ID"},
+    {ScriptWord::Dialog, "dialog", ""},
+    {ScriptWord::Ok, "ok", ""},
+    {ScriptWord::Png, "png", "FILE"},
+    {ScriptWord::Svg, "svg", "FILE"},
+    {ScriptWord::Pdf, "pdf", "FILE"},
+    {ScriptWord::Figures, "figures", "FILE"},
+    {ScriptWord::Import, "import", "FILE [replace-differing]"},
+    {ScriptWord::Export, "export", "FILE"},
 }};
 
 std::optional<ScriptWord> WordNamed(std::string_view name) {
-  for (const auto& [word, wordName] : kWords)
-    if (wordName == name) return word;
+  for (const WordForm& form : kWords)
+    if (form.name == name) return form.word;
   return std::nullopt;
 }
 
@@ -97,9 +112,19 @@ bool ReadArguments(ScriptLine& step, const std::vector<std::string>& w) {
 }  // namespace
 
 std::string_view NameOf(ScriptWord word) {
-  for (const auto& [each, name] : kWords)
-    if (each == word) return name;
+  for (const WordForm& form : kWords)
+    if (form.word == word) return form.name;
   return {};
+}
+
+std::vector<std::string> ScriptWordForms() {
+  std::vector<std::string> forms;
+  for (const WordForm& form : kWords) {
+    std::string text(form.name);
+    if (!form.arguments.empty()) text += " " + std::string(form.arguments);
+    forms.push_back(text);
+  }
+  return forms;
 }
 
 bool IsFileWord(ScriptWord word) {

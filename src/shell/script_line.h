@@ -30,6 +30,9 @@ ScriptLine ParseScriptLine(std::string_view line);
 // The line a step is read from, in its plain form ("click 10 20"); empty for no step.
 std::string ScriptLineText(const ScriptLine& step);
 std::string_view NameOf(ScriptWord word);
+// Every word with the arguments it takes ("click X Y"), in one fixed order: what --help and
+// the manual page list.
+std::vector<std::string> ScriptWordForms();
 // The words that act on a window and so cannot run while a dialog is open.
 bool NeedsNoDialog(ScriptWord word);
 // The words that write or read a file as the File menu does.

@@ -50,6 +50,26 @@ bool FormatHistoryCsv(const std::vector<Draw>& archive,
   return sink(std::string_view(piece.get(), p - piece.get()));
 }
 
+std::uint64_t HistoryCsvBytes(const std::vector<Draw>& archive) {
+  std::uint64_t bytes = kHistoryCsvHeader.size() + 1;
+  IsoDateSequence dates;
+  std::size_t nextPowerOfTen = 10;
+  std::uint64_t indexDigits = 1;
+  for (std::size_t i = 0; i < archive.size(); ++i) {
+    if (i == nextPowerOfTen) {
+      ++indexDigits;
+      nextPowerOfTen *= 10;
+    }
+    bytes += indexDigits + 1 + dates.Of(static_cast<int>(i)).size() + 1;  // ",date" and "\n"
+    for (const Number n : archive[i].numbers) bytes += n >= 10 ? 3 : 2;  // ",NN"
+  }
+  return bytes;
+}
+
+std::uint64_t HistoryCsvBytesAtMost(std::size_t draws) {
+  return kHistoryCsvHeader.size() + 1 + static_cast<std::uint64_t>(draws) * kLongestLine;
+}
+
 void WriteHistoryCsv(const std::vector<Draw>& archive, std::ostream& out) {
   FormatHistoryCsv(archive, [&out](std::string_view text) {
     out.write(text.data(), static_cast<std::streamsize>(text.size()));

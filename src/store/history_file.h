@@ -3,6 +3,7 @@
 // hundred kilobytes, so that no whole copy of a large history's text is ever held.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <string_view>
@@ -19,6 +20,9 @@ inline constexpr std::string_view kHistoryCsvHeader = "index,date,n1,n2,n3,n4,n5
 bool FormatHistoryCsv(const std::vector<Draw>& archive,
                       const std::function<bool(std::string_view)>& sink);
 void WriteHistoryCsv(const std::vector<Draw>& archive, std::ostream& out);
+// The length of that text, found without making it; and a bound on it that costs nothing.
+std::uint64_t HistoryCsvBytes(const std::vector<Draw>& archive);
+std::uint64_t HistoryCsvBytesAtMost(std::size_t draws);
 // Straight to a file descriptor (standard output for --dump-history); false with errno set
 // when a write fails.
 bool WriteHistoryCsv(const std::vector<Draw>& archive, int fd);

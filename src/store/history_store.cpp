@@ -18,6 +18,7 @@
 #include "store/content_hash.h"
 #include "store/history_file.h"
 #include "store/input_file.h"
+#include "store/output_file.h"
 
 namespace quintalis {
 
@@ -26,7 +27,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kTemporaryInfix = ".tmp-";  // STORE.tmp-PID-N beside the store
-constexpr int kMostLinksFollowed = 40;                 // as the kernel itself follows
 constexpr std::size_t kReadPieceBytes = 1 << 20;
 
 std::string SystemError(const std::string& action, const std::string& path) {
@@ -134,10 +134,8 @@ class TemporaryFile {
     fd_ = -1;
     return ::close(fd) == 0;
   }
-  bool RenameTo(const std::string& target) {
-    renamed_ = std::rename(path_.c_str(), target.c_str()) == 0;
-    return renamed_;
-  }
+  // The file stays when this is destroyed: its new owner renames or removes it.
+  void Keep() { renamed_ = true; }
 
  private:
   std::string path_;
@@ -238,30 +236,23 @@ StoreStamp StampOfStore(const std::string& path, bool withHash) {
 }
 
 ResolvedPath ResolveStoreLinks(const std::string& path) {
-  fs::path current = path;
-  for (int followed = 0; followed <= kMostLinksFollowed; ++followed) {
-    std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(current, error))) return {current.string(), {}};
-    const fs::path target = fs::read_symlink(current, error);
-    if (error) return {{}, "cannot follow the link " + current.string() + ": " + error.message()};
-    current = target.is_absolute() ? target : current.parent_path() / target;
-  }
-  return {{}, "cannot follow the link " + path + ": too many levels of symbolic links"};
+  WriteTarget target = ResolveWriteTarget(path);
+  return {std::move(target.path), std::move(target.error)};
 }
 
-StoreWriteResult ReplaceHistoryStore(const std::string& target, const std::vector<Draw>& archive,
-                                     const StoreWriteOptions& options) {
-  StoreWriteResult result;
+StoreReplacement::StoreReplacement(const std::string& target, const std::vector<Draw>& archive,
+                                   const StoreWriteOptions& options)
+    : target_(target), options_(options) {
   struct stat existing;
   if (::lstat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-    result.error = target + " " + NotAStoreText(existing.st_mode) + ", and is left as it is";
-    return result;
+    result_.error = target + " " + NotAStoreText(existing.st_mode) + ", and is left as it is";
+    return;
   }
   try {
     TemporaryFile temporary(target);
     if (temporary.Fd() < 0) {
-      result.error = SystemError("create a temporary file beside", target);
-      return result;
+      result_.error = SystemError("create a temporary file beside", target);
+      return;
     }
     KeepModeOf(target, temporary.Fd());
     ContentHash hash;
@@ -279,25 +270,40 @@ StoreWriteResult ReplaceHistoryStore(const std::string& target, const std::vecto
     }
     errno = failure;
     if (!written) {
-      result.error = SystemError("write", temporary.Path());
-      return result;
+      result_.error = SystemError("write", temporary.Path());
+      return;
     }
-    if (!temporary.RenameTo(target)) {
-      result.error = SystemError("rename the new store over", target);
-      return result;
-    }
-    result.stamp = StampOf(st);
-    result.stamp.hash = hash.Value();
-    result.stamp.hashed = true;
+    temporary_ = temporary.Path();
+    temporary.Keep();
+    result_.stamp = StampOf(st);
+    result_.stamp.hash = hash.Value();
+    result_.stamp.hashed = true;
   } catch (const std::bad_alloc&) {
-    result.error = "there is not enough memory to write the store " + target;
-    return result;
+    result_.error = "there is not enough memory to write the store " + target;
   }
-  if (!options.syncToDisk) return result;
-  if (const std::optional<std::string> error = FlushFolderOf(target, options.flushFolder))
-    result.unflushed = "the new store " + target + " is in place, but " + *error +
-                       ", so a power failure might still undo this save";
-  return result;
+}
+
+StoreReplacement::~StoreReplacement() {
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+StoreWriteResult StoreReplacement::Commit() {
+  if (result_.error) return result_;
+  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    result_.error = SystemError("rename the new store over", target_);
+    return result_;
+  }
+  temporary_.clear();
+  if (!options_.syncToDisk) return result_;
+  if (const std::optional<std::string> error = FlushFolderOf(target_, options_.flushFolder))
+    result_.unflushed = "the new store " + target_ + " is in place, but " + *error +
+                        ", so a power failure might still undo this save";
+  return result_;
+}
+
+StoreWriteResult ReplaceHistoryStore(const std::string& target, const std::vector<Draw>& archive,
+                                     const StoreWriteOptions& options) {
+  return StoreReplacement(target, archive, options).Commit();
 }
 
 std::optional<std::string> WriteHistoryStore(const std::string& path,
@@ -315,8 +321,10 @@ void RemoveAbandonedTemporaries(const std::string& path) {
   const fs::path store = resolved.path;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(FolderOf(resolved.path), error)) {
-    const pid_t writer =
-        WriterOfTemporary(entry.path().filename().string(), store.filename().string());
+    // The store's own temporaries and those of its backup (an import killed mid-save).
+    const std::string name = entry.path().filename().string(), storeName = store.filename().string();
+    pid_t writer = WriterOfTemporary(name, storeName);
+    if (writer == 0) writer = WriterOfTemporary(name, storeName + ".bak");
     if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH) fs::remove(entry.path(), error);
   }
 }

@@ -100,7 +100,8 @@ StoreContents ReadHistoryStore(const std::string& path);
 StoreStamp StampOfStore(const std::string& path, bool withHash);
 
 // The file a store path names, through any chain of symbolic links (a dangling link names
-// the file to be created); an error when the links loop.
+// the file to be created); an error when the links loop, or for a link that another user
+// planted in a shared sticky folder (see output_file.h).
 struct ResolvedPath {
   std::string path;
   std::optional<std::string> error;
@@ -109,6 +110,9 @@ ResolvedPath ResolveStoreLinks(const std::string& path);
 
 struct StoreWriteOptions {
   bool syncToDisk = true;  // false skips both flushes, to measure the rest of a save
+  // A save that would make the store larger than a start reads is refused before anything
+  // is written; a test lowers it.
+  std::uint64_t mostBytes = kMaxStoreBytes;
   // The folder's flush after the rename; a test replaces it to make it fail.
   int (*flushFolder)(int fd) = nullptr;
 };
@@ -120,6 +124,27 @@ struct StoreWriteResult {
   StoreStamp stamp;                      // of the new store
 };
 
+// A new version of the regular file `target` (no link is followed here), written completely
+// beside it and flushed, which Commit renames into place; removed again unless committed.
+// A backup is made so and put in place only once the store itself was replaced, so that a
+// failed save leaves the earlier backup as it was.
+class StoreReplacement {
+ public:
+  StoreReplacement(const std::string& target, const std::vector<Draw>& archive,
+                   const StoreWriteOptions& options);
+  ~StoreReplacement();
+  StoreReplacement(const StoreReplacement&) = delete;
+  StoreReplacement& operator=(const StoreReplacement&) = delete;
+  // Why the new version could not be written; then Commit changes nothing.
+  const std::optional<std::string>& Error() const { return result_.error; }
+  StoreWriteResult Commit();
+
+ private:
+  std::string target_, temporary_;
+  StoreWriteOptions options_;
+  StoreWriteResult result_;
+};
+
 // Replaces the regular file `target` (no link is followed here) by `archive`: a temporary
 // file in the same folder, flushed to disk, renamed over the old store, then the folder
 // flushed. A crash at any moment leaves the old store or the new one.
@@ -129,8 +154,8 @@ StoreWriteResult ReplaceHistoryStore(const std::string& target, const std::vecto
 std::optional<std::string> WriteHistoryStore(const std::string& path,
                                              const std::vector<Draw>& archive);
 
-// Removes the temporary files that writers of this store left when they were killed
-// mid-save (their process no longer runs); a live writer's file is left alone.
+// Removes the temporary files that writers of this store (and of its backup) left when
+// they were killed mid-save (their process no longer runs); a live writer's file is left alone.
 void RemoveAbandonedTemporaries(const std::string& path);
 
 // "history.csv.bad-YYYYMMDD-HHMMSS" for a store found bad at local time `when`.

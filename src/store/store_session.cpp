@@ -1,10 +1,16 @@
 #include "store/store_session.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <variant>
 
 #include "history/builtin_history.h"
+#include "store/history_file.h"
+#include "store/input_file.h"
 #include "store/store_lock.h"
 #include "store/store_merge.h"
 
@@ -35,6 +41,22 @@ bool StillAsSeen(const std::string& file, const StoreStamp& seen) {
   if (!now.exists || !seen.hashed) return true;
   const StoreStamp hashed = StampOfStore(file, true);
   return hashed.hashed && hashed.hash == seen.hash && SameFileAndTimes(hashed, seen);
+}
+
+// A folder, FIFO, device or link where the backup goes is never replaced, and says so plainly.
+std::optional<std::string> BackupPlaceProblem(const std::string& backup) {
+  struct stat st;
+  if (::lstat(backup.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return std::nullopt;
+  const std::string what =
+      S_ISLNK(st.st_mode) ? "is a symbolic link" : NotRegularText(st.st_mode, "regular file");
+  return "the previous store cannot be kept as " + backup + ", which " + what +
+         "; rename or remove it and try again";
+}
+
+// "300 MiB", or "2000 bytes" below a mebibyte.
+std::string SizeText(std::uint64_t bytes) {
+  if (bytes < (1u << 20)) return std::to_string(bytes) + " bytes";
+  return std::to_string(bytes >> 20) + " MiB";
 }
 
 std::string NowStamp() {
@@ -72,7 +94,8 @@ std::vector<Draw> StoreSession::Load() {
   loadProblem_.reset();
   badStoreInPlace_ = false;
   stamp_ = {};
-  mineAtLastSave_.reset();
+  seen_.reset();
+  storeHoldsMore_ = false;
   stored_ = BuiltinDraws();
   if (!location_.saves || location_.path.empty()) return stored_;
   std::error_code error;
@@ -129,16 +152,6 @@ std::string StoreSession::BackupPath() const {
   return location_.path.empty() ? std::string() : location_.path + ".bak";
 }
 
-// Under the lock, just before the store is replaced: `draws` are what the store holds now.
-std::optional<std::string> StoreSession::KeepBackup(const std::string& file,
-                                                    const std::vector<Draw>& draws,
-                                                    SaveReport& report) {
-  const StoreWriteResult kept = ReplaceHistoryStore(file + ".bak", draws, writeOptions_);
-  if (kept.error) return "the backup " + file + ".bak could not be written: " + *kept.error;
-  report.notices.push_back("the previous store was kept as " + BackupPath());
-  return std::nullopt;
-}
-
 // With the lock held: finds what the store holds now, puts this copy's changes on top
 // and replaces it.
 std::optional<std::string> StoreSession::SaveLocked(const std::string& file,
@@ -156,13 +169,13 @@ std::optional<std::string> StoreSession::SaveLocked(const std::string& file,
                  ReadChangedStore(file, theirs, othersKept, report)) {
     return error;
   }
-  // The usual save (no one else wrote, nothing of this copy's was left over) writes this
-  // copy's history as it is; anything else is merged first.
+  const std::vector<Draw>& now = unchanged ? stored_ : theirs;
+  // The usual save (the store holds what this copy's history grew from) writes this copy's
+  // history as it is; anything else is merged first, against what this copy has seen.
   std::optional<std::vector<Draw>> merged;
-  if (!unchanged || mineAtLastSave_) {
-    const std::vector<Draw>& mineBefore = mineAtLastSave_ ? *mineAtLastSave_ : stored_;
+  if (&now != &Seen() && now != Seen()) {
     std::variant<std::vector<Draw>, MergeConflict> result =
-        MergeSave(stored_, unchanged ? stored_ : theirs, mineBefore, archive);
+        MergeSave(Seen(), now, Seen(), archive);
     if (const MergeConflict* conflict = std::get_if<MergeConflict>(&result)) {
       const std::string kept = KeepUnsaved(file, archive);
       return "another copy of the program (or another program) changed the store " + file +
@@ -173,31 +186,88 @@ std::optional<std::string> StoreSession::SaveLocked(const std::string& file,
     merged = std::move(std::get<std::vector<Draw>>(result));
   }
   const std::vector<Draw>& result = merged ? *merged : archive;
+  if (std::optional<std::string> error = RefuseTooLarge(result)) return error;
   if (!unchanged) soundStoreThere = othersKept;
-  if (backupNextSave_ && soundStoreThere)
-    if (std::optional<std::string> error = KeepBackup(file, unchanged ? stored_ : theirs, report))
-      return error;
+  // The backup of the store as it is now is written first and put in place only once
+  // the store was replaced: a save that fails leaves the earlier backup alone.
+  std::optional<StoreReplacement> backup;
+  if (backupNextSave_ && soundStoreThere) {
+    if (std::optional<std::string> error = BackupPlaceProblem(file + ".bak")) return error;
+    backup.emplace(file + ".bak", now, writeOptions_);
+    if (backup->Error()) return "the backup " + file + ".bak could not be written: " + *backup->Error();
+  }
   StoreWriteResult written = ReplaceHistoryStore(file, result, writeOptions_);
   if (written.error) return written.error;
+  if (backup) {
+    const StoreWriteResult kept = backup->Commit();
+    if (kept.error)
+      report.notices.push_back("the draws were saved, but the previous store could not be kept as " +
+                               file + ".bak: " + *kept.error);
+    else
+      report.notices.push_back("the previous store was kept as " + file + ".bak");
+  }
   if (othersKept && theirs != result)
     report.notices.push_back("the store " + file +
                              " was changed by another copy of the program (or another "
                              "program) since this copy read it; those changes were kept and "
-                             "this copy's put on top of them. Start the program again to see "
-                             "them all.");
+                             "this copy's put on top of them, and this copy shows them from "
+                             "the main window on.");
   report.warning = std::move(written.unflushed);
   stamp_ = written.stamp;
   badStoreInPlace_ = false;
-  if (!merged || *merged == archive)
-    mineAtLastSave_.reset();
-  else
-    mineAtLastSave_ = archive;
+  storeHoldsMore_ = merged && *merged != archive;
+  if (!storeHoldsMore_) {
+    seen_.reset();  // the copy's history is the store's now
+  } else if (!seen_) {
+    seen_ = std::move(stored_);  // until the copy takes the merged history in
+  }
   // Copied into the room it has, so that a save of a large history allocates nothing.
   if (merged)
     stored_ = std::move(*merged);
   else
     stored_.assign(archive.begin(), archive.end());
   return std::nullopt;
+}
+
+std::optional<std::vector<Draw>> StoreSession::TakeInStore(const std::vector<Draw>& held) {
+  if (!location_.saves || location_.path.empty()) return std::nullopt;
+  const ResolvedPath file = ResolveStoreLinks(location_.path);
+  if (file.error) return std::nullopt;
+  if (!StillAsSeen(file.path, stamp_)) {
+    StoreContents contents = ReadHistoryStore(file.path);
+    // A store gone or bad since is left to the next save, which writes or moves it aside.
+    if (contents.problem) return std::nullopt;
+    if (!seen_) seen_ = std::move(stored_);
+    stored_ = std::move(contents.draws);
+    stamp_ = contents.stamp;
+    badStoreInPlace_ = false;
+  }
+  // Taken in only when that loses nothing of the copy's own: every draw it changed since
+  // it last took the store in is in the store as it holds it.
+  std::variant<std::vector<Draw>, MergeConflict> merged = MergeSave(Seen(), stored_, Seen(), held);
+  const std::vector<Draw>* together = std::get_if<std::vector<Draw>>(&merged);
+  if (!together || *together != stored_) return std::nullopt;
+  seen_.reset();
+  storeHoldsMore_ = false;
+  if (stored_ == held) return std::nullopt;
+  return stored_;
+}
+
+bool StoreSession::StoreLooksChanged() const {
+  if (storeHoldsMore_) return true;
+  if (!location_.saves || location_.path.empty()) return false;
+  const ResolvedPath file = ResolveStoreLinks(location_.path);
+  return !file.error && !SameFileAndTimes(StampOfStore(file.path, false), stamp_);
+}
+
+std::optional<std::string> StoreSession::RefuseTooLarge(const std::vector<Draw>& draws) const {
+  // Most histories are far below the limit: only one near it is measured.
+  if (HistoryCsvBytesAtMost(draws.size()) <= writeOptions_.mostBytes) return std::nullopt;
+  const std::uint64_t bytes = HistoryCsvBytes(draws);
+  if (bytes <= writeOptions_.mostBytes) return std::nullopt;
+  return "the store would grow to " + SizeText(bytes) + ", past the " +
+         SizeText(writeOptions_.mostBytes) +
+         " that the program reads at its start, so nothing was written";
 }
 
 // The store changed since this copy saw it: what it holds now, in `theirs`. A store that is
@@ -228,9 +298,14 @@ std::optional<std::string> StoreSession::ReadChangedStore(const std::string& fil
 std::optional<std::string> StoreSession::PrepareFolder() const {
   const fs::path folder = fs::path(location_.path).parent_path();
   if (!location_.createFolder || folder.empty()) return std::nullopt;
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) return "cannot create the folder " + folder.string() + ": " + error.message();
+  // The folders made are the user's alone, as the draws in them are; folders that exist
+  // keep their mode.
+  fs::path made;
+  for (const fs::path& part : folder) {
+    made /= part;
+    if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
+      return "cannot create the folder " + made.string() + ": " + std::strerror(errno);
+  }
   return std::nullopt;
 }
 
@@ -255,7 +330,8 @@ std::string StoreSession::KeepUnsaved(const std::string& file, const std::vector
   }
   const StoreWriteResult kept = ReplaceHistoryStore(unsavedFile_, archive, writeOptions_);
   if (kept.error) return " (this copy's history could not be kept beside it: " + *kept.error + ")";
-  return "; this copy's history is kept in " + unsavedFile_ + " (open it with --history to see it)";
+  return "; " + std::string(kHistoryKeptBeside) + unsavedFile_ +
+         " (open it with --history to see it)";
 }
 
 std::string LoadProblemText(const StoreProblem& problem) {

@@ -1,11 +1,14 @@
 #include "system/single_instance.h"
 
+#include "system/raise_channel.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace quintalis {
@@ -23,7 +26,8 @@ std::string LockPath() {
 }  // namespace
 
 std::string InstanceSocketPath() {
-  return RuntimePathFor(".socket");
+  const std::optional<std::string> folder = PrivateRuntimeFolder();
+  return folder ? *folder + "/quintalis.socket" : std::string();
 }
 
 SingleInstanceLock::SingleInstanceLock() {

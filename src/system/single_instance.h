@@ -7,8 +7,9 @@
 
 namespace quintalis {
 
-// The path of the local socket beside the lock on which the running copy listens for a
-// second copy's request to bring its window to the front.
+// The path of the local socket in the user's private folder on which the running copy
+// listens for a second copy's request to bring its window to the front; empty when the
+// user has no such folder.
 std::string InstanceSocketPath();
 
 class SingleInstanceLock {

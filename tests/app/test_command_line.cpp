@@ -191,7 +191,6 @@ TEST(CommandLine, BadScriptLinesExitTwoNamingTheLine) {
       "dialog",
       "ok",
       "shot",
-      "shot /nonexistent-dir/x.png",
       "key",
       "key Tab",
       "key Escape 2",

@@ -11,10 +11,13 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <sstream>
 
 #include "app/startup/history_startup.h"
 #include "app/platform/qt_platform.h"
 #include "history/builtin_history.h"
+#include "store/history_store.h"
 #include "support/program_runner.h"
 #include "support/qt_application.h"
 #include "support/script_lines.h"
@@ -103,6 +106,45 @@ TEST_F(Desktop, AfterAFailedSaveQuittingAsksAndCancelKeepsTheDraws) {
   EXPECT_FALSE(state.historyNotStored);
   StoreSession reread(NamedStoreLocation(blocker + "/history.csv"));
   EXPECT_EQ(reread.Load().size(), BuiltinDraws().size() + 1);
+}
+
+// After a conflict this copy's history lies beside the store: the question says so, and
+// does not say that the draws are lost.
+TEST_F(Desktop, AfterAConflictQuittingNamesTheFileThatHoldsTheDraws) {
+  testing::ProgramSandbox sandbox;
+  const std::string path = sandbox.Home() + "/history.csv";
+  ASSERT_EQ(WriteHistoryStore(path, BuiltinDraws()), std::nullopt);
+  StoreSession store(NamedStoreLocation(path));
+  AppState state{DrawHistory(store.Load())};
+  StoreSession other(NamedStoreLocation(path));
+  std::vector<Draw> theirs = other.Load();
+  theirs.push_back(Draw{{6, 7, 8, 9, 10}});
+  ASSERT_EQ(other.Save(theirs).error, std::nullopt);
+  QtPlatform platform(state);
+  platform.AskBeforeLosingWork(true);
+  platform.Start();
+  SaveOnEveryChange(state, store, nullptr);
+  auto& desktop = platform.GetDesktop();
+  desktop.PressButton(desktop.Topmost(), cmEnterOrChangeData);
+  desktop.PressButton(desktop.Topmost(), cmOneDrawAhead);
+  desktop.PressButton(desktop.Topmost(), cmOpenView);
+  for (int n = 1; n <= 5; ++n) desktop.LeftButtonDown(desktop.Topmost(), 84, 39 * (n - 1) + 151);
+  std::ostringstream told;
+  std::streambuf* const err = std::cerr.rdbuf(told.rdbuf());
+  desktop.PressButton(desktop.Topmost(), cmSaveNewData);  // both added draw 455
+  std::cerr.rdbuf(err);
+  ASSERT_TRUE(state.historyNotStored);
+  // Its next save would be refused alike: the message does not promise one.
+  EXPECT_NE(told.str().find("this copy's history is kept in"), std::string::npos) << told.str();
+  EXPECT_EQ(told.str().find("stored by the next save"), std::string::npos) << told.str();
+  desktop.PressButton(desktop.Topmost(), cmExit);
+  QString asked;
+  AnswerNextBox("Cancel", &asked);
+  desktop.PressButton(desktop.Topmost(), cmExitProgram);
+  EXPECT_TRUE(asked.contains("they are kept in the file named below, and are not lost"))
+      << asked.toStdString();
+  EXPECT_FALSE(asked.contains("are lost when")) << asked.toStdString();
+  EXPECT_TRUE(asked.contains(QString::fromStdString(path + ".unsaved-"))) << asked.toStdString();
 }
 
 TEST_F(Desktop, TheCloseButtonOnAChangedEntryAsksFirst) {

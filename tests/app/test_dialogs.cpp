@@ -123,6 +123,17 @@ const std::vector<ExpectedDialog> kHelpDialogs = {
        {"Click the Left Mouse Button over a Number to pick it, or over a picked Number to drop it. 'Use Random Set' picks the Numbers of the Random Generator.", 6, 24, 188, 27},
        {"For All Draws and the Past 208, 104, 52, 26 and 13 Draws the Table shows how many Draws held 5, 4, 3 or 2 of the Numbers (a smaller Set: from its size down to 1), and below how many Chance alone would give.", 6, 54, 188, 36},
        {"Dates show the Last Draw of each Match and the Latest Draws with 3 or more Matches.", 6, 93, 188, 18}}},
+    {cmDrawStatisticsHelp, "DIALOG_STATS", "Draw Statistics Help", {60, 14, 200, 179}, {80, 155},
+      {{"See how the Draws were made up, beside what Chance alone gives.", 6, 3, 188, 18},
+       {"The upper Buttons choose the Measure: Odd Numbers, Low Numbers (1 to 17), the Sum (in Tens), Consecutive Pairs, Decades, Last Digits, the Largest Gap between neighbouring Numbers, and the Numbers repeated from the Draw before.", 6, 24, 188, 45},
+       {"The lower Buttons choose All Draws or the Past 208, 104, 52, 26 or 13 Draws.", 6, 72, 188, 18},
+       {"For each Value a filled Bar shows the Draws observed and an open Bar the Draws expected; the Figures stand below. Chance is exact: it counts all 324,632 possible Draws.", 6, 93, 188, 36},
+       {"A Pattern in these Figures says nothing about the next Draw.", 6, 132, 188, 18}}},
+    {cmFairnessTestHelp, "DIALOG_FAIRNESS", "Fairness Test Help", {60, 14, 200, 184}, {80, 160},
+      {{"Do the Draws look like those of a fair Game? Each Test gives a p-Value: the Chance that a fair Game is this far out.", 6, 3, 188, 27},
+       {"Frequency: are the 35 Numbers drawn equally often (Chi-square, corrected for 5 Numbers drawn without Replacement). Numbers: is one Number drawn too often or too rarely (Binomial, Holm's Correction). Repeats: do Draws share Numbers with the Draw before as Chance gives (Chi-square).", 6, 33, 188, 54},
+       {"Each Verdict also says how large a Bias the Test would notice with that many Draws. The Chart shows each Number's Count, the Count expected and its 95% Band.", 6, 90, 188, 36},
+       {"Choose All Draws or the Past 208, 104, 52, 26 or 13 Draws with the Buttons.", 6, 129, 188, 18}}},
 };
 // clang-format on
 
@@ -192,7 +203,9 @@ TEST(HelpDialogs, EveryHelpItemOfEveryMenuOpensItsDialog) {
     EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + expected.size()), expected);
     EXPECT_EQ(out[expected.size()], testing::ScreenStateLine(Screen::MainMenu));
   }
-  EXPECT_EQ(reached.size(), 16u) << "every help dialog is reachable";
+  // The sixteen of the screens, and those of Check Numbers, Draw Statistics and Fairness
+  // Test, which the main menu carries too.
+  EXPECT_EQ(reached.size(), 19u) << "every help dialog is reachable";
 }
 
 // Check Numbers opens from the main menu's Tools item; its menu's one Help item is its own.
@@ -213,13 +226,16 @@ TEST(HelpDialogs, CheckNumbersHelpFromItsMenu) {
   EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + expected.size()), expected);
 }
 
-TEST(HelpDialogs, TheMainMenuCarriesTheTenScreensHelp) {
+// The ten screens of the main window's buttons, then the Tools screens.
+TEST(HelpDialogs, TheMainMenuCarriesEveryScreensHelp) {
   std::vector<int> ids;
   for (const MenuItem& item : FindMenu("menum").popups.back().items) ids.push_back(item.id);
   EXPECT_EQ(ids, (std::vector<int>{
                      cmFrequencyAnalyzerHelp, cmRegressionAnalyzerHelp, cmConjunctionAnalyzerHelp,
                      cmOverdueChartHelp, cmFrequencyChartHelp, cmPatternsHelp, cmSkippingHabitHelp,
-                     cmArchivesAndTrendHelp, cmEnterDataHelp, cmRandomGeneratorHelp}));
+                     cmArchivesAndTrendHelp, cmEnterDataHelp, cmRandomGeneratorHelp,
+                     cmCheckNumbersHelp,
+                     cmDrawStatisticsHelp, cmFairnessTestHelp}));
 }
 
 TEST(DialogResources, LayoutInDialogUnits) {

@@ -8,10 +8,13 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <cstdlib>
 #include <QTimer>
 
 #include "app/platform/client_widget.h"
 #include "app/files/file_actions.h"
+#include "app/files/optional_parts.h"
 #include "app/platform/qt_platform.h"
 #include "history/builtin_history.h"
 #include "resources/command_ids.h"
@@ -64,6 +67,54 @@ TEST_F(FileMenuQt, CopyPicturePutsTheImageAndTheSvgOnTheClipboard) {
   ASSERT_TRUE(data->hasImage());
   EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(), QSize(640, 440));
   EXPECT_TRUE(data->data("image/svg+xml").startsWith("<?xml"));
+}
+
+// Save, Export and Print propose one name for a window's files, and a picture on paper is
+// headed by its caption and the dates of the history it was drawn from.
+TEST(PictureNames, FileNameAndTitleLine) {
+  EXPECT_EQ(FileNameOf("Frequency Chart - Select Date"), "frequency-chart-select-date");
+  EXPECT_EQ(FileNameOf("'OVERDUE' Chart"), "overdue-chart");
+  EXPECT_EQ(PictureTitleLine("Patterns", DrawHistory(BuiltinDraws())),
+            "Patterns: draws of Saturday April 11, 1992 to Monday February 17, 1997");
+  std::vector<Draw> firstFour(BuiltinDraws().begin(), BuiltinDraws().begin() + 4);
+  DrawHistory shortHistory(firstFour);
+  shortHistory.BuildRecentTable();
+  // The fourth draw falls on a one-digit day: one blank before it, as in a sentence.
+  EXPECT_EQ(PictureTitleLine("Patterns", shortHistory),
+            "Patterns: draws of Saturday April 11, 1992 to Saturday May 2, 1992");
+  EXPECT_EQ(PictureTitleLine("Patterns", DrawHistory({BuiltinDraws()[0]})),
+            "Patterns: the draw of Saturday April 11, 1992");
+}
+
+// On paper the title stands in a line of its own above the picture, which keeps its shape.
+TEST_F(FileMenuQt, APageCarriesTheTitleAboveThePicture) {
+  AppState state{DrawHistory(BuiltinDraws())};
+  QtPlatform platform(state);
+  platform.Start();
+  platform.GetDesktop().PressButton(platform.GetDesktop().Topmost(), cmPatterns);
+  FileActions files(platform, state);
+  const QByteArray svg = files.SvgPicture(platform.GetDesktop().Topmost());
+  QImage page(1188, 840, QImage::Format_RGB32);  // A4 landscape at a tenth of a millimetre
+  page.fill(Qt::white);
+  {
+    QPainter painter(&page);
+    LinkedOptionalParts().PaintFitted(painter, QRectF(page.rect()), svg, "Patterns: title");
+  }
+  if (const char* keep = std::getenv("QUINTALIS_KEEP_PAGE")) page.save(keep);
+  const auto inkInRows = [&page](int top, int bottom) {
+    int ink = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = 0; x < page.width(); ++x) ink += qGray(page.pixel(x, y)) < 128;
+    return ink;
+  };
+  const int line = page.height() / 30;
+  EXPECT_GT(inkInRows(0, line), 0) << "the title";
+  EXPECT_EQ(inkInRows(line, line * 3 / 2), 0) << "a gap below the title";
+  // The picture below fills the height left, 640 by 440 scaled.
+  const int pictureTop = line * 3 / 2;
+  const int pictureWidth = (page.height() - pictureTop) * 640 / 440;
+  EXPECT_EQ(qGray(page.pixel(page.width() / 2 - pictureWidth / 2 - 3, page.height() / 2)), 255);
+  EXPECT_LT(qGray(page.pixel(page.width() / 2, pictureTop + 5)), 255);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "resources/command_ids.h"
@@ -126,10 +127,31 @@ TEST_F(FileWords, FrequencyFiguresAgreeWithTheDrawnCount) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const std::vector<std::string> rows = Lines(sandbox_.ReadFile(Path("f.csv")));
   ASSERT_EQ(rows.size(), 36u);
-  EXPECT_EQ(rows[0], "number,count");
+  EXPECT_EQ(rows[0], "number,count in the last 208 draws");
   const std::string count = rows[1].substr(rows[1].find(',') + 1);
   EXPECT_TRUE(DrawnTexts(r.ops).count(count) > 0 || DrawnTexts(r.ops).count(" " + count) > 0)
       << count;
+}
+
+// Under a locale that writes a decimal comma (German, made for the test with localedef)
+// the screens and the figures keep the program's one number form, with a point.
+TEST_F(FileWords, NumbersKeepTheirPointUnderACommaLocale) {
+  const std::string locales = sandbox_.Home() + "/locales";
+  const std::string make = "localedef -i de_DE -f UTF-8 '" + locales + "/de_DE.UTF-8' 2>/dev/null";
+  if (std::system(("mkdir -p '" + locales + "' && " + make).c_str()) != 0) {
+    if (std::getenv("CI")) FAIL() << "localedef cannot make de_DE.UTF-8 (Debian package locales)";
+    GTEST_SKIP() << "localedef cannot make de_DE.UTF-8 (Debian package locales)";
+  }
+  sandbox_.SetEnv("LOCPATH", locales);
+  sandbox_.SetEnv("LC_ALL", "de_DE.UTF-8");
+  const ProgramResult r = sandbox_.Run(
+      {"--builtin"}, Press(cmRegressionAnalyses) + "figures " + Path("r.csv") + "\n", true);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_TRUE(testing::Has(r.ops, "text 510 18 0000FF \"13.46%\"")) << "the screen";
+  EXPECT_TRUE(testing::Has(r.ops, "text 570 18 0000FF \"{14.29%}\""));
+  const std::vector<std::string> rows = Lines(sandbox_.ReadFile(Path("r.csv")));
+  ASSERT_GE(rows.size(), 2u);
+  EXPECT_EQ(rows[1], "1,Past 208 Draws,-0.03,-0.0054,0.003%,13.46%") << "the figures";
 }
 
 TEST_F(FileWords, SvgIsWellFormedAndHoldsEveryTextTheScreenDraws) {

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <sstream>
 
 #include <QMimeData>
@@ -183,6 +184,23 @@ TEST_F(ImportDialogTest, APastedTableIsReadFromItsHtmlWhenTheTextHasNone) {
   EXPECT_EQ(PastedTableText(&tabs), "2/17/1997\t8\t15\t16\t23\t25\n");
   QMimeData empty;
   EXPECT_EQ(PastedTableText(&empty), std::nullopt);
+}
+
+// A line longer than the box (a long path) wraps: the whole report reads without scrolling
+// sideways.
+TEST_F(ImportDialogTest, LongLinesWrap) {
+  const std::string path = "/home/someone/" + std::string(200, 'x') + "/results.csv";
+  ImportDialog dialog(
+      held_,
+      [path](const ImportChoices& choices) {
+        return ParseImportString("1997-02-20,1,2,3,4,5\n", path, choices);
+      },
+      nullptr);
+  dialog.show();
+  QApplication::processEvents();
+  const DialogParts parts = PartsOf(dialog);
+  ASSERT_TRUE(parts.report->toPlainText().contains(QString::fromStdString(path)));
+  EXPECT_EQ(parts.report->horizontalScrollBar()->maximum(), 0);
 }
 
 }  // namespace

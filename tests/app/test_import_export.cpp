@@ -194,6 +194,7 @@ TEST_F(Import, DifferingDrawsAreReplacedOnlyWhenChosen) {
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_TRUE(Contains(refused.out, "stored 8 15 16 23 25, in the file 1 2 3 4 5")) << refused.out;
   EXPECT_TRUE(Contains(refused.out, "unless the differing draws are replaced")) << refused.out;
+  EXPECT_TRUE(Contains(refused.out, "import again with --replace-differing")) << refused.out;
   EXPECT_EQ(DumpOf(store), builtin_);
 
   const ProgramResult replaced = ImportInto(store, file, {"--replace-differing"});

@@ -77,6 +77,40 @@ TEST(Keyboard, KeysPressTheButtonsTheyStandFor) {
   }
 }
 
+// The number grids take numbers typed; Ctrl+N goes straight to the entry of the next draw.
+TEST(Keyboard, DigitsTypeNumbersAndCtrlNEntersTheNextDraw) {
+  const std::string entry = Press(cmEnterOrChangeData) + Press(cmOpenView);
+  const struct {
+    std::string script;
+    std::string expected;
+  } cases[] = {
+      {entry + "key 1\nkey 6\n", "EntrySelection=0 8 15 23 25"},
+      {entry + "key 1\nkey 6\nkey 9\nkey Return\n", "EntrySelection=8 9 15 23 25"},
+      {entry + "key 1\nkey 6\nkey 9\nkey Return\nkey Return\n",
+       testing::ScreenStateLine(Screen::EntryDate)},  // Return with no digit saves
+      {entry + "key 1\nkey 6\nkey Backspace\n", "EntrySelection=0 0 8 15 23"},  // then the last box
+      {entry + "key Backspace\n", "EntrySelection=0 8 15 16 23"},  // the last box
+      {entry + "key 3\nkey 0\n", "EntrySelection=8 15 16 23 25"},  // a sixth is refused
+      {"key Ctrl+N\n", testing::ScreenStateLine(Screen::EnterNewData)},
+      {"key Ctrl+N\n", "RecentSlot=209"},
+      {"key Ctrl+N\nkey 3\nkey 5\nkey 7\nkey Space\nkey 1\nkey 2\nkey 2\nkey 0\nkey 0\nkey "
+       "1\n",
+       "EntrySelection=1 7 12 20 35"},
+      {"key Ctrl+N\nkey 3\nkey 5\nkey 7\nkey Space\nkey 1\nkey 2\nkey 2\nkey 0\nkey 0\nkey "
+       "1\nkey Return\n",
+       "TotalDraws=456"},
+      {Press(cmFrequencyAnalyses) + "key Ctrl+N\n", testing::ScreenStateLine(Screen::FrequencyAnalyzer)},
+      {"key Ctrl+K\nkey 7\nkey Enter\n", "ScreenState=14"},
+  };
+  ProgramSandbox sandbox;
+  for (const auto& c : cases) {
+    const testing::ProgramResult r = sandbox.Run({"--builtin"}, c.script + "state\n");
+    ASSERT_EQ(r.exitCode, 0) << c.script << r.err;
+    const std::string name = c.expected.substr(0, c.expected.find('='));
+    EXPECT_EQ(StateLine(r.out, name), c.expected) << c.script;
+  }
+}
+
 TEST(Keyboard, F1OpensTheScreensOwnHelp) {
   const struct {
     std::string script;
@@ -119,6 +153,35 @@ TEST(Keyboard, AnArrowKeyOnAFocusedButtonMovesTheSelection) {
   QKeyEvent shiftRight(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier);
   QApplication::sendEvent(button, &shiftRight);
   EXPECT_EQ(state.SelectedDraw, 1);  // with a modifier the key is not a shortcut
+}
+
+// Digits typed on a focused button reach the number grid; keypad digits count as digits,
+// and Space that completes a number does not also press the focused button.
+TEST(Keyboard, DigitsOnAFocusedButtonTypeIntoTheGrid) {
+  testing::EnsureQtApplication<QApplication>();
+  AppState state{DrawHistory(BuiltinDraws())};
+  QtPlatform platform(state);
+  platform.Start();
+  const QAction* item = platform.MenuAction(cmEnterNextDraw);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), "Enter Next Draw...\tCtrl+N");
+  QKeyEvent ctrlN(QEvent::KeyPress, Qt::Key_N, Qt::ControlModifier);
+  QApplication::sendEvent(platform.ClientOf(platform.GetDesktop().Topmost()), &ctrlN);
+  ASSERT_EQ(state.ScreenState, Screen::EnterNewData);
+  QPushButton* save = platform.ClientOf(platform.GetDesktop().Topmost())->Button(cmSaveNewData);
+  ASSERT_NE(save, nullptr);
+  const auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(save, &event);
+  };
+  press(Qt::Key_2, Qt::NoModifier);
+  press(Qt::Key_7, Qt::KeypadModifier);
+  press(Qt::Key_4, Qt::NoModifier);
+  press(Qt::Key_Space, Qt::NoModifier);
+  EXPECT_EQ(state.EntrySelection, (NumberSet{0, 0, 0, 4, 27}));
+  press(Qt::Key_Backspace, Qt::NoModifier);
+  EXPECT_EQ(state.EntrySelection, (NumberSet{0, 0, 0, 0, 27}));
+  EXPECT_EQ(state.ScreenState, Screen::EnterNewData);
 }
 
 // Ctrl+K chooses the main menu's "Check Numbers..." item, which names the key beside it;

@@ -138,7 +138,7 @@ std::string BrokenRule(QtPlatform& platform, const std::string& storePath) {
   if (platform.QuitRequested()) why << "the program ended; ";
   if (s.TestedNumber < 1 || s.TestedNumber > 35) why << "TestedNumber=" << s.TestedNumber << "; ";
   const int code = CodeOf(s.ScreenState);
-  if (code < CodeOf(Screen::MainMenu) || code > CodeOf(Screen::CheckNumbers))
+  if (code < CodeOf(Screen::MainMenu) || code > CodeOf(Screen::FairnessTest))
     why << "ScreenState=" << code << "; ";
   if (desktop.Windows().empty() || desktop.Topmost().Code() != s.ScreenState)
     why << "ScreenState " << code << " is not the topmost window's; ";

@@ -2,11 +2,15 @@
 // zoom that fits, with the title bar, is used instead, and a line says so.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QByteArray>
+#include <QMenuBar>
+#include <QScreen>
 #include <QtGlobal>
 
 #include "app/platform/screen_zoom.h"
-#include "shell/window_zoom.h"
+#include "app/platform/window_zoom.h"
+#include "support/qt_application.h"
 
 namespace quintalis {
 namespace {
@@ -34,23 +38,37 @@ TEST(ZoomFit, TheWarningNamesTheZoomsAndTheScreen) {
             "zoom 2 is used instead");
 }
 
-// The offscreen platform's screen is 800 by 800 pixels: measured before the application
-// object is made, only zoom 1 fits; what was asked for is lowered with a warning, and Qt is
-// left at its own size.
-TEST(ZoomFit, TheScreenIsMeasuredBeforeTheApplicationStarts) {
-  static char name[] = "test";
-  static char* argv[] = {name, nullptr};
-  const std::optional<std::string> lowered = SetUpZoom(3, true, 1, argv);
+// The offscreen platform's screen is 800 by 800 pixels: measured through the application
+// object, only zoom 1 fits; what was asked for is lowered with a warning, and Qt is left at
+// its own size.
+TEST(ZoomFit, TheScreenIsMeasuredThroughTheApplication) {
+  PrepareZoom(3, true);
+  EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
+  testing::EnsureQtApplication<QApplication>();
+  const std::optional<std::string> lowered = ApplyZoom(3, true);
   ASSERT_TRUE(lowered.has_value());
   EXPECT_EQ(*lowered,
             "--zoom 3 would make the window larger than the screen (800 by 800 pixels free); "
             "zoom 1 is used instead");
-  EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
-  EXPECT_EQ(SetUpZoom(0, true, 1, argv), std::nullopt);  // chosen: nothing to warn about
-  EXPECT_FALSE(qEnvironmentVariableIsSet("QT_SCALE_FACTOR"));
-  // Without measuring (a headless run) the zoom asked for stands.
-  EXPECT_EQ(SetUpZoom(3, false, 1, argv), std::nullopt);
+  EXPECT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.0);
+  EXPECT_EQ(ApplyZoom(0, true), std::nullopt);  // chosen: nothing to warn about
+  EXPECT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 1.0);
+}
+
+// The frame's height is reckoned without making a menu bar; it must be the one a menu bar has.
+TEST(ZoomFit, TheMenuBarIsReckonedAsTallAsOneIs) {
+  testing::EnsureQtApplication<QApplication>();
+  QMenuBar bar;
+  bar.addMenu("Help");
+  EXPECT_EQ(MenuBarHeight(), bar.sizeHint().height());
+}
+
+// Without measuring (a headless run) the zoom asked for stands, set before the application
+// object is made.
+TEST(ZoomFit, AHeadlessZoomIsQtsFactor) {
+  PrepareZoom(3, false);
   EXPECT_EQ(qgetenv("QT_SCALE_FACTOR"), QByteArray("3"));
+  EXPECT_EQ(ApplyZoom(3, false), std::nullopt);
   qunsetenv("QT_SCALE_FACTOR");
 }
 

@@ -29,7 +29,7 @@ description=$(field Description)
 # The dependencies come from the libraries the program and its module link, each with its
 # lowest version.
 depends=$(field Depends)
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 \
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
   libqt6printsupport6 libqt6svg6; do
   [[ ", $depends" == *", $library (>= "* ]] ||
     fail "the package does not depend on $library: '$depends'"

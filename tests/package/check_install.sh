@@ -46,10 +46,20 @@ grep -q "quintalis-parts.so is neither at" "$work/pdf.log" ||
 [ -s "$work/main.png" ] || fail "without its module the program made no picture"
 mv "$work/moved-aside.so" "$module"
 
-# The desktop entry: valid, naming the installed command and the icon's name.
+# The desktop entry: valid, starting the installed program by its full path (the prefix
+# need not be on PATH), and naming the icon.
 desktop=$prefix/share/applications/$id.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $id.desktop"
-grep -qx "Exec=quintalis" "$desktop" || fail "the desktop entry does not start quintalis"
+grep -qxF "Exec=$prefix/bin/quintalis" "$desktop" ||
+  fail "the desktop entry does not start $prefix/bin/quintalis: $(grep Exec "$desktop")"
+# A prefix with a blank in its path is quoted, as desktop entries quote arguments.
+blank_prefix="$work/my prefix"
+cmake --install "$build" --prefix "$blank_prefix" >"$work/install-blank.log" ||
+  fail "cmake --install into '$blank_prefix' failed: $(cat "$work/install-blank.log")"
+blank_desktop=$blank_prefix/share/applications/$id.desktop
+desktop-file-validate "$blank_desktop" || fail "desktop-file-validate rejects the entry in '$blank_prefix'"
+grep -qxF "Exec=\"$blank_prefix/bin/quintalis\"" "$blank_desktop" ||
+  fail "the desktop entry under a prefix with a blank is not quoted: $(grep Exec "$blank_desktop")"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry's icon is not $id"
 # X11 task bars match windows to the entry by their class, which Qt takes from the
 # application name, the command's.

@@ -282,5 +282,20 @@ TEST(CheckNumbersHeadless, KeyClicksButtonsAndEscape) {
   EXPECT_TRUE(Has(r.ops, "text 368 193 00007F \"Pick up to five numbers\""));
 }
 
+// The main window's Help menu holds the screen's help beside the others, greyed like them
+// while a screen is open; `item` finds the File menu's items too.
+TEST(CheckNumbersHeadless, MainHelpMenuHoldsItsHelp) {
+  testing::ProgramSandbox sandbox;
+  const testing::ProgramResult r = sandbox.Run(
+      {"--builtin"}, "item 4101\nitem 4000\nmenu 4101\ndialog\nok\nbutton 1000\nitem 4101\nitem 4000\n",
+      false);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::vector<std::string> out = testing::Lines(r.out);
+  EXPECT_EQ(Starting(out, "item"),
+            (std::vector<std::string>{"item 4101 menum enabled", "item 4000 menum enabled",
+                                      "item 4101 menum greyed", "item 4000 menum greyed"}));
+  EXPECT_TRUE(Has(out, "dialog DIALOG_CHECK \"Check Numbers Help\"")) << r.out;
+}
+
 }  // namespace
 }  // namespace quintalis

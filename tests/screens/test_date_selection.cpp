@@ -164,8 +164,8 @@ TEST(DateSelectionPage, April1992OnTheTrendGraphDateScreen) {
   EXPECT_TRUE(Has(lines, "text 82 24 000000 \"" + std::string(10, ' ') + "April  1992" +
                              std::string(10, ' ') + "\""));
   EXPECT_TRUE(Has(lines, "text 324 276 00007F \"Select Start-Date for the Graph using Calendar\""));
-  EXPECT_EQ(h.State().SelectedDateText, "Saturday April 11, 1992");
-  EXPECT_EQ(h.State().SelectedDateCountText,
+  EXPECT_EQ(h.State().SelectedDateText(), "Saturday April 11, 1992");
+  EXPECT_EQ(h.State().SelectedDateCountText(),
             "Saturday April 11, 1992" + std::string(6, ' ') + " (1 Draw)");
 }
 
@@ -183,7 +183,7 @@ TEST(DateSelectionPage, February1997OnTheFrequencyChartDateScreen) {
   EXPECT_TRUE(
       Has(lines, "text 320 96 FFFF00 \"             Monday February 17, 1997             \""));
   EXPECT_TRUE(Has(lines, "text 330 276 00007F \"Select End-Date for the Chart using Calendar\""));
-  EXPECT_EQ(h.State().SelectedDateCountText,
+  EXPECT_EQ(h.State().SelectedDateCountText(),
             "Monday February 17, 1997" + std::string(5, ' ') + " (455 Draws)");
   // Draw 454 from the archive, one blank either side of a field of two.
   const Draw& last = h.State().history.ArchiveDraw(454);
@@ -246,8 +246,8 @@ TEST(DateSelectionTexts, SelectedDrawsGiveTheirDateTexts) {
         h.Button(id);
     }
     h.Paint();
-    EXPECT_EQ(h.State().SelectedDateText, c.dateText);
-    EXPECT_EQ(h.State().SelectedDateCountText.substr(0, 29), PadRight(c.dateText, 29));
+    EXPECT_EQ(h.State().SelectedDateText(), c.dateText);
+    EXPECT_EQ(h.State().SelectedDateCountText().substr(0, 29), PadRight(c.dateText, 29));
   }
 }
 
@@ -259,7 +259,7 @@ TEST(DateSelectionTexts, TheNextDrawOnTheEntryDateScreenShowsFiveZeros) {
   EXPECT_EQ(h.State().SelectedDraw, 455);
   const std::vector<std::string> lines = h.Paint();
   for (int j = 1; j <= 5; ++j) EXPECT_TRUE(Has(lines, NumberText(j, "  0 "))) << j;
-  EXPECT_EQ(h.State().SelectedDateCountText,
+  EXPECT_EQ(h.State().SelectedDateCountText(),
             "Thursday February 20, 1997" + std::string(3, ' ') + " (456 Draws)");
 }
 
@@ -283,7 +283,7 @@ TEST(DateSelectionTexts, AShortHistoryStopsAtTheFirstDraw) {
   h.Button(cmOneDrawBack);
   EXPECT_EQ(h.State().SelectedDraw, 0);
   EXPECT_EQ(h.State().RecentSlot, 199);
-  EXPECT_EQ(h.State().SelectedDateText, "Saturday April 11, 1992");
+  EXPECT_EQ(h.State().SelectedDateText(), "Saturday April 11, 1992");
   EXPECT_TRUE(Has(h.Paint(), NumberText(5, "  5 ")));
 }
 
@@ -299,7 +299,7 @@ TEST(DateSelectionRedraw, NavigationRedrawsOnTheScreensOwnSurface) {
   EXPECT_TRUE(h.Platform().invalidated.empty());
   EXPECT_TRUE(Has(log, CellFrame(4, 2, "C0C0C0")));  // the earlier highlight wiped out
   EXPECT_TRUE(Has(log, CellFrame(3, 7, kRed)));
-  EXPECT_EQ(h.State().SelectedDateText, "Saturday February 15, 1997");
+  EXPECT_EQ(h.State().SelectedDateText(), "Saturday February 15, 1997");
   // The fixed part is not drawn again.
   EXPECT_FALSE(Has(log, "frame 1 1 636 438 3 FF0000"));
 }
@@ -329,7 +329,7 @@ TEST(DateSelectionRedraw, PageRepaintedUnderItsView) {
   for (const std::string& line : h.TakeLog()) lines.push_back(line);
   EXPECT_TRUE(Has(lines, "text 350 276 00007F \"Please use Calendar to Select the Date\""));
   EXPECT_TRUE(Has(lines, NumberText(1, "  0 ")));
-  EXPECT_EQ(h.State().SelectedDateText, "Thursday February 20, 1997");
+  EXPECT_EQ(h.State().SelectedDateText(), "Thursday February 20, 1997");
 }
 
 TEST(DateSelectionHeadless, NavigationRedrawsInTheProgram) {
@@ -343,6 +343,92 @@ TEST(DateSelectionHeadless, NavigationRedrawsInTheProgram) {
   EXPECT_NE(r.out.find("SelectedDateText=\"Thursday February 20, 1997\""), std::string::npos);
   EXPECT_EQ(Starting(r.ops, RedrawPass(cmRedrawDate, Screen::EntryDate)).size(), 2u);
   EXPECT_EQ(Starting(r.ops, PaintPass(Screen::EntryDate)).size(), 1u);
+}
+
+// A point inside the calendar cell of week row r, column c.
+int CellX(int column) {
+  return 40 * column;
+}
+int CellY(int row) {
+  return 36 * row + 68;
+}
+
+TEST(DateSelectionCalendar, AClickOnADayWithADrawSelectsItAsTheStepButtonsWould) {
+  struct Case {
+    const char* what;
+    Screen screen;
+    std::vector<int> before;  // buttons pressed first
+    int row, column;
+    int selected;  // -1: the click changes nothing and redraws nothing
+    int recentSlot;
+  };
+  // April 1992 starts on a Wednesday (column 4); the draws were on Saturdays then.
+  // February 1997 starts on a Saturday; the 17th is the latest draw, the 20th the next.
+  const Case cases[] = {
+      {"April 18, 1992", Screen::TrendGraphDate, {}, 3, 7, 1, 0},
+      {"April 15, 1992 holds no draw", Screen::TrendGraphDate, {}, 3, 4, -1, 0},
+      {"an empty cell before the 1st", Screen::TrendGraphDate, {}, 1, 1, -1, 0},
+      {"the selected day itself", Screen::TrendGraphDate, {}, 2, 7, 0, 0},
+      {"February 15, 1997", Screen::FrequencyChartDate, {}, 3, 7, 453, 0},
+      {"the next draw, February 20", Screen::EntryDate, {}, 4, 5, 455, 209},
+      {"February 13 from the next draw", Screen::EntryDate, {cmOneDrawAhead}, 3, 5, 452, 206},
+      {"the next draw is not on the archive screens", Screen::FrequencyChartDate, {}, 4, 5, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScreenHarness h;
+    OpenDateScreen(h, c.screen);
+    for (int id : c.before) h.Button(id);
+    h.Paint();
+    h.TakeLog();
+    const int before = h.State().SelectedDraw;
+    h.Click(CellX(c.column), CellY(c.row));
+    const std::vector<std::string> log = h.TakeLog();
+    if (c.selected < 0) {
+      EXPECT_EQ(h.State().SelectedDraw, before);
+      EXPECT_TRUE(log.empty());
+      continue;
+    }
+    EXPECT_EQ(h.State().SelectedDraw, c.selected);
+    if (c.screen == Screen::EntryDate) {
+      EXPECT_EQ(h.State().RecentSlot, c.recentSlot);
+      EXPECT_EQ(h.State().SelectedDraw, h.State().EntryTotalDraws - 209 + h.State().RecentSlot);
+    }
+    // The same redraw a step button sends, with the new day framed red.
+    EXPECT_EQ(Starting(log, RedrawPass(cmRedrawDate, c.screen)).size(), 1u);
+    EXPECT_TRUE(Has(log, CellFrame(c.row, c.column, "FF0000")));
+  }
+}
+
+TEST(DateSelectionCalendar, OutsideTheWeekRowsAndUnderAViewNothingHappens) {
+  ScreenHarness h;
+  OpenDateScreen(h, Screen::TrendGraphDate);
+  h.Paint();
+  h.TakeLog();
+  for (const auto& [x, y] : std::vector<std::pair<int, int>>{
+           {280, 60}, {280, 85}, {19, 176}, {300, 176}, {280, 302}, {400, 176}}) {
+    h.Click(x, y);
+    EXPECT_EQ(h.State().SelectedDraw, 0) << x << "," << y;
+  }
+  EXPECT_TRUE(h.TakeLog().empty());
+  EXPECT_EQ(calendar::DayAt(280, 86, 4, 1992), 4);    // the first pixel of a week row
+  EXPECT_EQ(calendar::DayAt(299, 301, 4, 1992), 0);   // row 6 of April 1992 is empty
+  EXPECT_EQ(calendar::DayAt(20, 301, 3, 1997), 30);   // March 1997 spills into row 6
+  h.Button(cmOpenView);  // the graph lies on top: the page under it takes no click
+  h.GetDesktop().LeftButtonDown(*h.GetDesktop().Windows()[1], CellX(7), CellY(3));
+  EXPECT_EQ(h.State().SelectedDraw, 0);
+}
+
+TEST(DateSelectionHeadless, AClickOnTheCalendarSelectsTheDraw) {
+  testing::ProgramSandbox sandbox;
+  const testing::ProgramResult r = sandbox.Run(
+      {}, Press(cmArchivesAndTrend) + "click " + std::to_string(CellX(7)) + " " +
+              std::to_string(CellY(3)) + "\nstate\n",
+      true);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("SelectedDraw=1\n"), std::string::npos);
+  EXPECT_NE(r.out.find("SelectedDateText=\"Saturday April 18, 1992\""), std::string::npos);
+  EXPECT_EQ(Starting(r.ops, RedrawPass(cmRedrawDate, Screen::TrendGraphDate)).size(), 1u);
 }
 
 }  // namespace

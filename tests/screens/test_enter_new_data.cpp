@@ -258,7 +258,7 @@ TEST(EntrySave, NextDrawBecomesTheLatestRow) {
   EXPECT_EQ(s.SelectedDraw, s.EntryTotalDraws - 209 + s.RecentSlot);
   // The uncovered date screen shows the saved draw.
   const auto page = h.Paint();
-  EXPECT_EQ(h.State().SelectedDateText, "Thursday February 20, 1997");
+  EXPECT_EQ(h.State().SelectedDateText(), "Thursday February 20, 1997");
   EXPECT_TRUE(Has(page, "text 351 168 0000FF \"  2 \""));
   EXPECT_TRUE(Has(page, "text 571 168 0000FF \" 35 \""));
 }

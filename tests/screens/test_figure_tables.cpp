@@ -68,9 +68,32 @@ TEST(FigureTables, CountsOfAHistoryWithEachNumberOnce) {
   ScreenHarness h(testing::EachNumberOnce());
   h.Button(cmFrequencyAnalyses);
   const FigureTable table = *h.Top().Figures();
-  EXPECT_EQ(table.header, (std::vector<std::string>{"number", "count"}));
+  EXPECT_EQ(table.header, (std::vector<std::string>{"number", "count in the last 208 draws"}));
   for (int n = 1; n <= 35; ++n)
     EXPECT_EQ(table.rows[n - 1], (std::vector<std::string>{std::to_string(n), "1"}));
+}
+
+// Each header names the draws its counts cover, as the screen's buttons and menus chose
+// them; the Trend Graph gives the plotted level alone, not its pixel row.
+TEST(FigureTables, HeadersNameTheirWindow) {
+  struct Case {
+    std::vector<int> buttons;
+    int menuItem;  // 0 for none
+    std::vector<std::string> header;
+  };
+  const Case cases[] = {
+      {{cmFrequencyAnalyses, cm52Draws}, 0, {"number", "count in the last 52 draws"}},
+      {{cmConjunctionAnalyses, cm13Draws}, 0, {"number", "count with 1 in the last 13 draws"}},
+      {{cmSkippingHabitTable}, 0, {"number", "gap", "count in the last 208 draws"}},
+      {{cmSkippingHabitTable}, cmSinceFirstDraw, {"number", "gap", "count since the first draw"}},
+      {{cmArchivesAndTrend, cmOpenView}, 0, {"number", "draw", "date", "drawn", "level"}},
+  };
+  for (const Case& c : cases) {
+    ScreenHarness h;
+    for (int id : c.buttons) h.Button(id);
+    if (c.menuItem) h.Menu(c.menuItem);
+    EXPECT_EQ(h.Top().Figures()->header, c.header) << h.Top().Caption();
+  }
 }
 
 TEST(FigureTables, ShortHistoryPatternsListOnlyItsDraws) {

@@ -34,8 +34,6 @@ std::string Bar(int n, int top) {
 std::vector<std::string> PaintChart(ScreenHarness& h, bool firstDraw) {
   h.Button(cmFrequencyChart);
   if (firstDraw) h.Button(cmFirstEnteredDraw);
-  const int draw = h.State().SelectedDraw;
-  h.State().SelectedDateCountText = SelectedDateCountText(SelectedDateText(DateOfDraw(draw)), draw);
   h.Button(cmOpenView);
   return h.Paint();
 }

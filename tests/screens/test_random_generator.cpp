@@ -1,5 +1,5 @@
 // Random Numbers Generator: the dot-matrix font, the boxes and digits each place draws,
-// the sort in the paint, and the sets GenerateRandomSet gives over many generations.
+// the ascending order of every set, and the sets GenerateRandomSet gives over many generations.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 
 #include "resources/command_ids.h"
 #include "screens/random_generator.h"
-#include "shell/random_set.h"
+#include "history/random_set.h"
 #include "support/program_runner.h"
 #include "support/screen_harness.h"
 #include "support/script_lines.h"
@@ -87,7 +87,7 @@ Glyph GlyphAt(const std::vector<Line>& lines, int left, int top, const std::stri
 
 TEST(RandomPaint, SortedSetInFiveBoxesWithTheirDigits) {
   ScreenHarness h;
-  h.State().RandomSet = {30, 7, 12, 1, 35};
+  h.State().RandomSet = {1, 7, 12, 30, 35};  // ascending, as every generation gives it
   h.Button(cmRandomGenerator);
   const std::vector<std::string> lines = h.Paint();
   EXPECT_EQ(h.State().RandomSet, (NumberSet{1, 7, 12, 30, 35}));
@@ -164,6 +164,7 @@ TEST(RandomSet, ManyGenerationsGiveDistinctNumbersSortedByThePaint) {
     NumberSet set{};
     GenerateRandomSet(set);
     ExpectValidSet(set);
+    EXPECT_TRUE(std::is_sorted(set.begin(), set.end()));  // ascending as generated
     differentSets.insert(set);
     for (Number n : set) ++seen[n];
     SortRandomSet(set);
@@ -171,7 +172,8 @@ TEST(RandomSet, ManyGenerationsGiveDistinctNumbersSortedByThePaint) {
     if (::testing::Test::HasFailure()) return;
   }
   // Generations in quick succession must not repeat one set (a coarse clock seed would).
-  EXPECT_GT(differentSets.size(), kGenerations * 99u / 100);
+  // The sets are ascending, so one of 324,632: chance alone repeats some 600 of 20000.
+  EXPECT_GT(differentSets.size(), kGenerations * 95u / 100);
   // Each number is expected 20000 * 5 / 35 = 2857 times; the bounds are some nine sigma wide.
   for (int n = 1; n <= 35; ++n) {
     EXPECT_GT(seen[n], 2357) << n;

@@ -33,7 +33,7 @@ TEST(ScreenDescription, EveryScreenSaysWhatItShows) {
     Screen screen;
     const char* start;
   } cases[] = {
-      {{}, Screen::MainMenu, "The main menu"},
+      {{}, Screen::MainMenu, "The main menu: the game's emblem, a button for each of ten screens, and more screens in the Tools menu."},
       {{cmFrequencyAnalyses}, Screen::FrequencyAnalyzer, "How often each number was drawn in the last 208 draws: 1: "},
       {{cmRegressionAnalyses}, Screen::RegressionAnalyzer, "Whether number 1 is drawn more or less often"},
       {{cmConjunctionAnalyses}, Screen::ConjunctionAnalyzer, "How often every other number was drawn together with number 1"},
@@ -73,6 +73,24 @@ TEST(ScreenDescription, CheckNumbersTellsTheSetAndItsMatches) {
                        0),
             0u)
       << text;
+}
+
+TEST(ScreenDescription, StatisticsScreensTellTheirFiguresAndVerdicts) {
+  ScreenHarness h;
+  h.Menu(cmDrawStatistics);
+  EXPECT_EQ(Describe(h).rfind("Odd numbers in a draw over All 455 Draws, observed against "
+                              "expected: 0: 10 against 8.7, 1: 57 against 60.0, ",
+                              0),
+            0u)
+      << Describe(h);
+  h.Button(cmExit);
+  h.Menu(cmFairnessTest);
+  h.Button(cm208Draws);
+  EXPECT_EQ(Describe(h).rfind("Fairness tests over Past 208 Draws. frequency: Unusual for a fair "
+                              "game (p = 0.0245)",
+                              0),
+            0u)
+      << Describe(h);
 }
 
 TEST(ScreenDescription, FiguresFollowTheWindowChosen) {

@@ -31,7 +31,6 @@ std::vector<std::string> PaintGraph(ScreenHarness& h, int number, bool latest = 
   h.State().TestedNumber = number;
   h.Button(cmArchivesAndTrend);
   if (latest) h.Button(cmLastEnteredDraw);
-  h.State().SelectedDateText = SelectedDateText(DateOfDraw(h.State().SelectedDraw));
   h.Button(cmOpenView);
   return h.Paint();
 }

@@ -36,7 +36,9 @@ std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
 const std::vector<int> kMainMenuGreyed =
     Join({cmAbout}, Range(cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp));
 // The same with the items added to the main menu later, which the runner's `menus` leaves out.
-const std::vector<int> kMainMenuGreyedItems = Join(kMainMenuGreyed, {cmCheckNumbers});
+const std::vector<int> kMainMenuGreyedItems =
+    Join(kMainMenuGreyed, {cmCheckNumbers, cmEnterNextDraw, cmCheckNumbersHelp,
+                           cmDrawStatistics, cmDrawStatisticsHelp, cmFairnessTest, cmFairnessTestHelp});
 const std::vector<int> kNavigationItems =
     Join(Range(cmGoBack100, cmGoBack1000), Range(cmGoForward100, cmGoForward1000));
 
@@ -308,11 +310,16 @@ TEST(CommandFailures, AThrowingCommandIsReportedAndTheDesktopGoesOn) {
 TEST(Menus, EveryMenuWithItsExactTexts) {
   const std::pair<const char*, std::vector<std::string>> expected[] = {
       {"menum",
-       {"About[12 About Quintalis]", "Tools[4100 Check Numbers...]",
+       {"About[12 About Quintalis]",
+        "Tools[4100 Check Numbers...|4180 Enter Next Draw..."
+        "|4140 Draw Statistics...|4142 Fairness Test..."
+        "]",
         "Help[109 Frequency Analyzer Help|110 Regression Analyzer Help|111 Conjunction Analyzer "
         "Help|112 'OVERDUE' Chart Help|113 Frequency Chart Help|114 'Patterns' Help|117 Skipping "
         "Habit Table Help|116 Archives and Trend Graph Help|115 Enter New or Change Old Data "
-        "Help|118 Random Generator Help]"}},
+        "Help|118 Random Generator Help|4101 Check Numbers Help"
+        "|4141 Draw Statistics Help|4143 Fairness Test Help"
+        "]"}},
       {"menu1", {"Help[109 Frequency Analyzer Help]"}},
       {"menu2", {kNumberToTest, "Help[110 Regression Analyzer Help]"}},
       {"menu3", {"Help[111 Conjunction Analyzer Help]"}},
@@ -331,6 +338,8 @@ TEST(Menus, EveryMenuWithItsExactTexts) {
       {"menu_2", {kNumberToTest, "Help[1162 Trend Graph Help]"}},
       {"menu_3", {"Help[1152 Enter New or Change Old Data Help]"}},
       {"menu_check", {"Help[4101 Check Numbers Help]"}},
+      {"menu_stats", {"Help[4141 Draw Statistics Help]"}},
+      {"menu_fairness", {"Help[4143 Fairness Test Help]"}},
   };
   EXPECT_EQ(AllMenus().size(), std::size(expected));
   for (const auto& [name, popups] : expected) EXPECT_EQ(Outline(FindMenu(name)), popups) << name;

@@ -135,7 +135,13 @@ TEST(MainWindow, ScreenButtonsAndExitProgramDoNothingWhileAScreenIsOpen) {
                                    cmArchivesAndTrendHelp,
                                    cmSkippingHabitHelp,
                                    cmRandomGeneratorHelp,
-                                   cmCheckNumbers};
+                                   cmCheckNumbers,
+                                   cmCheckNumbersHelp,
+                                   cmDrawStatistics,
+                                   cmDrawStatisticsHelp,
+                                   cmFairnessTest,
+                                   cmFairnessTestHelp,
+                                   cmEnterNextDraw};
   EXPECT_EQ(h.GetDesktop().GreyedItems(main), expectedGrey);
   for (int id = cmFrequencyAnalyses; id <= cmExitProgram; ++id) {
     h.GetDesktop().PressButton(main, id);

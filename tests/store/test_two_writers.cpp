@@ -4,7 +4,9 @@
 // the store. Also the lock itself, a folder flush that fails after the rename, and stores
 // that are no regular file.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -207,6 +209,131 @@ TEST_F(TwoWriters, ABadStoreIsMovedAsideOnceAndAGoodOneNever) {
   }
 }
 
+// A copy that keeps its own history from save to save, as the program does: it loads (L),
+// appends a draw of its own (A), changes draw 10 (O) or its latest draw (X), saves (S) and
+// takes the store in (T), each when told to.
+class HoldingCopy {
+ public:
+  HoldingCopy(const std::string& store, Number id) {
+    int toChild[2], toParent[2];
+    if (pipe(toChild) != 0 || pipe(toParent) != 0) std::abort();
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(toChild[1]);
+      close(toParent[0]);
+      Serve(store, id, toChild[0], toParent[1]);
+      _exit(0);
+    }
+    close(toChild[0]);
+    close(toParent[1]);
+    commands_ = toChild[1];
+    answers_ = toParent[0];
+  }
+  ~HoldingCopy() {
+    Ask('Q');
+    close(commands_);
+    close(answers_);
+    waitpid(pid_, nullptr, 0);
+  }
+  // Runs the commands in order; false when a save among them was refused.
+  bool Do(const std::string& commands) {
+    bool saved = true;
+    for (const char c : commands) saved = Ask(c) == '0' && saved;
+    return saved;
+  }
+  static Draw OwnDraw(Number id, Number k) { return Draw{{id, Number(10 + k), 20, 30, 35}}; }
+  static Draw OwnChange(Number id) { return Draw{{id, 11, 21, 31, 34}}; }
+
+ private:
+  static void Serve(const std::string& store, Number id, int in, int out) {
+    StoreSession session(NamedStoreLocation(store));
+    std::vector<Draw> held;
+    Number appended = 0;
+    for (char command; read(in, &command, 1) == 1 && command != 'Q';) {
+      char answer = '0';
+      if (command == 'L') held = session.Load();
+      if (command == 'A') held.push_back(OwnDraw(id, appended++));
+      if (command == 'O') held[10] = OwnChange(id);
+      if (command == 'X') held.back() = OwnChange(id);
+      if (command == 'S' && session.Save(held).error) answer = '1';
+      if (command == 'T')
+        if (std::optional<std::vector<Draw>> store = session.TakeInStore(held)) held = *store;
+      if (write(out, &answer, 1) != 1) _exit(1);
+    }
+    char done = '0';
+    if (write(out, &done, 1) != 1) _exit(1);
+  }
+  char Ask(char command) {
+    char answer = '?';
+    if (write(commands_, &command, 1) != 1 || read(answers_, &answer, 1) != 1) return '?';
+    return answer;
+  }
+
+  pid_t pid_;
+  int commands_, answers_;
+};
+
+// B starts; A appends a draw and ends; B changes an old draw (its save keeps A's draw).
+// B's next save touches the place of A's draw: without having taken the store in it is
+// refused, its history kept beside; once taken in, B appends after A's draw, or changes it.
+TEST_F(TwoWriters, ADrawAnotherCopyStoredIsNeverOverwrittenUnseen) {
+  const Number a = 1, b = 2;
+  const std::vector<Draw> withA = Append(BuiltinDraws(), HoldingCopy::OwnDraw(a, 0));
+  std::vector<Draw> mergedOnce = withA;
+  mergedOnce[10] = HoldingCopy::OwnChange(b);
+  struct Case {
+    const char* name;
+    const char* thenB;  // after B's merged save
+    bool saved;
+    std::vector<Draw> stored;
+  };
+  std::vector<Draw> appendedAfterA = Append(mergedOnce, HoldingCopy::OwnDraw(b, 0));
+  std::vector<Draw> changedA = mergedOnce;
+  changedA.back() = HoldingCopy::OwnChange(b);
+  const std::vector<Case> cases = {
+      {"appends_unseen", "AS", false, mergedOnce},
+      {"changes_its_latest_unseen", "XS", true, [&] {
+         std::vector<Draw> d = mergedOnce;
+         d[454] = HoldingCopy::OwnChange(b);  // its latest is draw 454: A's stays
+         return d;
+       }()},
+      {"appends_after_taking_in", "TAS", true, appendedAfterA},
+      {"changes_a_draw_after_taking_in", "TXS", true, changedA},
+      {"appends_twice_unseen", "ASAS", false, mergedOnce},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset(CsvOf(BuiltinDraws()));
+    HoldingCopy copyB(store_, b);
+    ASSERT_TRUE(copyB.Do("L"));
+    {
+      HoldingCopy copyA(store_, a);
+      ASSERT_TRUE(copyA.Do("LAS"));
+    }
+    ASSERT_TRUE(copyB.Do("OS"));
+    ASSERT_EQ(ReadHistoryStore(store_).draws, mergedOnce);
+    EXPECT_EQ(copyB.Do(c.thenB), c.saved);
+    EXPECT_EQ(ReadHistoryStore(store_).draws, c.stored);
+    EXPECT_EQ(NamesStartingWith(store_ + ".unsaved-").size(), c.saved ? 0u : 1u);
+  }
+}
+
+// Taking the store in never drops what the copy holds unsaved: a copy whose save was
+// refused keeps its history until a save succeeds or it ends.
+TEST_F(TwoWriters, TakingTheStoreInKeepsWhatTheCopyHoldsUnsaved) {
+  Reset(CsvOf(BuiltinDraws()));
+  HoldingCopy copyB(store_, 2);
+  ASSERT_TRUE(copyB.Do("L"));
+  {
+    HoldingCopy copyA(store_, 1);
+    ASSERT_TRUE(copyA.Do("LAS"));
+  }
+  EXPECT_FALSE(copyB.Do("AS"));  // both added draw 455
+  ASSERT_TRUE(copyB.Do("T"));    // nothing taken: B's draw 455 is not in the store
+  EXPECT_FALSE(copyB.Do("S"));
+  EXPECT_EQ(ReadHistoryStore(store_).draws, Append(BuiltinDraws(), HoldingCopy::OwnDraw(1, 0)));
+}
+
 TEST_F(TwoWriters, ASaveWaitsForTheLockAndGivesUpWithAMessage) {
   Reset(CsvOf(BuiltinDraws()));
   StoreSession session(NamedStoreLocation(store_));
@@ -257,6 +384,100 @@ TEST_F(TwoWriters, NoRegularFileAtThePathIsNeitherMovedNorReplaced) {
   EXPECT_NE(report.error->find("left as it is"), std::string::npos) << *report.error;
   EXPECT_TRUE(fs::is_fifo(store_));
   EXPECT_TRUE(NamesStartingWith(store_ + ".").empty());
+}
+
+// A store the next start would refuse as too large is never written, nor its backup.
+TEST_F(TwoWriters, ASavePastTheReadLimitIsRefusedBeforeAnythingIsWritten) {
+  const std::string builtin = CsvOf(BuiltinDraws());
+  Reset(builtin);
+  StoreWriteOptions small;
+  small.mostBytes = builtin.size() + 10;  // room for the built-in draws, not one more
+  StoreSession session(NamedStoreLocation(store_), small);
+  session.Load();
+  const SaveReport report = session.SaveKeepingBackup(Append(BuiltinDraws(), kFirstNew));
+  ASSERT_TRUE(report.error);
+  EXPECT_NE(report.error->find("past the " + std::to_string(small.mostBytes) + " bytes that the "
+                               "program reads at its start, so nothing was written"),
+            std::string::npos)
+      << *report.error;
+  EXPECT_EQ(NamesStartingWith(store_ + "."), std::vector<std::string>{});
+  EXPECT_EQ(ReadHistoryStore(store_).draws, BuiltinDraws());
+  EXPECT_EQ(session.Save(Change10(BuiltinDraws())).error, std::nullopt);  // the same size
+  // The size is found without writing the text, across index lengths.
+  for (const std::size_t draws : {1u, 10u, 11u, 455u, 10001u}) {
+    std::vector<Draw> history(draws, kFirstNew);
+    history[0] = kChanged10;
+    EXPECT_EQ(HistoryCsvBytes(history), CsvOf(history).size()) << draws;
+    EXPECT_GE(HistoryCsvBytesAtMost(draws), CsvOf(history).size()) << draws;
+  }
+}
+
+// The backup beside the store: named where it really is, left as it was when the save
+// fails, cleaned of a killed writer's leftovers, and never a folder replaced.
+TEST_F(TwoWriters, TheBackupIsKeptOnlyWhenTheSaveSucceeds) {
+  Reset(CsvOf(BuiltinDraws()));
+  // Through a link the backup lies beside the file the link names, and the notice says so.
+  const std::string link = (folder_ / "link.csv").string();
+  fs::create_symlink(store_, link);
+  {
+    StoreSession session(NamedStoreLocation(link));
+    session.Load();
+    const SaveReport report = session.SaveKeepingBackup(Change10(BuiltinDraws()));
+    ASSERT_EQ(report.error, std::nullopt) << *report.error;
+    ASSERT_EQ(report.notices.size(), 1u);
+    EXPECT_EQ(report.notices[0], "the previous store was kept as " + store_ + ".bak");
+    EXPECT_EQ(ReadHistoryStore(store_ + ".bak").draws, BuiltinDraws());
+  }
+  // A save cut short (a file size limit lets the backup through, not the larger store)
+  // leaves the earlier backup, and the temporary a killed writer left is cleaned up.
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string leftover = store_ + ".bak.tmp-" + std::to_string(gone) + "-0";
+  std::ofstream(leftover) << "cut";
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{CsvOf(Change10(BuiltinDraws())).size() + 100, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    StoreSession session(NamedStoreLocation(store_));
+    session.Load();
+    std::vector<Draw> longer = Change10(BuiltinDraws());
+    for (int i = 0; i < 20; ++i) longer.push_back(kFirstNew);
+    _exit(session.SaveKeepingBackup(longer).error ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the cut save was not refused";
+  EXPECT_EQ(ReadHistoryStore(store_ + ".bak").draws, BuiltinDraws());
+  EXPECT_EQ(ReadHistoryStore(store_).draws, Change10(BuiltinDraws()));
+  StoreSession session(NamedStoreLocation(store_));
+  session.Load();
+  ASSERT_EQ(session.Save(Change10(BuiltinDraws())).error, std::nullopt);
+  EXPECT_FALSE(fs::exists(leftover));
+  // A folder where the backup goes is named plainly and left alone.
+  fs::remove(store_ + ".bak");
+  fs::create_directory(store_ + ".bak");
+  const SaveReport blocked = session.SaveKeepingBackup(BuiltinDraws());
+  ASSERT_TRUE(blocked.error);
+  EXPECT_NE(blocked.error->find("the previous store cannot be kept as " + store_ +
+                                ".bak, which is a folder, not a regular file; rename or remove "
+                                "it and try again"),
+            std::string::npos)
+      << *blocked.error;
+  EXPECT_TRUE(fs::is_directory(store_ + ".bak"));
+}
+
+TEST_F(TwoWriters, FoldersMadeForTheStoreAreTheUsersAlone) {
+  const std::string nested = (folder_ / "made/deeper/history.csv").string();
+  StoreSession session(NamedStoreLocation(nested));
+  session.Load();
+  ASSERT_EQ(session.Save(BuiltinDraws()).error, std::nullopt);
+  for (const char* folder : {"made", "made/deeper"}) {
+    struct stat st;
+    ASSERT_EQ(stat((folder_ / folder).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
+  }
 }
 
 TEST_F(TwoWriters, TheLoadProblemSaysHowToGetTheDrawsBack) {

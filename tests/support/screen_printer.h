@@ -26,6 +26,8 @@ inline const char* ScreenName(Screen screen) {
     case Screen::TrendGraph: return "TrendGraph";
     case Screen::EnterNewData: return "EnterNewData";
     case Screen::CheckNumbers: return "CheckNumbers";
+    case Screen::DrawStatistics: return "DrawStatistics";
+    case Screen::FairnessTest: return "FairnessTest";
   }
   return "unknown screen";
 }

@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -11,8 +12,9 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTimer>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <iostream>
 #include <sstream>
@@ -26,7 +28,9 @@
 #include "draw/qt_fonts.h"
 #include "draw/qt_surface.h"
 #include "draw/svg_surface.h"
+#include "history/schedule.h"
 #include "store/history_file.h"
+#include "store/output_file.h"
 #include "store/store_session.h"
 #include "resources/command_ids.h"
 #include "shell/desktop.h"
@@ -35,13 +39,12 @@ namespace quintalis {
 
 namespace {
 
-// Replaces the file at `path` by `bytes` whole: the old file stays until the new one is
-// complete.
-std::optional<std::string> SaveBytes(const std::string& path, const QByteArray& bytes) {
-  QSaveFile file(QString::fromStdString(path));
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-    return std::nullopt;
-  return "cannot write " + path + ": " + file.errorString().toStdString();
+// True when `path` names the store (the same file, through any links).
+bool IsTheStore(const std::string& path, const StoreSession* store) {
+  if (!store || store->Location().path.empty()) return false;
+  struct stat target, stored;
+  return ::stat(path.c_str(), &target) == 0 && ::stat(store->Location().path.c_str(), &stored) == 0 &&
+         target.st_dev == stored.st_dev && target.st_ino == stored.st_ino;
 }
 
 // The push buttons as the picture shows them: a framed face with its caption centred.
@@ -56,7 +59,8 @@ void DrawButtons(Surface& surface, const std::vector<PushButton>& buttons) {
   }
 }
 
-// "Frequency Chart - Select Date" gives "frequency-chart-select-date".
+}  // namespace
+
 QString FileNameOf(const std::string& caption) {
   QString name;
   for (const QChar c : QString::fromStdString(caption).toLower()) {
@@ -69,7 +73,18 @@ QString FileNameOf(const std::string& caption) {
   return name;
 }
 
-}  // namespace
+std::string PictureTitleLine(const std::string& caption, const DrawHistory& history) {
+  const int total = history.TotalDraws();
+  if (total == 0) return caption + ": no draws";
+  // The screens' date text aligns a one-digit day with a second blank; a title needs none.
+  const auto date = [](int index) {
+    std::string text = SelectedDateText(DateOfDraw(index));
+    for (size_t at; (at = text.find("  ")) != std::string::npos;) text.erase(at, 1);
+    return text;
+  };
+  if (total == 1) return caption + ": the draw of " + date(0);
+  return caption + ": draws of " + date(0) + " to " + date(total - 1);
+}
 
 QImage FileActions::Picture(AnalyzerWindow& window) {
   platform_.FlushPaints();
@@ -82,6 +97,17 @@ QByteArray FileActions::SvgPicture(AnalyzerWindow& window) {
   platform_.PaintInto(window, svg);
   DrawButtons(svg, window.Buttons());
   return svg.Finish();
+}
+
+// Replaces the file at `path` by `bytes` whole: the old file stays until the new one is
+// complete and on disk. The store itself is never written over: only saves replace it.
+std::optional<std::string> FileActions::SaveBytes(const std::string& path,
+                                                  const QByteArray& bytes) const {
+  if (path.find('\0') != std::string::npos) return "a file name cannot hold a NUL byte";
+  if (IsTheStore(path, store_))
+    return path + " is the draw history store, which only the program's saves replace; "
+                  "nothing was written";
+  return ReplaceFileWhole(path, std::string_view(bytes.constData(), bytes.size()));
 }
 
 std::optional<std::string> FileActions::WritePng(AnalyzerWindow& window, const std::string& path) {
@@ -113,7 +139,8 @@ std::optional<std::string> FileActions::WritePdf(AnalyzerWindow& window, const s
     if (!parts) return "cannot make the PDF for " + path + ": " + problem;
     QPainter painter;
     if (!painter.begin(&pdf)) return "cannot make the PDF for " + path;
-    parts->PaintFitted(painter, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())), svg);
+    parts->PaintFitted(painter, QRectF(QPointF(0, 0), QSizeF(pdf.width(), pdf.height())), svg,
+                       QString::fromStdString(PictureTitleLine(window.Caption(), state_.history)));
   }
   return SaveBytes(path, bytes);
 }
@@ -143,6 +170,10 @@ ImportResult FileActions::Import(const ImportFile& file, bool replaceDiffering) 
   ImportResult result = ImportIntoStore(store_ ? *store_ : memoryOnly,
                                         state_.history.DrawArchive(), file, replaceDiffering);
   if (result.imported) {
+    // The import went on top of what another copy stored meanwhile: that is held too.
+    if (store_)
+      if (std::optional<std::vector<Draw>> merged = store_->TakeInStore(result.archive))
+        result.archive = std::move(*merged);
     state_.history = DrawHistory(result.archive);
     state_.history.BuildRecentTable();
     // The import stored the whole history, draws of a failed save before it included.
@@ -255,7 +286,8 @@ void FileActions::Print(AnalyzerWindow& window) {
     return;
   }
   const WindowHandle handle = window.Handle();
-  Tell(parts->Print(platform_.Frame(), QString::fromStdString(window.Caption()),
+  Tell(parts->Print(platform_.Frame(), FileNameOf(window.Caption()),
+                    QString::fromStdString(PictureTitleLine(window.Caption(), state_.history)),
                     [this, handle]() -> std::optional<QByteArray> {
                       // The window may have closed while the dialog was open.
                       AnalyzerWindow* still = platform_.GetDesktop().Find(handle);
@@ -271,7 +303,7 @@ QString FileActions::Suggested(const QString& fileName) const {
 
 std::string FileActions::Chosen(const QString& path) {
   folder_ = QFileInfo(path).absolutePath();
-  return path.toLocal8Bit().toStdString();
+  return QFile::encodeName(path).toStdString();  // the bytes the dialog read the name from
 }
 
 void FileActions::Tell(const std::optional<std::string>& error) {

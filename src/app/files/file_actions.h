@@ -1,6 +1,7 @@
 // The File menu's work on the Qt desktop: a window's picture as PNG, SVG or PDF, on the
 // clipboard or on the printer, its figures as CSV, and the draws in (import) and out
-// (export). Every file is replaced whole (QSaveFile) and every failure names the file.
+// (export). Every file is replaced whole (see output_file.h), never the store itself, and
+// every failure names the file.
 // The menu's items ask for the file in a dialog; headless scripts call the writers directly.
 #pragma once
 
@@ -18,6 +19,13 @@ namespace quintalis {
 
 class QtPlatform;
 class StoreSession;
+
+// The name a window's files are proposed under, by Save, Export and Print alike:
+// "Frequency Chart - Select Date" gives "frequency-chart-select-date".
+QString FileNameOf(const std::string& caption);
+// The line above a picture on paper: the window's caption and the dates the history spans
+// ("Frequency Analyzer: draws of Saturday April 11, 1992 to Monday February 17, 1997").
+std::string PictureTitleLine(const std::string& caption, const DrawHistory& history);
 
 class FileActions {
  public:
@@ -58,6 +66,7 @@ class FileActions {
   void ImportThroughDialog(const std::function<ImportFile(const ImportChoices&)>& source);
   void Print(AnalyzerWindow& window);
   void Tell(const std::optional<std::string>& error);
+  std::optional<std::string> SaveBytes(const std::string& path, const QByteArray& bytes) const;
   // The folder a file dialog opens in: the last one chosen, at first the home folder.
   QString Suggested(const QString& fileName) const;
   std::string Chosen(const QString& path);

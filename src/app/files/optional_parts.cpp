@@ -1,11 +1,12 @@
+#include <QFont>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSvgRenderer>
 #include <QWidget>
+#include <algorithm>
 
 #include "app/files/optional_parts.h"
-#include "app/startup/raise_request.h"
 #include "shell/geometry.h"
 
 namespace quintalis {
@@ -14,28 +15,32 @@ namespace {
 
 class Parts : public OptionalParts {
  public:
-  bool AskRunningCopyToRaise(const QString& path, const QByteArray& activationToken) override {
-    return quintalis::AskRunningCopyToRaise(path, activationToken);
-  }
-
-  void ListenForRaiseRequests(const QString& path, QWidget& window) override {
-    new RaiseServer(path, window);  // the window owns it
-  }
-
-  void PaintFitted(QPainter& painter, const QRectF& page, const QByteArray& svg) override {
+  void PaintFitted(QPainter& painter, const QRectF& page, const QByteArray& svg,
+                   const QString& title) override {
+    // The title takes a line of a thirtieth of the page's height, in the program's own face.
+    const qreal line = page.height() / 30;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(1, static_cast<int>(line * 0.7)));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(page.left(), page.top(), page.width(), line),
+                     Qt::AlignHCenter | Qt::AlignTop, title);
+    const QRectF below(page.left(), page.top() + 1.5 * line, page.width(),
+                       page.height() - 1.5 * line);
     QSvgRenderer renderer(svg);
     QSizeF size(kClientWidth, kClientHeight);
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    const QRectF target(page.left() + (page.width() - size.width()) / 2, page.top(),
+    size.scale(below.size(), Qt::KeepAspectRatio);
+    const QRectF target(below.left() + (below.width() - size.width()) / 2, below.top(),
                         size.width(), size.height());
     renderer.render(&painter, target);
   }
 
   std::optional<std::string> Print(
-      QWidget& parent, const QString& title,
+      QWidget& parent, const QString& fileName, const QString& title,
       const std::function<std::optional<QByteArray>()>& picture) override {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(title);
+    // The print dialog proposes the document's name with .pdf when printing to a file.
+    printer.setDocName(fileName);
     printer.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&printer, &parent);
     dialog.setWindowTitle("Print");
@@ -45,7 +50,7 @@ class Parts : public OptionalParts {
     QPainter painter;
     if (!painter.begin(&printer))
       return "the printer " + printer.printerName().toStdString() + " cannot be used";
-    PaintFitted(painter, printer.pageRect(QPrinter::DevicePixel), *svg);
+    PaintFitted(painter, printer.pageRect(QPrinter::DevicePixel), *svg, title);
     return std::nullopt;
   }
 };

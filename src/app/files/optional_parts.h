@@ -1,8 +1,7 @@
-// The parts of the program that need Qt modules a picture or a script does not: the second
-// copy's request to the running one (Qt Network), printing (Qt Print Support) and drawing an
-// SVG picture onto a page (Qt SVG). The program loads them from a module of its own at their
-// first use (linked in, these modules and the Kerberos libraries under Qt Network cost every
-// start 3 ms and 2.3 MiB, a sixth of a headless shot); tests link them in directly.
+// The parts of the program that need Qt modules a window, a picture or a script does not:
+// printing (Qt Print Support) and drawing an SVG picture onto a page (Qt SVG). The program
+// loads them from a module of its own at their first use, so that no start pays for them;
+// tests link them in directly.
 #pragma once
 
 #include <QByteArray>
@@ -21,22 +20,16 @@ class OptionalParts {
  public:
   virtual ~OptionalParts() = default;
 
-  // Sent by a second copy: true when the running copy listening at `path` took the request
-  // to come to the front. `activationToken` (the launcher's, may be empty) lets the window
-  // system allow the activation.
-  virtual bool AskRunningCopyToRaise(const QString& path, const QByteArray& activationToken) = 0;
-  // Listens at `path` for such requests for the whole run and brings `window` to the front
-  // on each; `window` owns the listener.
-  virtual void ListenForRaiseRequests(const QString& path, QWidget& window) = 0;
-  // Draws the SVG document `svg` on `page` as large as the page allows, its shape kept, at
-  // the top centre.
-  virtual void PaintFitted(QPainter& painter, const QRectF& page, const QByteArray& svg) = 0;
-  // Asks over `parent` which printer to print `title` on, then prints `picture()` on one
-  // landscape page. `picture` gives nothing when there is nothing to print any more (its
-  // window closed while the dialog was open). What went wrong, or nothing (printed or
-  // cancelled).
+  // Writes `title` as a line at the top of `page` and draws the SVG document `svg` below it
+  // as large as the page allows, its shape kept, centred.
+  virtual void PaintFitted(QPainter& painter, const QRectF& page, const QByteArray& svg,
+                           const QString& title) = 0;
+  // Asks over `parent` which printer to print on (printing to a file proposes
+  // `fileName`.pdf), then prints `title` and `picture()` on one landscape page. `picture`
+  // gives nothing when there is nothing to print any more (its window closed while the
+  // dialog was open). What went wrong, or nothing (printed or cancelled).
   virtual std::optional<std::string> Print(
-      QWidget& parent, const QString& title,
+      QWidget& parent, const QString& fileName, const QString& title,
       const std::function<std::optional<QByteArray>()>& picture) = 0;
 };
 

@@ -26,7 +26,9 @@ Loaded Load() {
   const QString path = QFileInfo::exists(beside) ? beside : installed;
   if (!QFileInfo::exists(path))
     return {nullptr, "the program's module " + name.toStdString() + " is neither at " +
-                         beside.toStdString() + " nor at " + installed.toStdString()};
+                         beside.toStdString() + " nor at " + installed.toStdString() +
+                         " (it holds printing and PDF pictures; "
+                         "cmake --install puts it in place)"};
   static QLibrary library;  // stays loaded to the end
   library.setFileName(path);
   const auto entry = reinterpret_cast<Entry>(library.resolve("quintalis_optional_parts"));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/platform/client_widget.h"
+#include "store/output_file.h"
 
 namespace quintalis {
 
@@ -171,10 +172,10 @@ QByteArray PngOf(ShotRows& rows) {
   return png;
 }
 
-bool WritePngFile(const QByteArray& png, const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(png) == png.size() &&
-         file.flush();
+// Replaced whole, as every file the program writes; not flushed to disk, which would cost
+// a shot more than all the rest of it.
+std::optional<std::string> WritePngFile(const QByteArray& png, const std::string& path) {
+  return ReplaceFileWhole(path, std::string_view(png.constData(), png.size()), false);
 }
 
 }  // namespace
@@ -184,13 +185,21 @@ QImage ShotImage(ClientWidget& client) {
 }
 
 bool WritePng(const QImage& image, const QString& path) {
-  if (image.isNull()) return false;
+  return !WritePng(image, QFile::encodeName(path).toStdString());
+}
+
+std::optional<std::string> WritePng(const QImage& image, const std::string& path) {
+  if (image.isNull()) return "there is no picture for " + path;
   const QImage rgb = ThirtyTwoBit(image);
   ShotRows rows(rgb, {});
   return WritePngFile(PngOf(rows), path);
 }
 
 bool WriteShot(ClientWidget& client, const QString& path) {
+  return !WriteShot(client, QFile::encodeName(path).toStdString());
+}
+
+std::optional<std::string> WriteShot(ClientWidget& client, const std::string& path) {
   // At a zoom the drawing is scaled on its way to the screen: the window's own grab has it.
   if (client.devicePixelRatioF() != 1.0 || client.Image().size() != client.size())
     return WritePng(ShotImage(client), path);

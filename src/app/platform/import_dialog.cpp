@@ -52,8 +52,10 @@ ImportDialog::ImportDialog(const std::vector<Draw>& held, ImportSource source, Q
   layout->addLayout(orderRow);
   report_ = new QPlainTextEdit(this);
   report_->setReadOnly(true);
-  // Long messages of faults wrap rather than widen the dialog.
+  // A long line (a path, an error quoting the file) wraps rather than hiding its end or
+  // widening the dialog.
   report_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  report_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   report_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   layout->addWidget(report_);
   replace_ = new QCheckBox("Replace the stored draws that differ from those of the file", this);

@@ -1,6 +1,7 @@
 #include "app/platform/keyboard.h"
 
 #include <Qt>
+#include <algorithm>
 
 #include "resources/command_ids.h"
 
@@ -38,6 +39,26 @@ const std::vector<KeyShortcut>& Shortcuts() {
   return shortcuts;
 }
 
+// Keys that type into the window on top before any button sees them; Return and Enter
+// press the main button only when the window does not take them.
+struct TypingKey {
+  std::string_view name;
+  int key;
+  char character;
+};
+
+const std::vector<TypingKey>& TypingKeys() {
+  static const std::vector<TypingKey> keys = {
+      {"0", Qt::Key_0, '0'},        {"1", Qt::Key_1, '1'},  {"2", Qt::Key_2, '2'},
+      {"3", Qt::Key_3, '3'},        {"4", Qt::Key_4, '4'},  {"5", Qt::Key_5, '5'},
+      {"6", Qt::Key_6, '6'},        {"7", Qt::Key_7, '7'},  {"8", Qt::Key_8, '8'},
+      {"9", Qt::Key_9, '9'},        {"Space", Qt::Key_Space, ' '},
+      {"Backspace", Qt::Key_Backspace, '\b'},
+      {"Return", Qt::Key_Return, '\n'}, {"Enter", Qt::Key_Enter, '\n'},
+  };
+  return keys;
+}
+
 struct MenuKey {
   std::string_view name;
   int keyCombination;
@@ -51,6 +72,7 @@ constexpr int Ctrl(Qt::Key key) {
 const std::vector<MenuKey>& MenuKeys() {
   static const std::vector<MenuKey> keys = {
       {"Ctrl+K", Ctrl(Qt::Key_K), cmCheckNumbers},
+      {"Ctrl+N", Ctrl(Qt::Key_N), cmEnterNextDraw},
       {"Ctrl+I", Ctrl(Qt::Key_I), cmImportDraws},
       {"Ctrl+Shift+V", Ctrl(Qt::Key_V) | static_cast<int>(Qt::ShiftModifier), cmPasteDraws},
       {"Ctrl+Q", Ctrl(Qt::Key_Q), cmQuit},
@@ -70,6 +92,12 @@ const std::vector<int>& ButtonsForKey(int key, bool onMainWindow) {
   return none;
 }
 
+char CharacterOfKey(int key) {
+  for (const TypingKey& typing : TypingKeys())
+    if (typing.key == key) return typing.character;
+  return 0;
+}
+
 int MenuItemForKey(int keyCombination) {
   for (const MenuKey& key : MenuKeys())
     if (key.keyCombination == keyCombination) return key.menuItem;
@@ -87,7 +115,19 @@ int KeyNamed(std::string_view name) {
     if (shortcut.name == name) return shortcut.key;
   for (const MenuKey& key : MenuKeys())
     if (key.name == name) return key.keyCombination;
+  for (const TypingKey& typing : TypingKeys())
+    if (typing.name == name) return typing.key;
   return 0;
+}
+
+std::vector<std::string_view> KeyNames() {
+  std::vector<std::string_view> names;
+  for (const KeyShortcut& shortcut : Shortcuts()) names.push_back(shortcut.name);
+  for (const MenuKey& key : MenuKeys()) names.push_back(key.name);
+  for (const TypingKey& typing : TypingKeys())
+    if (std::find(names.begin(), names.end(), typing.name) == names.end())
+      names.push_back(typing.name);
+  return names;
 }
 
 }  // namespace quintalis

@@ -4,7 +4,7 @@
 // window without that button ignores it. F1 (help) and F10 (menu bar) are named here too;
 // the frame handles them. Keys with Ctrl choose an item of the top window's menu in the
 // same way (Ctrl+K: "Check Numbers..." on the main window); a greyed item or a menu
-// without it ignores the key.
+// without it ignores the key. Digits, Space and Backspace type into the window on top.
 #pragma once
 
 #include <string_view>
@@ -15,6 +15,10 @@ namespace quintalis {
 // The button ids a key stands for, in order of preference (the first one the window has).
 // `key` is a Qt::Key value; an empty result means the key is no shortcut on that window.
 const std::vector<int>& ButtonsForKey(int key, bool onMainWindow);
+// The character a key types into the window on top (digits, Space, Return and Enter,
+// Backspace: the number grids take numbers typed), or 0 for a key that types nothing. A
+// key the window does not take goes on to its button.
+char CharacterOfKey(int key);
 // The menu item a key with its modifiers (a Qt key combination) chooses, or 0.
 int MenuItemForKey(int keyCombination);
 // The name of the key that chooses `menuItem` ("Ctrl+K"), shown beside it; empty if none.
@@ -22,5 +26,7 @@ std::string_view KeyTextOfMenuItem(int menuItem);
 // The Qt::Key of a name such as "Escape" or "PageDown", or the key combination of a name
 // such as "Ctrl+K"; 0 for an unknown name.
 int KeyNamed(std::string_view name);
+// Every name KeyNamed knows, buttons' keys first: what --help and the manual page list.
+std::vector<std::string_view> KeyNames();
 
 }  // namespace quintalis

@@ -1,12 +1,14 @@
 #include "app/platform/leave_questions.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "history/draw_history.h"
 #include "store/history_store.h"
+#include "store/store_session.h"
 
 namespace quintalis {
 
@@ -30,9 +32,13 @@ UnsavedEntryAnswer AskUnsavedEntryInBox(QWidget* parent) {
 UnstoredDrawsAnswer AskUnstoredDrawsInBox(QWidget* parent, const std::string& problem) {
   QString why = QString::fromStdString(problem);
   if (!why.isEmpty()) why[0] = why[0].toUpper();
+  // After a refused save the copy's history lies in a file beside the store, named below.
+  const bool keptBeside = problem.find(kHistoryKeptBeside) != std::string::npos;
   QMessageBox box(QMessageBox::Warning, "Quintalis",
-                  "Draws entered in this run are not in the store and are lost when the program "
-                  "ends.",
+                  keptBeside ? "Draws entered in this run are not in the store; they are kept "
+                               "in the file named below, and are not lost when the program ends."
+                             : "Draws entered in this run are not in the store and are lost when "
+                               "the program ends.",
                   QMessageBox::NoButton, parent);
   box.setInformativeText(why);
   QPushButton* again = box.addButton("Try Again", QMessageBox::AcceptRole);
@@ -54,7 +60,7 @@ bool SaveHistoryToChosenFile(QWidget* parent, const DrawHistory& history) {
       "Draw history (*.csv);;All files (*)");
   if (path.isEmpty()) return false;
   const std::optional<std::string> error =
-      WriteHistoryStore(path.toStdString(), history.DrawArchive());
+      WriteHistoryStore(QFile::encodeName(path).toStdString(), history.DrawArchive());
   if (!error) return true;
   QMessageBox::warning(parent, "Quintalis",
                        QString::fromStdString("The draw history was not saved: " + *error + "."));

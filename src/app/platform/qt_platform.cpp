@@ -188,6 +188,8 @@ bool QtPlatform::PressKey(int key) {
   if (const int item = MenuItemForKey(key)) return ChooseMenuItemByKey(item);
   if (key == Qt::Key_F1) return OpenOwnHelp();
   if (key == Qt::Key_F10) return OpenMenu(0);
+  if (const char typed = CharacterOfKey(key))
+    if (desktop_->TypeCharacter(typed)) return true;
   ClientWidget* client = ClientOf(desktop_->Topmost());
   if (!client) return false;
   const bool onMainWindow = &desktop_->Topmost() == desktop_->MainWindow();
@@ -282,6 +284,7 @@ void QtPlatform::WindowClosed(AnalyzerWindow& window) {
   // The window underneath is uncovered: it is erased and repaints.
   if (!desktop_->Windows().empty()) Invalidate(desktop_->Topmost(), kWholeClient, true);
   RebuildFrame();
+  if (desktop_->Windows().size() == 1 && mainUncovered_) desktop_->WhenIdle(mainUncovered_);
 }
 
 void QtPlatform::Invalidate(AnalyzerWindow& window, Rect area, bool erase) {

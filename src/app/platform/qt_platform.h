@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -87,6 +88,9 @@ class QtPlatform : public QObject, public Platform {
   bool PressKey(int key);
   // Text after every window's caption in the frame's title (" (built-in draws, not saved)").
   void SetCaptionNote(std::string note) { captionNote_ = std::move(note); }
+  // Runs `work` whenever the last screen closed and the main window is on top again, once
+  // the command that closed it is done.
+  void WhenMainWindowUncovered(std::function<void()> work) { mainUncovered_ = std::move(work); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -116,6 +120,7 @@ class QtPlatform : public QObject, public Platform {
   bool askBeforeLosingWork_ = false;
   Surface* capture_ = nullptr;  // the picture being painted, while PaintInto runs
   std::unique_ptr<FileActions> files_;
+  std::function<void()> mainUncovered_;
 };
 
 }  // namespace quintalis

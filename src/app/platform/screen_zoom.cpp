@@ -1,16 +1,25 @@
 #include "app/platform/screen_zoom.h"
 
 #include <QApplication>
-#include <QMenuBar>
+#include <QFontMetrics>
 #include <QScreen>
-#include <vector>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
+// Qt reads its scale factor once, when the application object is made; the one call that
+// sets it later, before the first window, is private. It saves making a second application
+// object (a second connection to the display and the font configuration read twice) only to
+// measure the screen.
+#include <QtGui/private/qhighdpiscaling_p.h>
 
 #include "shell/geometry.h"
-#include "shell/window_zoom.h"
+#include "app/platform/window_zoom.h"
 
 namespace quintalis {
 
 namespace {
+
+// Set when Qt's own QT_SCALE_FACTOR is to stand, untouched by the zoom.
+bool qtFactorStands = false;
 
 struct Measured {
   ScreenSpace screen;
@@ -19,16 +28,8 @@ struct Measured {
 
 // The primary screen's work area in device pixels and its pixel ratio, and the frame's
 // size with a menu bar in the application's own font; an empty area without a screen.
-Measured MeasurePrimaryScreen(int argc, char** argv) {
-  // The application object may take the arguments it knows (-platform, -display) out of
-  // its copy; the program's own list stays whole for the real one.
-  std::vector<char*> arguments(argv, argv + argc);
-  arguments.push_back(nullptr);
-  int count = argc;
-  QApplication probe(count, arguments.data());
-  QMenuBar bar;
-  bar.addMenu("Help");
-  const Size frame{kClientWidth, kClientHeight + bar.sizeHint().height()};
+Measured MeasurePrimaryScreen() {
+  const Size frame{kClientWidth, kClientHeight + MenuBarHeight()};
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return {{}, frame};
   const double ratio = screen->devicePixelRatio();
@@ -40,27 +41,56 @@ Measured MeasurePrimaryScreen(int argc, char** argv) {
 
 }  // namespace
 
-std::optional<std::string> SetUpZoom(int requested, bool measureScreen, int argc, char** argv) {
+// Reckoned the way the menu bar reckons its height, without making one: a menu bar made
+// before the scale factor is set loads the style's icon for its extension button, and the
+// push buttons are then drawn differently at the factor set afterwards.
+int MenuBarHeight() {
+  const QStyle* style = QApplication::style();
+  const QFontMetrics metrics(QApplication::font("QMenuBar"));
+  QStyleOptionMenuItem item;
+  item.menuItemType = QStyleOptionMenuItem::Normal;
+  item.checkType = QStyleOptionMenuItem::NotCheckable;
+  item.text = "Help";
+  item.fontMetrics = metrics;
+  item.palette = QApplication::palette("QMenuBar");
+  item.state = QStyle::State_Enabled;
+  const QSize text(metrics.horizontalAdvance(item.text), metrics.height());
+  const int itemHeight = style->sizeFromContents(QStyle::CT_MenuBarItem, &item, text).height();
+  const int panel = style->pixelMetric(QStyle::PM_MenuBarPanelWidth);
+  const int margin = style->pixelMetric(QStyle::PM_MenuBarVMargin);
+  QStyleOptionMenuItem bar = item;
+  bar.text.clear();
+  const QSize inside(text.width(), 2 * (panel + margin) + itemHeight);
+  return style->sizeFromContents(QStyle::CT_MenuBar, &bar, inside).height();
+}
+
+void PrepareZoom(int requested, bool measureScreen) {
   // A fractional desktop scale rounds to whole device pixels, where Qt may round it.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::Round);
-  if (requested == 0 && qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) return std::nullopt;
+  qtFactorStands = requested == 0 && qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+  if (qtFactorStands) return;
   qunsetenv("QT_SCALE_FACTOR");
+  // Without a screen to measure the zoom asked for stands, on an unscaled screen.
+  if (!measureScreen && requested > 1)
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(QtScaleFactor(requested, 1.0), 'g', 17));
+}
+
+std::optional<std::string> ApplyZoom(int requested, bool measureScreen) {
+  if (qtFactorStands || !measureScreen) return std::nullopt;
   std::optional<std::string> warning;
   int zoom = requested > 0 ? requested : 1;
   double ratio = 1.0;
-  if (measureScreen) {
-    const Measured measured = MeasurePrimaryScreen(argc, argv);
-    // Without a screen to measure, the zoom asked for stands.
-    if (measured.screen.free.width > 0) {
-      ratio = measured.screen.pixelRatio;
-      zoom = ChosenZoom(requested, measured.screen, measured.frameAtOne);
-      if (requested > 0 && zoom < requested)
-        warning = ZoomLoweredText(requested, zoom, measured.screen.free);
-    }
+  const Measured measured = MeasurePrimaryScreen();
+  // Without a screen to measure, the zoom asked for stands.
+  if (measured.screen.free.width > 0) {
+    ratio = measured.screen.pixelRatio;
+    zoom = ChosenZoom(requested, measured.screen, measured.frameAtOne);
+    if (requested > 0 && zoom < requested)
+      warning = ZoomLoweredText(requested, zoom, measured.screen.free);
   }
   const double factor = QtScaleFactor(zoom, ratio);
-  if (factor != 1.0) qputenv("QT_SCALE_FACTOR", QByteArray::number(factor, 'g', 17));
+  if (factor != 1.0) QHighDpiScaling::setGlobalFactor(factor);
   return warning;
 }
 

@@ -4,8 +4,10 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include "app/platform/keyboard.h"
 #include "app/startup/program_identity.h"
-#include "screens/check_table.h"
+#include "app/startup/check_text.h"
+#include "shell/script_line.h"
 #include "store/import_reader.h"
 
 namespace quintalis {
@@ -32,6 +34,15 @@ struct ProgramOptions {
                            "print how the set of one to five NUMBERS (blanks or commas between "
                            "them) would have done against the history, and exit; repeatable",
                            "NUMBERS"};
+  QCommandLineOption stats{"stats",
+                           "print how the draws were made up (odd, low, sum, consecutive, "
+                           "decades, last_digits, largest_gap, repeats) beside the exact chance "
+                           "of each value, for every window, as CSV "
+                           "(measure,value,window,draws,observed,expected) and exit"};
+  QCommandLineOption fairness{"fairness",
+                              "print the fairness tests (frequency, numbers, repeats) of every "
+                              "window as CSV (test,window,draws,statistic,p_value,verdict) "
+                              "and exit"};
   QCommandLineOption import{"import",
                             "add the draws of the results FILE ('-' for standard input) to the "
                             "store (all or nothing), print what was done and exit",
@@ -60,7 +71,7 @@ struct ProgramOptions {
 
   void AddTo(QCommandLineParser& parser) const {
     for (const QCommandLineOption* option :
-         {&history, &builtin, &zoom, &dumpHistory, &check, &import, &columns, &dateOrder,
+         {&history, &builtin, &zoom, &dumpHistory, &check, &stats, &fairness, &import, &columns, &dateOrder,
           &replaceDiffering, &exportDraws, &headless, &script, &ops, &version, &help})
       parser.addOption(*option);
   }
@@ -71,15 +82,16 @@ const char kDescription[] =
     "\n"
     "Without options the program opens its main menu window.";
 
-const char kAfterOptions[] = R"(
-Script lines: button ID, menu ID, click X Y, key NAME, repaint, shot FILE, state,
-windows, menus, item ID, dialog, ok, png FILE, svg FILE, pdf FILE, figures FILE,
-import FILE [replace-differing], export FILE; '#' starts a comment.
-
+const char kKeys[] = R"(
 Keys in the windows: Escape leaves a screen; Left and Right move a date screen's
 selection by one draw, Page Up and Page Down by eight, Home and End to the first and
-the last draw; Up and Down change the tested number; Ctrl+K opens Check Numbers
-and Ctrl+Shift+V pastes draws (a table on the clipboard) from the main window.
+the last draw; Up and Down change the tested number; Return and Enter press the
+screen's main button; F1 opens the help, F10 the menu bar; Alt+F4 closes the window
+on top as its Exit does. Ctrl+K opens Check Numbers from the main window, Ctrl+N
+the entry of the next draw, Ctrl+I imports draws, Ctrl+Shift+V pastes them
+(a table on the clipboard) and Ctrl+Q quits; on a screen Ctrl+S
+saves its picture, Ctrl+C copies it, Ctrl+E exports its figures and Ctrl+P prints it.
+On Enter New Data and Check Numbers digits pick numbers as clicks do.
 Exit status: 0 on success, 2 for a bad option or script line, 1 for other errors.
 )";
 
@@ -90,15 +102,84 @@ changes and the exit status is 1. Otherwise the store is replaced and the previo
 kept beside it with .bak added to its name (history.csv.bak).
 )";
 
+// The title on a line of its own, then "  a, b, c" in lines of at most 80 characters.
+std::string WrappedList(const std::string& title, const std::vector<std::string>& items) {
+  std::string text = title + "\n", line = " ";
+  for (size_t i = 0; i < items.size(); ++i) {
+    const std::string item = " " + items[i] + (i + 1 < items.size() ? "," : "");
+    if (line.size() + item.size() > 80) {
+      text += line + "\n";
+      line = " ";
+    }
+    line += item;
+  }
+  return text + line + "\n";
+}
+
+// The script's words and key names from the tables the script runner reads them with.
+std::string ScriptHelp() {
+  std::vector<std::string> keys;
+  for (std::string_view name : KeyNames()) keys.emplace_back(name);
+  return "\n" + WrappedList("Script lines (one a line; '#' starts a comment):", ScriptWordForms()) +
+         WrappedList("Key names for 'key NAME':", keys);
+}
+
 void Describe(QCommandLineParser& parser, const ProgramOptions& options) {
   parser.setApplicationDescription(kDescription);
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   options.AddTo(parser);
 }
 
+// A byte that is no part of valid UTF-8 travels through the parser as the lone surrogate
+// U+DC80 + byte, so that a path keeps its very bytes (Qt's own decoding would make such a
+// byte U+FFFD and so name another file).
+constexpr char16_t kEscapedByte = 0xDC80;
+
+// The length of the valid UTF-8 sequence at the start of `bytes`, or 0.
+std::size_t Utf8SequenceAt(std::string_view bytes) {
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2
+                             : lead >= 0xE0 && lead < 0xF0                 ? 3
+                             : lead >= 0xF0 && lead < 0xF5                 ? 4
+                                                                           : 0;
+  if (length == 0 || bytes.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i)
+    if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) return 0;
+  const auto second = static_cast<unsigned char>(length > 1 ? bytes[1] : 0x80);
+  if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) ||  // overlong, surrogate
+      (lead == 0xF0 && second < 0x90) || (lead == 0xF4 && second >= 0x90))    // overlong, too high
+    return 0;
+  return length;
+}
+
+QString ArgumentText(std::string_view bytes) {
+  QString text;
+  while (!bytes.empty()) {
+    const std::size_t length = Utf8SequenceAt(bytes);
+    if (length == 0) {
+      text += QChar(static_cast<char16_t>(kEscapedByte + static_cast<unsigned char>(bytes[0])));
+      bytes.remove_prefix(1);
+      continue;
+    }
+    text += QString::fromUtf8(bytes.data(), static_cast<qsizetype>(length));
+    bytes.remove_prefix(length);
+  }
+  return text;
+}
+
 // Paths and values keep the bytes they were given in.
 std::string Text(const QString& value) {
-  return value.toLocal8Bit().toStdString();
+  std::string bytes;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i <= value.size(); ++i) {
+    const bool escaped = i < value.size() && value[i].unicode() >= kEscapedByte &&
+                         value[i].unicode() < kEscapedByte + 0x100;
+    if (i < value.size() && !escaped) continue;
+    bytes += value.mid(start, i - start).toUtf8().toStdString();
+    if (escaped) bytes += static_cast<char>(value[i].unicode() - kEscapedByte);
+    start = i + 1;
+  }
+  return bytes;
 }
 
 // The parser names an unknown option without its dashes; the message shows it as typed.
@@ -169,6 +250,8 @@ std::optional<std::string> CheckCombinations(const Options& options) {
                       !options.checkSets.empty() + options.dumpHistory + options.headless;
   if (actions > 1)
     return "--import, --export, --check, --dump-history and --headless exclude each other";
+  if (options.stats + options.fairness + actions > 1)
+    return "--stats and --fairness exclude each other and every other action";
   return std::nullopt;
 }
 
@@ -176,7 +259,7 @@ std::optional<std::string> CheckCombinations(const Options& options) {
 
 std::optional<std::string> ParseCommandLine(int argc, char** argv, Options& options) {
   QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  for (int i = 0; i < argc; ++i) arguments << ArgumentText(argv[i]);
   QCommandLineParser parser;
   const ProgramOptions known;
   Describe(parser, known);
@@ -198,6 +281,8 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, Options& opti
   options.importPath = Text(parser.value(known.import));
   options.replaceDiffering = parser.isSet(known.replaceDiffering);
   options.exportPath = Text(parser.value(known.exportDraws));
+  options.stats = parser.isSet(known.stats);
+  options.fairness = parser.isSet(known.fairness);
   if (parser.isSet(known.zoom))
     if (auto error = ZoomValue(parser.value(known.zoom), options.zoom)) return error;
   if (auto error = CheckSets(parser.values(known.check), options)) return error;
@@ -212,7 +297,7 @@ std::string HelpText() {
   // Without an application object the parser cannot know the program's name.
   QString text = parser.helpText();
   text.replace("<executable_name>", kProgramCommand);
-  return Text(text) + kAfterOptions + "\nResults files for --import:\n" +
+  return Text(text) + ScriptHelp() + kKeys + "\nResults files for --import:\n" +
          std::string(AcceptedImportForms()) + kImportRules;
 }
 

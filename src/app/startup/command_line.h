@@ -23,6 +23,8 @@ struct Options {
   std::string historyPath;  // --history FILE: another store
   int zoom = 0;             // --zoom N: every window N times its size (0: chosen to fit the screen)
   std::vector<std::vector<Number>> checkSets;  // each --check NUMBERS, in the order given
+  bool stats = false;       // --stats: the draw statistics as CSV
+  bool fairness = false;    // --fairness: the fairness tests as CSV
   std::string importPath;   // --import FILE: draws to add to the store, then exit ("-": stdin)
   ImportChoices importChoices;  // --columns SPEC and --date-order dmy|mdy for the file read
   bool replaceDiffering = false;

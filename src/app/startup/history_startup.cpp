@@ -11,7 +11,10 @@
 #include <optional>
 
 #include "store/history_file.h"
-#include "screens/check_table.h"
+#include "app/startup/check_text.h"
+#include "screens/draw_statistics_figures.h"
+#include "screens/fairness_figures.h"
+#include "shell/figure_table.h"
 #include "store/store_import.h"
 
 namespace quintalis {
@@ -96,6 +99,9 @@ int ImportFromCommandLine(StoreSession& store, const Options& options, std::ostr
   const ImportResult result =
       ImportIntoStore(store, *held, std::move(file), options.replaceDiffering);
   out << ImportOutcomeText(result);
+  const ImportPlan& plan = result.plan;
+  if (plan.errors.empty() && !plan.gap && !plan.differing.empty() && !plan.replaceDiffering)
+    out << "To replace the stored draws by the file's, import again with --replace-differing.\n";
   err << ImportErrorText(result.plan);
   if (result.save.error) err << kProgramName << *result.save.error << "\n";
   return result.refused ? 1 : 0;
@@ -126,6 +132,26 @@ int PrintChecks(StoreSession& store, const std::vector<std::vector<Number>>& set
   return 0;
 }
 
+namespace {
+// A full disk or a closed pipe is a failure, not a shorter table.
+int WriteTable(const FigureTable& table, std::ostream& out, std::ostream& err) {
+  WriteFigureCsv(table, out);
+  if (!out.flush()) {
+    err << kProgramName << "cannot write the figures to standard output\n";
+    return 1;
+  }
+  return 0;
+}
+}  // namespace
+
+int PrintDrawStatistics(StoreSession& store, std::ostream& out, std::ostream& err) {
+  return WriteTable(DrawStatisticsTable(DrawHistory(LoadStartingDraws(store, err))), out, err);
+}
+
+int PrintFairnessTests(StoreSession& store, std::ostream& out, std::ostream& err) {
+  return WriteTable(FairnessTable(DrawHistory(LoadStartingDraws(store, err))), out, err);
+}
+
 void SaveOnEveryChange(AppState& state, StoreSession& store, QWidget* window) {
   state.historyChanged = [&state, &store, window](const DrawHistory& history) {
     const SaveReport report = store.Save(history.DrawArchive());
@@ -133,11 +159,13 @@ void SaveOnEveryChange(AppState& state, StoreSession& store, QWidget* window) {
     for (const std::string& notice : report.notices)
       Report(window, QMessageBox::Information, notice);
     if (report.warning) Report(window, QMessageBox::Warning, *report.warning);
+    // After a conflict the text already says where this copy's draws are kept.
     if (report.error)
       Report(window, QMessageBox::Warning,
-             *report.error +
-                 " The draws entered in this run are kept until the program "
-                 "ends and are stored by the next save that succeeds.");
+             *report.error + (report.error->find(kHistoryKeptBeside) != std::string::npos
+                                  ? ""
+                                  : " The draws entered in this run are kept until the program "
+                                    "ends and are stored by the next save that succeeds."));
   };
 }
 

@@ -31,6 +31,10 @@ int DumpHistory(StoreSession& store, int out, std::ostream& err);
 // reported on `err`, as at start-up.
 int PrintChecks(StoreSession& store, const std::vector<std::vector<Number>>& sets,
                 std::ostream& out, std::ostream& err);
+// --stats and --fairness: the figures of every window against the draws the program would
+// start from, as CSV on `out` (exit code 0, or 1 when they cannot be written).
+int PrintDrawStatistics(StoreSession& store, std::ostream& out, std::ostream& err);
+int PrintFairnessTests(StoreSession& store, std::ostream& out, std::ostream& err);
 // --import FILE: the report on `out`, the file's errors and a failed save on `err`; 0 when
 // the draws were imported (or all were stored already), 1 when nothing changed. A store
 // that cannot be used takes no import.

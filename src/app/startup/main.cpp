@@ -1,6 +1,7 @@
 // Program entry: options, the history to start from, then the windows on the desktop or
 // a headless script run.
 #include <QApplication>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,12 +13,13 @@
 #include "app/platform/display_check.h"
 #include "app/files/file_actions.h"
 #include "app/startup/history_startup.h"
-#include "app/files/optional_parts.h"
 #include "app/startup/program_identity.h"
+#include "app/startup/raise_request.h"
 #include "app/platform/qt_platform.h"
 #include "app/platform/quiet_messages.h"
 #include "app/platform/screen_zoom.h"
 #include "app/startup/script_runner.h"
+#include "app/startup/store_follower.h"
 #include "draw/qt_fonts.h"
 #include "shell/geometry.h"
 #include "system/single_instance.h"
@@ -74,6 +76,8 @@ int main(int argc, char** argv) {
   StoreSession store(StoreLocationFor(options));
   if (options.dumpHistory) return DumpHistory(store, fileno(stdout), std::cerr);
   if (!options.checkSets.empty()) return PrintChecks(store, options.checkSets, std::cout, std::cerr);
+  if (options.stats) return PrintDrawStatistics(store, std::cout, std::cerr);
+  if (options.fairness) return PrintFairnessTests(store, std::cout, std::cerr);
   if (!options.importPath.empty()) return ImportFromCommandLine(store, options, std::cout, std::cerr);
   if (!options.exportPath.empty()) return ExportHistory(store, options.exportPath, std::cerr);
   if (!options.headless) {
@@ -90,11 +94,9 @@ int main(int argc, char** argv) {
     lock = std::make_unique<SingleInstanceLock>();
     if (!lock->Acquired()) {
       // From a launcher nothing would seem to happen: the running copy comes to the front.
-      QCoreApplication asker(argc, argv);
-      QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
-      if (token.isEmpty()) token = qgetenv("DESKTOP_STARTUP_ID");
-      if (OptionalParts* parts = TheOptionalParts())
-        parts->AskRunningCopyToRaise(QString::fromStdString(InstanceSocketPath()), token);
+      const char* token = std::getenv("XDG_ACTIVATION_TOKEN");
+      if (!token || !*token) token = std::getenv("DESKTOP_STARTUP_ID");
+      AskRunningCopyToRaise(InstanceSocketPath(), token ? token : "");
       return 0;
     }
   } else {
@@ -114,9 +116,12 @@ int main(int argc, char** argv) {
   }
   // Without --zoom the windows open as large as the screen holds them; scripts keep the
   // drawings' own size.
-  if (auto warning = SetUpZoom(options.zoom, !options.headless, argc, argv))
-    std::cerr << "quintalis: " << *warning << "\n";
+  PrepareZoom(options.zoom, !options.headless);
   std::optional<QApplication> app(std::in_place, argc, argv);
+  // Qt sets the C library's locale from the environment; the screens and their figures write
+  // numbers in the program's one form, with a point, whatever it is. Qt's dialogs still follow
+  // the user's locale, which QLocale reads for itself.
+  std::setlocale(LC_NUMERIC, "C");
   // With its platform loaded a headless run needs no plugin: it reads and writes every
   // picture itself, and the style's icons would otherwise load every image-format plugin.
   if (options.headless) QCoreApplication::setLibraryPaths({});
@@ -127,6 +132,8 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (auto warning = ApplyZoom(options.zoom, !options.headless))
+    std::cerr << "quintalis: " << *warning << "\n";
   ApplyProgramIdentity(!options.headless);
   // Every picture is drawn in the built-in fonts; never in a stand-in.
   if (auto error = CheckBuiltinFonts()) {
@@ -150,16 +157,19 @@ int main(int argc, char** argv) {
   platform.Start();
   QWidget* window = options.headless ? nullptr : &platform.Frame();
   SaveOnEveryChange(state, store, window);
+  // What another copy stored, or what a save merged in, is taken in from the main window.
+  StoreFollower follower(state, store, platform);
+  state.historyChanged = [save = state.historyChanged, &follower](const DrawHistory& history) {
+    save(history);
+    follower.Check();
+  };
   if (options.headless) {
     const int scriptResult = RunScript(platform, options.script);
     // A script whose save failed did not do what it was meant to.
     return scriptResult == 0 && store.SaveFailed() ? 1 : scriptResult;
   }
   ShowLoadProblemLater(store, *window);
-  std::string partsProblem;
-  if (OptionalParts* parts = TheOptionalParts(&partsProblem))
-    parts->ListenForRaiseRequests(QString::fromStdString(InstanceSocketPath()), *window);
-  else  // the program runs on; printing says why it cannot, and a second copy just ends
-    std::cerr << "quintalis: " << partsProblem << "\n";
+  if (const std::string socket = InstanceSocketPath(); !socket.empty())
+    new RaiseServer(socket, *window);  // the window owns it
   return app->exec();
 }

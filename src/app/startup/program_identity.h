@@ -12,8 +12,8 @@ inline constexpr char kDesktopFileId[] = "io.github.quintalis.Quintalis";
 const char* ProgramVersion();
 
 // Gives the application object the name, version, desktop file name and, when its windows
-// are shown, the window icon (a headless run shows none, so it skips making the icon's
-// pixmaps). Call right after the QApplication is made.
+// are shown, the window icon as soon as the event loop runs (a headless run shows none, so
+// it skips making the icon's pixmaps). Call right after the QApplication is made.
 void ApplyProgramIdentity(bool windowsShown);
 
 }  // namespace quintalis

@@ -1,34 +1,39 @@
 // A second copy started while one runs asks the running copy to bring its window to the
-// front (from a launcher nothing would seem to happen otherwise): a local socket beside the
-// single-instance lock, on which the running copy listens. Neither side waits long.
+// front (from a launcher nothing would seem to happen otherwise). The request travels on
+// the socket of system/raise_channel.h; here the running copy watches it from Qt's event
+// loop, with Qt Core alone, so a start loads nothing more for it.
 #pragma once
 
 #include <QObject>
-#include <QString>
+#include <memory>
+#include <string>
 
-class QLocalServer;
+class QSocketNotifier;
 class QWidget;
 
 namespace quintalis {
 
+class RaiseListener;
+
 // Listens at `path` for the whole run and raises and activates `window` on each request,
-// also out of its minimised state; owned by `window`. The caller holds the single-instance lock, so
-// a socket file left at `path` by a killed copy is stale and is replaced.
+// also out of its minimised state; owned by `window`.
 class RaiseServer : public QObject {
  public:
-  RaiseServer(const QString& path, QWidget& window);
+  RaiseServer(const std::string& path, QWidget& window);
+  ~RaiseServer() override;
   bool Listening() const;
 
  private:
   void Serve();
 
   QWidget& window_;
-  QLocalServer* server_;
+  std::unique_ptr<RaiseListener> listener_;
+  QSocketNotifier* notifier_ = nullptr;
 };
 
 // Sent by the second copy: true when the running copy took the request. `activationToken`
 // (the launcher's startup id, may be empty) lets the window system allow the activation.
-bool AskRunningCopyToRaise(const QString& path, const QByteArray& activationToken);
+bool AskRunningCopyToRaise(const std::string& path, const std::string& activationToken);
 
 // Brings `window` to the front: shown, not minimised, raised and activated.
 void BringToFront(QWidget& window);

@@ -72,6 +72,7 @@ int ScriptRunner::Run(std::istream& script, const std::string& scriptName) {
       return 1;
     }
     Settle();
+    out_.flush();  // a script fed through a pipe reads each answer before it goes on
     if (platform_.CommandFailedOnce()) {
       err_ << scriptName << ":" << number << ": the command failed; the script stops\n";
       return 1;
@@ -89,6 +90,9 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
   if (NeedsNoDialog(word) && platform_.OpenDialog())
     return "'" + name + "' while a dialog is open";
   if (!step.error.empty()) return step.error;
+  // The system would take the name only up to the NUL, another file than the line names.
+  if ((IsFileWord(word) || word == ScriptWord::Shot) && step.text.find('\0') != std::string::npos)
+    return "a file name cannot hold a NUL byte";
   if (IsFileWord(word)) return RunFileWord(step);
   return RunWindowWord(step);
 }
@@ -130,12 +134,15 @@ std::string ScriptRunner::RunWindowWord(const ScriptLine& step) {
       QCoreApplication::sendEvent(&platform_.Frame(), &close);
       break;
     }
-    case ScriptWord::Shot:
+    case ScriptWord::Shot: {
       platform_.FlushPaints();
-      // What the user sees: the client image with the window's buttons on it.
-      if (!client || !WriteShot(*client, QString::fromStdString(step.text)))
-        return "cannot write " + step.text;
+      if (!client) return "cannot write " + step.text;
+      // What the user sees: the client image with the window's buttons on it. A file that
+      // cannot be written ends the run with exit status 1, as for the other file words.
+      if (std::optional<std::string> failed = WriteShot(*client, step.text))
+        writeFailure_ = *failed;
       break;
+    }
     case ScriptWord::State:
       PrintState(desktop.State());
       break;
@@ -156,7 +163,8 @@ std::string ScriptRunner::RunWindowWord(const ScriptLine& step) {
       const AnalyzerWindow* holder = nullptr;
       for (AnalyzerWindow* window : desktop.Windows()) {
         if (!window->Menu()) continue;
-        const std::vector<int> ids = CommandIdsOf(*window->Menu());
+        std::vector<int> ids = CommandIdsOf(*window->Menu());
+        for (int fileId : FileCommandIdsOf(*window->Menu())) ids.push_back(fileId);
         if (std::find(ids.begin(), ids.end(), id) != ids.end()) holder = window;
       }
       if (!holder) return "no menu of an open window holds item " + std::to_string(id);
@@ -192,8 +200,8 @@ void ScriptRunner::PrintState(const AppState& s) {
        << "\nClickX=" << s.ClickX << "\nClickY=" << s.ClickY
        << "\nRandomSet=" << SetText(s.RandomSet)
        << "\nEntrySelection=" << SetText(s.EntrySelection)
-       << "\nSelectedDateText=" << QuotedText(s.SelectedDateText)
-       << "\nSelectedDateCountText=" << QuotedText(s.SelectedDateCountText) << "\n";
+       << "\nSelectedDateText=" << QuotedText(s.SelectedDateText())
+       << "\nSelectedDateCountText=" << QuotedText(s.SelectedDateCountText()) << "\n";
 }
 
 void ScriptRunner::PrintWindows(Desktop& desktop) {

@@ -1,4 +1,4 @@
-#include "shell/window_zoom.h"
+#include "app/platform/window_zoom.h"
 
 #include <cmath>
 

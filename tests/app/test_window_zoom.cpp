@@ -3,7 +3,7 @@
 // on whole device pixels on a scaled desktop.
 #include <gtest/gtest.h>
 
-#include "shell/window_zoom.h"
+#include "app/platform/window_zoom.h"
 
 namespace quintalis {
 namespace {

@@ -1,4 +1,6 @@
-#include "shell/random_set.h"
+#include "history/random_set.h"
+
+#include <algorithm>
 
 #include <chrono>
 #include <cstdint>
@@ -36,6 +38,11 @@ void GenerateRandomSet(NumberSet& set) {
       for (int j = 0; j < i; ++j) repeated = repeated || set[j] == set[i];
     } while (repeated);
   }
+  SortRandomSet(set);
+}
+
+void SortRandomSet(NumberSet& set) {
+  std::sort(set.begin(), set.end());
 }
 
 }  // namespace quintalis

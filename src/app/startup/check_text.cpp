@@ -1,20 +1,21 @@
-#include "screens/check_table.h"
+#include "app/startup/check_text.h"
 
 #include <algorithm>
 #include <charconv>
 
 #include "draw/number_text.h"
 #include "history/schedule.h"
+#include "store/input_file.h"
 
 namespace quintalis {
 
 namespace {
 constexpr int kLabelWidth = 10, kColumnWidth = 8;
-constexpr int kDateWidth = 29;  // the longest date text and a blank
-constexpr const char* kWindowHeadings[kCheckWindows] = {"All", "208", "104", "52", "26", "13"};
 
+// The user's text in a message, as a file's field is quoted: short, and without terminal
+// escapes.
 std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
+  return QuotedField(text);
 }
 
 std::vector<std::string_view> Words(std::string_view text) {
@@ -76,17 +77,11 @@ std::optional<std::string> ReadNumberSet(std::string_view text, std::vector<Numb
   return std::nullopt;
 }
 
-std::string PickedSetText(const std::vector<int>& set) {
-  std::string text;
-  for (int n : set) text += (text.empty() ? "" : " ") + std::to_string(n);
-  return text;
-}
-
 std::string CheckTableText(const DrawHistory& history, const CheckFigures& f) {
   std::string text = "Numbers: " + PickedSetText(f.set) + "\n";
   text += TableRow("Window", f, [](const CheckWindow&, int w) {
-    return std::string(kColumnWidth - std::string_view(kWindowHeadings[w]).size(), ' ') +
-           kWindowHeadings[w];
+    return std::string(kColumnWidth - std::string_view(kCheckWindowHeadings[w]).size(), ' ') +
+           kCheckWindowHeadings[w];
   });
   text += TableRow("Draws", f, [](const CheckWindow& w, int) { return IntText(w.draws, kColumnWidth); });
   const std::vector<int> levels = ShownLevels(static_cast<int>(f.set.size()));
@@ -104,7 +99,7 @@ std::string CheckTableText(const DrawHistory& history, const CheckFigures& f) {
   text += "Latest draws with 3 or more matches:";
   text += f.latestHits.empty() ? " none\n" : "\n";
   for (int index : f.latestHits)
-    text += "  " + PadRight(DateText(index), kDateWidth) +
+    text += "  " + PadRight(DateText(index), kHitDateWidth) +
             DrawNumbersText(history.ArchiveDraw(index), f.set) + "\n";
   return text;
 }
