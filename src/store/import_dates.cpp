@@ -110,7 +110,8 @@ Words SplitWords(std::string_view field) {
 
 // The field without a time of day after the date (ISO "T00:00:00" or blank-separated words).
 std::string_view WithoutTime(std::string_view field) {
-  if (std::none_of(field.begin(), field.end(), [](char c) { return c == ' ' || c == 'T' || c == 't'; }))
+  if (std::none_of(field.begin(), field.end(),
+                   [](char c) { return c == ' ' || c == 'T' || c == 't'; }))
     return field;
   if (field.size() > 10 && IsDigit(field[0]) && (field[10] == 'T' || field[10] == 't'))
     field = field.substr(0, 10);
