@@ -33,6 +33,9 @@ struct DateRead {
 // Reads one field; the date need not exist (2/30/1997 reads as month 2, day 30).
 DateRead ReadDateField(std::string_view field);
 
+// The store's own form YYYY-MM-DD alone (a quick test for the common case), else none.
+std::optional<WrittenDate> IsoDate(std::string_view field);
+
 // Whether the field is meant as a date even when it is none read here: digits with '-',
 // '/' or '.' between them, or a month's name.
 bool LooksLikeDate(std::string_view field);

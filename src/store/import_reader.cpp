@@ -152,6 +152,8 @@ struct ImportTextReader::State {
   void Record(std::string_view record, int line);
   void DecideLayout();
   void ReadRecord(std::string_view record, int line);
+  bool ReadPlainRecord(std::string_view record, int line);
+  void Keep(const ImportedDraw& draw, bool openOrderDate, int index);
   bool ReadDate(int line, WrittenDate& date);
   bool ReadNumbers(int line, Draw& draw);
   ImportFile Finish();
@@ -391,7 +393,79 @@ bool ImportTextReader::State::ReadNumbers(int line, Draw& draw) {
   return true;
 }
 
+// The line as most files of draws write every line, read in one pass without cutting it
+// into fields first: unquoted, without blanks, an ISO date, numbers of one or two digits
+// (and the store form's index). False, with nothing kept, for anything else: the general
+// reading then takes the line and names what is wrong with it.
+bool ImportTextReader::State::ReadPlainRecord(std::string_view record, int line) {
+  const char separator = preview.separator;
+  if (separator == ' ') return false;
+  size_t at = 0;  // where the next field starts; past the end once the last was read
+  bool more = true;
+  ImportedDraw draw;
+  int index = -1, count = 0;
+  std::uint64_t seen = 0;
+  bool dated = false;
+  for (size_t c = 0; c < roles.size() && more; ++c) {
+    size_t fieldEnd = at;
+    while (fieldEnd < record.size() && record[fieldEnd] != separator) ++fieldEnd;
+    const std::string_view field = record.substr(at, fieldEnd - at);
+    switch (roles[c]) {
+      case ColumnRole::Ignored:
+        if (field.find('"') != std::string_view::npos) return false;
+        break;
+      case ColumnRole::Date: {
+        const std::optional<WrittenDate> iso = IsoDate(field);
+        if (!iso) return false;
+        draw.date = {iso->year, iso->month, iso->day};
+        dated = true;
+        break;
+      }
+      case ColumnRole::Numbers: {
+        if (field.empty() || field.size() > 2 || field[0] < '0' || field[0] > '9') return false;
+        int n = field[0] - '0';
+        if (field.size() == 2) {
+          if (field[1] < '0' || field[1] > '9') return false;
+          n = n * 10 + (field[1] - '0');
+        }
+        const std::uint64_t bit = std::uint64_t{1} << n;
+        if (n < kLowestNumber || n > kHighestNumber || (seen & bit) != 0) return false;
+        seen |= bit;
+        ++count;
+        break;
+      }
+      case ColumnRole::Index: {
+        const std::optional<int> value = WholeNumber(field);
+        if (!value) return false;
+        index = *value;
+        break;
+      }
+      default:
+        return false;  // year, month and day columns
+    }
+    more = fieldEnd < record.size();
+    at = fieldEnd + 1;
+  }
+  // Fields past the roles are not read; any quote among them needs the general reading.
+  if (more && record.substr(at).find('"') != std::string_view::npos) return false;
+  if (!dated || count != kNumbersPerDraw) return false;
+  for (int j = 0; j < kNumbersPerDraw; ++j, seen &= seen - 1)
+    draw.draw.numbers[j] = static_cast<Number>(std::countr_zero(seen));
+  draw.line = line;
+  Keep(draw, false, index);
+  return true;
+}
+
+void ImportTextReader::State::Keep(const ImportedDraw& draw, bool openOrderDate, int index) {
+  // A quarter more at a time: doubling would hold twice the draws while they move.
+  if (draws.size() == draws.capacity()) draws.reserve(draws.size() + draws.size() / 4 + 1024);
+  draws.push_back(draw);
+  openOrder.push_back(openOrderDate);
+  if (hasIndex) statedIndex.push_back(index);
+}
+
 void ImportTextReader::State::ReadRecord(std::string_view record, int line) {
+  if (ReadPlainRecord(record, line)) return;
   SplitRecord(record, preview.separator, fields, scratch);
   if (preview.separator == ' ') JoinWordDates(fields, record);
   WrittenDate date;
@@ -412,11 +486,7 @@ void ImportTextReader::State::ReadRecord(std::string_view record, int line) {
   if (!ReadNumbers(line, draw.draw)) return;
   draw.line = line;
   draw.date = {date.year, date.month, date.day};
-  // A quarter more at a time: doubling would hold twice the draws while they move.
-  if (draws.size() == draws.capacity()) draws.reserve(draws.size() + draws.size() / 4 + 1024);
-  draws.push_back(draw);
-  openOrder.push_back(date.openOrder);
-  if (hasIndex) statedIndex.push_back(index);
+  Keep(draw, date.openOrder, index);
 }
 
 DateOrder ImportTextReader::State::DecideOrder(ImportFile& file) {

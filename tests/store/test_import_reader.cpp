@@ -346,6 +346,34 @@ TEST(ImportReader, QuotedFieldsAndRepeatedLines) {
             "a quoted field that is not cl");
 }
 
+// Plain lines take a quick way through the reader; quoted, the same lines take the general
+// one. Both give the same draws, and a plain line with a fault is named as any other.
+TEST(ImportReader, PlainAndQuotedLinesReadAlike) {
+  std::ifstream in(kFixtures + "/results-store-form.csv");
+  std::string plain, quoted, line;
+  while (std::getline(in, line)) {
+    plain += line + "\n";
+    const size_t comma = line.find(',');
+    const size_t second = line.find(',', comma + 1);
+    quoted += line.substr(0, comma + 1) + "\"" + line.substr(comma + 1, second - comma - 1) +
+              "\"" + line.substr(second) + "\n";
+  }
+  const ImportFile fast = Parse(plain), general = Parse(quoted);
+  ASSERT_TRUE(fast.errors.empty() && general.errors.empty());
+  ASSERT_EQ(fast.draws.size(), general.draws.size());
+  for (size_t i = 0; i < fast.draws.size(); ++i) {
+    EXPECT_EQ(fast.draws[i].index, general.draws[i].index) << i;
+    EXPECT_EQ(fast.draws[i].line, general.draws[i].line) << i;
+    EXPECT_EQ(fast.draws[i].draw, general.draws[i].draw) << i;
+  }
+  const ImportFile faults = Parse("index,date,n1,n2,n3,n4,n5\n0,1992-04-11,5,11,12,25,5\n"
+                                  "1,1992-04-18,4,5,8,10,36\n2,1992-04-25,14,15,25,28\n");
+  ASSERT_EQ(faults.errors.size(), 3u);
+  EXPECT_EQ(faults.errors[0].what.substr(0, 22), "number 5 appears twice");
+  EXPECT_EQ(faults.errors[1].what.substr(0, 26), "number 36 is outside 1..35");
+  EXPECT_EQ(faults.errors[2].what.substr(0, 31), "4 numbers where a draw has five");
+}
+
 // The store writes five-digit years once its history is long enough; they read back.
 TEST(ImportReader, FiveDigitYearsReadBack) {
   const int index = 1'253'170;
