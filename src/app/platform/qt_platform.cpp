@@ -247,6 +247,9 @@ bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
       if (PressKey(key->key())) return true;
     if (key->modifiers() == Qt::ControlModifier)
       if (PressKey(static_cast<int>(Qt::ControlModifier) | key->key())) return true;
+    if (key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
+      if (PressKey(static_cast<int>(Qt::ControlModifier | Qt::ShiftModifier) | key->key()))
+        return true;
   }
   return QObject::eventFilter(watched, event);
 }
