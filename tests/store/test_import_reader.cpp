@@ -395,9 +395,9 @@ std::size_t AddressSpaceInUse() {
 }
 
 // Reads `path` and plans its import onto the built-in draws in a child process whose address
-// space may grow by at most twice the file's size (and a little for the reading's pieces);
-// true when the child got through without running out.
-bool ImportsWithinTwiceItsSize(const std::string& path, std::size_t* draws) {
+// space may grow by at most `times` the file's size (and a little for the reading's pieces).
+// The child's exit status: 0 when it got through, 2 when the reader said it ran out of memory.
+int ImportUnderLimit(const std::string& path, double times, std::size_t* draws) {
   const std::size_t size = std::filesystem::file_size(path);
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) return false;
@@ -405,7 +405,7 @@ bool ImportsWithinTwiceItsSize(const std::string& path, std::size_t* draws) {
   if (child == 0) {
     ::close(pipeEnds[0]);
     const std::vector<Draw>& held = BuiltinDraws();
-    const rlim_t limit = AddressSpaceInUse() + 2 * size + (8u << 20);
+    const rlim_t limit = AddressSpaceInUse() + static_cast<rlim_t>(times * size) + (8u << 20);
     const struct rlimit bound = {limit, limit};
     if (::setrlimit(RLIMIT_AS, &bound) != 0) ::_exit(3);
     ImportFile file = ReadImportFile(path);
@@ -422,7 +422,11 @@ bool ImportsWithinTwiceItsSize(const std::string& path, std::size_t* draws) {
   ::close(pipeEnds[0]);
   int status = 0;
   ::waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool ImportsWithinTwiceItsSize(const std::string& path, std::size_t* draws) {
+  return ImportUnderLimit(path, 2, draws) == 0;
 }
 
 // A file within the size limit costs at most twice its size in memory: a file of bad lines
@@ -448,6 +452,9 @@ TEST(ImportReader, AFileTakesAtMostTwiceItsSizeInMemory) {
   }
   EXPECT_TRUE(ImportsWithinTwiceItsSize(good, &draws));
   EXPECT_EQ(draws, 600'000u);
+  // With too little memory the reader says so instead of ending the program.
+  EXPECT_EQ(ImportUnderLimit(good, 0.5, &draws), 2);
+  EXPECT_EQ(draws, 0u);
   std::filesystem::remove_all(folder);
 }
 
