@@ -248,7 +248,7 @@ std::optional<ColumnRole> RoleOfName(std::string_view name) {
   return std::nullopt;
 }
 
-std::optional<std::string> ParseColumnsSpec(std::string_view spec, ColumnRoles& roles) {
+std::optional<std::string> ParseColumnRoles(std::string_view text, ColumnRoles& roles) {
   constexpr int kMostColumns = 1000;
   roles.clear();
   const auto bad = [&](std::string_view what) {
@@ -256,10 +256,10 @@ std::optional<std::string> ParseColumnsSpec(std::string_view spec, ColumnRoles& 
            " (write ROLE=COLUMNS, such as date=1,numbers=3-7; roles: date, numbers, year, "
            "month, day, index, ignored)";
   };
-  if (spec.empty()) return bad("no columns named");
+  if (text.empty()) return bad("no columns named");
   for (;;) {
-    const size_t comma = spec.find(',');
-    const std::string_view item = spec.substr(0, comma);
+    const size_t comma = text.find(',');
+    const std::string_view item = text.substr(0, comma);
     const size_t equals = item.find('=');
     if (equals == std::string_view::npos) return bad("'" + std::string(item) + "' has no '='");
     const std::optional<ColumnRole> role = RoleOfName(item.substr(0, equals));
@@ -283,7 +283,7 @@ std::optional<std::string> ParseColumnsSpec(std::string_view spec, ColumnRoles& 
       roles[c - 1] = *role;
     }
     if (comma == std::string_view::npos) break;
-    spec.remove_prefix(comma + 1);
+    text.remove_prefix(comma + 1);
   }
   const auto has = [&](ColumnRole r) {
     return std::find(roles.begin(), roles.end(), r) != roles.end();
@@ -295,7 +295,7 @@ std::optional<std::string> ParseColumnsSpec(std::string_view spec, ColumnRoles& 
   return std::nullopt;
 }
 
-std::string ColumnsSpecText(const ColumnRoles& roles) {
+std::string ColumnRolesText(const ColumnRoles& roles) {
   std::string text;
   for (size_t c = 0; c < roles.size();) {
     size_t end = c + 1;

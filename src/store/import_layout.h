@@ -25,9 +25,9 @@ using ColumnRoles = std::vector<ColumnRole>;
 
 // Reads "date=1,numbers=3-7" (1-based columns, a range with '-'); an error names what is
 // wrong with the text.
-std::optional<std::string> ParseColumnsSpec(std::string_view spec, ColumnRoles& roles);
+std::optional<std::string> ParseColumnRoles(std::string_view text, ColumnRoles& roles);
 // The same text for roles (for messages that say how to name them).
-std::string ColumnsSpecText(const ColumnRoles& roles);
+std::string ColumnRolesText(const ColumnRoles& roles);
 
 // Whether the first line of a file is a header: it holds a letter and no field is a date.
 bool IsHeaderLine(const std::vector<std::string_view>& fields);

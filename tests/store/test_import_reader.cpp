@@ -298,8 +298,8 @@ TEST(ImportReader, EveryPublishedLayoutGivesBuiltinDraws) {
 // are refused with the way to name them.
 TEST(ImportReader, ColumnsNamedOrRefused) {
   ColumnRoles roles;
-  ASSERT_EQ(ParseColumnsSpec("date=2,numbers=4-8", roles), std::nullopt);
-  EXPECT_EQ(ColumnsSpecText(roles), "date=2,numbers=4-8");
+  ASSERT_EQ(ParseColumnRoles("date=2,numbers=4-8", roles), std::nullopt);
+  EXPECT_EQ(ColumnRolesText(roles), "date=2,numbers=4-8");
   const std::string text =
       "7,1992-04-11,9,5,11,12,25,30\n8,1992-04-18,3,4,5,8,10,33\n9,1992-04-25,20,14,15,25,28,35\n";
   std::istringstream in(text);
@@ -314,7 +314,7 @@ TEST(ImportReader, ColumnsNamedOrRefused) {
   EXPECT_NE(refused.errors[0].what.find("--columns"), std::string::npos);
   for (const char* bad : {"", "date", "date=0,numbers=2-6", "when=1,numbers=2-6", "date=1",
                           "numbers=2-6", "date=1,numbers=1-5", "date=1,numbers=6-2"})
-    EXPECT_NE(ParseColumnsSpec(bad, roles), std::nullopt) << bad;
+    EXPECT_NE(ParseColumnRoles(bad, roles), std::nullopt) << bad;
 }
 
 // A workbook or another binary file gets one message, however long it is.

@@ -51,7 +51,7 @@ struct ProgramOptions {
                              "with --import: which columns hold what, 1-based, such as "
                              "date=1,numbers=3-7 (roles: date, numbers, year, month, day, index, "
                              "ignored); without it they are found by the header or their look",
-                             "SPEC"};
+                             "ROLES"};
   QCommandLineOption dateOrder{"date-order",
                                "with --import: read dates such as 3/1/1997 day first (dmy) or "
                                "month first (mdy), needed when every date of the file reads "
@@ -216,7 +216,7 @@ std::optional<std::string> CheckSets(const QStringList& values, Options& options
 std::optional<std::string> ImportReading(const QCommandLineParser& parser,
                                          const ProgramOptions& known, Options& options) {
   if (parser.isSet(known.columns))
-    if (auto error = ParseColumnsSpec(Text(parser.value(known.columns)),
+    if (auto error = ParseColumnRoles(Text(parser.value(known.columns)),
                                       options.importChoices.roles))
       return error;
   if (parser.isSet(known.dateOrder)) {

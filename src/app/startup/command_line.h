@@ -26,7 +26,7 @@ struct Options {
   bool stats = false;       // --stats: the draw statistics as CSV
   bool fairness = false;    // --fairness: the fairness tests as CSV
   std::string importPath;   // --import FILE: draws to add to the store, then exit ("-": stdin)
-  ImportChoices importChoices;  // --columns SPEC and --date-order dmy|mdy for the file read
+  ImportChoices importChoices;  // --columns ROLES and --date-order dmy|mdy for the file read
   bool replaceDiffering = false;
   std::string exportPath;   // --export FILE: the held history in the store's form, then exit
 };
