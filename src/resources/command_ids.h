@@ -154,12 +154,18 @@ inline constexpr int cmMeasureRepeats = 4157;
 // The main menu's "Enter Next Draw..." (Ctrl+N): the entry of the next, empty draw at once.
 inline constexpr int cmEnterNextDraw = 4180;
 
+// The Enter New Data screen's date, moved a day by the arrow keys (no button or menu item).
+inline constexpr int cmEntryDayEarlier = 4070;
+inline constexpr int cmEntryDayLater = 4071;
+
 // The File menu, 4000..4049: the main window's draws in and out, and every screen's picture
 // and figures out.
 inline constexpr int cmImportDraws = 4000;
 inline constexpr int cmExportDraws = 4001;
 inline constexpr int cmQuit = 4002;
 inline constexpr int cmPasteDraws = 4003;
+inline constexpr int cmNewHistoryFromFile = 4005;  // the whole history from a results file
+inline constexpr int cmOpenHistory = 4006;         // another store file, as --history
 inline constexpr int cmSavePicture = 4010;
 inline constexpr int cmCopyPicture = 4011;
 inline constexpr int cmExportFigures = 4012;

@@ -60,8 +60,10 @@ std::vector<int> Concat(std::vector<int> a, const std::vector<int>& b) {
 MenuItem MainFileMenu() {
   return Popup("File", {Item(cmImportDraws, "Import Draws..."),
                         Item(cmPasteDraws, "Paste Draws..."),
-                        Item(cmExportDraws, "Export Draws..."), Item(kSeparator, {}),
-                        Item(cmQuit, "Quit")});
+                        Item(cmExportDraws, "Export Draws..."),
+                        Item(cmNewHistoryFromFile, "New History from File..."),
+                        Item(cmOpenHistory, "Open History..."),
+                        Item(kSeparator, {}), Item(cmQuit, "Quit")});
 }
 
 // Every screen's File pop-up: what it shows, out as a picture or as figures.
@@ -99,10 +101,12 @@ std::vector<MenuResource> BuildMenus() {
                        Item(cmCheckNumbersHelp, "Check Numbers Help"),
                        Item(cmDrawStatisticsHelp, "Draw Statistics Help"),
                        Item(cmFairnessTestHelp, "Fairness Test Help")})},
-       // Importing changes the history, which no screen may see change under it.
+       // Importing, a new history and another store change the history, which no screen
+       // may see change under it.
        Concat(Concat({cmAbout}, Range(cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp)),
               {cmCheckNumbersHelp, cmCheckNumbers, cmEnterNextDraw, cmImportDraws, cmPasteDraws,
-               cmDrawStatistics, cmFairnessTest, cmDrawStatisticsHelp, cmFairnessTestHelp}),
+               cmDrawStatistics, cmFairnessTest, cmDrawStatisticsHelp, cmFairnessTestHelp,
+               cmNewHistoryFromFile, cmOpenHistory}),
        MainFileMenu()},
       {"menu1", {Help(cmFrequencyAnalyzerHelp, "Frequency Analyzer Help")}, {}},
       {"menu2", {NumberToTest(), Help(cmRegressionAnalyzerHelp, "Regression Analyzer Help")}, {}},

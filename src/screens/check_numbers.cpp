@@ -79,13 +79,14 @@ void DrawCountTable(Surface& surface, const CheckFigures& f) {
   }
 }
 
-void DrawLastMatches(Surface& surface, const CheckFigures& f) {
+void DrawLastMatches(Surface& surface, const DrawHistory& history, const CheckFigures& f) {
   surface.SetTextColour(Colour::Navy);
   surface.TextOut(kTextX, kLastMatchTitleY, "Last draw that matched:");
   const std::vector<int> levels = ShownLevels(static_cast<int>(f.set.size()));
   for (size_t i = 0; i < levels.size(); ++i) {
     const int index = f.lastMatch[levels[i]];
-    const std::string when = index == kNoDraw ? "never" : SelectedDateText(DateOfDraw(index));
+    const std::string when =
+        index == kNoDraw ? "never" : SelectedDateText(history.DateOfDraw(index));
     DrawRow(surface, kLastMatchY + kRowPitch * static_cast<int>(i), LevelLabel(levels[i]),
             Colour::Navy, when, Colour::DarkRed);
   }
@@ -104,7 +105,8 @@ void DrawLatestHits(Surface& surface, const DrawHistory& history, const CheckFig
     const int index = f.latestHits[i];
     const int y = kHitsY + kRowPitch * static_cast<int>(i);
     surface.SetTextColour(Colour::DarkRed);
-    surface.TextOut(kTextX, y, PadRight(SelectedDateText(DateOfDraw(index)), kHitDateWidth));
+    surface.TextOut(kTextX, y,
+                    PadRight(SelectedDateText(history.DateOfDraw(index)), kHitDateWidth));
     const Draw& draw = history.ArchiveDraw(index);
     // Right to left: a wide last glyph reaches past its cell, into the leading blank of the
     // number on its right, which would cut it off if it were drawn later.
@@ -162,7 +164,7 @@ void CheckNumbersWindow::Paint(Surface& surface) {
   for (int y : kRuleYs)
     surface.DrawLine(kPanel.left + 2, y, kPanel.right - 2, y, PenStyle::Solid, 1, Colour::Blue);
   DrawCountTable(surface, figures);
-  DrawLastMatches(surface, figures);
+  DrawLastMatches(surface, State().history, figures);
   DrawLatestHits(surface, State().history, figures);
 }
 
@@ -182,7 +184,7 @@ std::optional<FigureTable> CheckNumbersWindow::Figures() {
       table.rows.push_back({kCheckWindowHeadings[w], std::to_string(window.draws),
                             std::to_string(level), std::to_string(window.matched[level]),
                             FixedText(window.expected[level], 2, 0),
-                            last == kNoDraw ? "" : DrawDateCell(last), numbers});
+                            last == kNoDraw ? "" : DrawDateCell(State().history, last), numbers});
     }
   }
   return table;

@@ -1,7 +1,6 @@
 #include "screens/date_selection.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 #include "shell/command_table.h"
@@ -55,20 +54,12 @@ void DrawGrid(Surface& surface) {
 namespace calendar {
 
 int FebruaryLength(int year) {
-  return (year % 4 == 0 && year % 100 != 0) || year == 2000 ? 29 : 28;
+  return DaysInMonth(year, 2);
 }
 
-// A weekday formula in floating point, each term truncated toward zero; it holds for every
-// month from March 1900 to December 2199. January and February count as months 13 and 14
-// of the year before.
+// The column 1 (Sunday) .. 7 (Saturday) of the month's first day, taken from the date.
 int FirstOfMonthColumn(int month, int year) {
-  const int m = month <= 2 ? month + 12 : month;
-  const int y = month <= 2 ? year - 1 : year;
-  const int k = y > 2000 ? 1 : 0;
-  const long long w = static_cast<long long>(std::trunc(1.25 * y)) +
-                      static_cast<long long>(std::trunc(2.59 * (m - 2))) -
-                      k * static_cast<long long>(std::trunc(0.01 * (y - 2000)));
-  return 1 + static_cast<int>(((w % 7) + 7) % 7);
+  return 1 + WeekdayOf(DayNumberOf({year, month, 1}));
 }
 
 std::string DayStrip(int monthLength) {
@@ -107,7 +98,7 @@ int DrawOnDay(const AppState& s, const DrawDate& shown, int day) {
   const int first = std::max(range.first, s.SelectedDraw - kMonthReach);
   const int last = std::min(range.last, s.SelectedDraw + kMonthReach);
   for (int i = first; i <= last; ++i) {
-    const DrawDate date = DateOfDraw(i);
+    const DrawDate date = s.history.DateOfDraw(i);
     if (date.day == day && date.month == shown.month && date.year == shown.year) return i;
   }
   return -1;
@@ -197,7 +188,7 @@ void DateSelectionWindow::RedrawDate() {
 
 // The selected draw: its date, its month with the day framed, its numbers.
 void DateSelectionWindow::DrawChangingPart(Surface& surface) {
-  const DrawDate date = DateOfDraw(State().SelectedDraw);
+  const DrawDate date = State().history.DateOfDraw(State().SelectedDraw);
   DrawDateTexts(surface, date);
   DrawMonth(surface, date);
   DrawSelectedNumbers(surface);
@@ -233,7 +224,7 @@ void DateSelectionWindow::DrawMonth(Surface& surface, const DrawDate& date) {
 void DateSelectionWindow::LeftButtonDown(int x, int y) {
   AppState& s = State();
   if (IsViewScreen(s.ScreenState)) return;
-  const DrawDate shown = DateOfDraw(s.SelectedDraw);
+  const DrawDate shown = s.history.DateOfDraw(s.SelectedDraw);
   const int day = calendar::DayAt(x, y, shown.month, shown.year);
   if (day == 0) return;
   const int index = DrawOnDay(s, shown, day);
@@ -255,7 +246,7 @@ FigureTable DateSelectionFigureTable(const AppState& state) {
   FigureTable table{{"draw", "date"}, {}};
   for (const std::string& cell : NumberHeader()) table.header.push_back(cell);
   std::vector<std::string> cells = {std::to_string(state.SelectedDraw),
-                                    DrawDateCell(state.SelectedDraw)};
+                                    DrawDateCell(state.history, state.SelectedDraw)};
   for (const std::string& cell : NumberCells(NumbersOfSelectedDraw(state))) cells.push_back(cell);
   table.rows.push_back(std::move(cells));
   return table;
@@ -270,13 +261,13 @@ std::string DateSelectionDescription(const AppState& s, bool entry) {
     if (s.RecentSlot < 1 || s.RecentSlot > kRecentRows) return "";
     const int index = s.history.ArchiveIndexOfRow(s.RecentSlot);
     return "Choose the draw to enter or change. Chosen: " +
-           (index >= 0 ? SpokenDate(index) + ", numbers " : std::string("numbers ")) +
+           (index >= 0 ? SpokenDate(s.history, index) + ", numbers " : std::string("numbers ")) +
            NumberListText(s.history.RecentRow(s.RecentSlot).numbers) + ".";
   }
   if (s.SelectedDraw < 0 || s.SelectedDraw >= s.history.TotalDraws()) return "";
   return "Choose a draw by its date. Chosen: draw " + std::to_string(s.SelectedDraw + 1) + " of " +
-         std::to_string(s.history.TotalDraws()) + ", " + SpokenDate(s.SelectedDraw) + ", numbers " +
-         NumberListText(s.history.ArchiveDraw(s.SelectedDraw).numbers) + ".";
+         std::to_string(s.history.TotalDraws()) + ", " + SpokenDate(s.history, s.SelectedDraw) +
+         ", numbers " + NumberListText(s.history.ArchiveDraw(s.SelectedDraw).numbers) + ".";
 }
 
 }  // namespace quintalis

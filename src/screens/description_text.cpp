@@ -14,8 +14,8 @@ bool IsTestableNumber(int n) {
   return n >= kLowestNumber && n <= kHighestNumber;
 }
 
-std::string SpokenDate(int archiveIndex) {
-  std::string text = SelectedDateText(DateOfDraw(archiveIndex));
+std::string SpokenDate(const DrawHistory& history, int archiveIndex) {
+  std::string text = SelectedDateText(history.DateOfDraw(archiveIndex));
   for (auto at = text.find("  "); at != std::string::npos; at = text.find("  ", at))
     text.erase(at, 1);
   return text;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "history/draw.h"
+#include "history/draw_history.h"
 #include "history/random_set.h"
 #include "screens/count_chart.h"
 
@@ -16,7 +17,7 @@ bool IsRecentWindowChoice(int choice);
 // 1..35.
 bool IsTestableNumber(int n);
 // "Monday February 7, 1997" as it reads: the blanks that align the day taken off.
-std::string SpokenDate(int archiveIndex);
+std::string SpokenDate(const DrawHistory& history, int archiveIndex);
 // The value with `decimals` decimals.
 std::string DecimalText(double value, int decimals);
 // "1: 28, 2: 23, ..., 35: 31", leaving out `leftOut`.

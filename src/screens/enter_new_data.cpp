@@ -65,6 +65,12 @@ EnterNewDataWindow::EnterNewDataWindow(Desktop& desktop, AnalyzerWindow& parent,
   State().ClickY = 0;
   State().EntrySelection = State().history.RecentRow(State().RecentSlot).numbers;
   opened_ = State().EntrySelection;
+  // The next draw is proposed on the game's next draw day; the user may move it.
+  // (A short history's rows before its first draw hold no draw and no date.)
+  const DrawHistory& history = State().history;
+  const int index = history.ArchiveIndexOfRow(State().RecentSlot);
+  State().EntryDay = index >= 0 ? history.DayOfDraw(index) : 0;
+  openedDay_ = State().EntryDay;
   // Valid from the start for the selection shown, not left over from an earlier entry.
   State().EntryValid = IsComplete(State().EntrySelection);
   SetMenu("menu_3");
@@ -85,7 +91,7 @@ void EnterNewDataWindow::DrawFixedParts(Surface& surface) {
   surface.TextOut(373, 300, "Numbers Should be First Deselected.");
   surface.TextOut(41, 7, "Enter New Data for:");
   surface.SetTextColour(Colour::Yellow);
-  surface.TextOut(80, 33, State().SelectedDateText());
+  surface.TextOut(80, 33, SelectedDateText(DrawDateOf(State().EntryDay)));
   for (int k = 1; k <= kNumbersPerDraw; ++k)
     surface.DrawFilledBox(kBoxPitch * k, kBoxTop, kBoxPitch * k + kBoxWidth, kBoxBottom, 3,
                           Colour::Red);
@@ -156,11 +162,29 @@ bool EnterNewDataWindow::OwnCommand(int id) {
     SaveAndLeave();
     return true;
   }
+  if (id == cmEntryDayEarlier || id == cmEntryDayLater)
+    return MoveEntryDay(id == cmEntryDayLater ? 1 : -1);
   return false;
 }
 
-// The highlight of a number the last pick dropped is wiped first; the paint needs no wipe,
-// as it has just drawn the grid afresh.
+bool EnterNewDataWindow::MoveEntryDay(int days) {
+  AppState& s = State();
+  const DayNumber day = s.EntryDay + days;
+  if (!SlotCanBeSaved() || !s.history.DayFitsDraw(s.history.ArchiveIndexOfRow(s.RecentSlot), day))
+    return false;
+  s.EntryDay = day;
+  // The longest date text is 28 characters: the blanks after a shorter one wipe out the rest
+  // of a longer one drawn before.
+  constexpr std::size_t kLongestDateText = 28;
+  std::string text = SelectedDateText(DrawDateOf(day));
+  text.resize(std::max(text.size(), kLongestDateText), ' ');
+  if (const std::unique_ptr<Surface> surface = ObtainSurface(cmRedrawEntry)) {
+    surface->SetTextColour(Colour::Yellow);
+    surface->TextOut(80, 33, text);
+  }
+  return true;
+}
+
 void EnterNewDataWindow::RedrawEntry() {
   const std::unique_ptr<Surface> surface = ObtainSurface(cmRedrawEntry);
   if (!surface) return;
@@ -195,8 +219,8 @@ bool EnterNewDataWindow::SlotCanBeSaved() const {
 
 bool EnterNewDataWindow::HoldsUnsavedWork() const {
   const AppState& s = State();
-  return s.EntryValid && IsValidDraw(Draw{s.EntrySelection}) && s.EntrySelection != opened_ &&
-         SlotCanBeSaved();
+  return s.EntryValid && IsValidDraw(Draw{s.EntrySelection}) &&
+         (s.EntrySelection != opened_ || s.EntryDay != openedDay_) && SlotCanBeSaved();
 }
 
 // Stores a complete selection as the chosen draw, then leaves as "Exit without Saving" does.
@@ -204,10 +228,13 @@ void EnterNewDataWindow::SaveAndLeave() {
   AppState& s = State();
   const Draw draw{s.EntrySelection};
   if (!s.EntryValid || !IsValidDraw(draw) || !SlotCanBeSaved()) return;
+  const int index = s.history.ArchiveIndexOfRow(s.RecentSlot);
+  if (!s.history.DayFitsDraw(index, s.EntryDay)) return;
   if (s.RecentSlot >= 1 && s.RecentSlot <= kRingSlots) {
     s.history.ReplaceDraw(s.RecentSlot, draw);
+    if (s.history.DayOfDraw(index) != s.EntryDay) s.history.RedateDraw(index, s.EntryDay);
   } else if (s.RecentSlot == kRecentRows) {
-    s.history.AppendDraw(draw);
+    s.history.AppendDraw(draw, s.EntryDay);
     // The date screen underneath: its rows moved up by one, the saved draw is row 208 now.
     s.EntryTotalDraws = s.history.TotalDraws();
     s.RecentSlot = kRingSlots;
@@ -222,7 +249,7 @@ FigureTable EnterNewDataFigureTable(const AppState& state) {
   const int index = state.history.ArchiveIndexOfRow(state.RecentSlot);
   FigureTable table{{"draw", "date"}, {}};
   for (const std::string& cell : NumberHeader()) table.header.push_back(cell);
-  std::vector<std::string> cells = {std::to_string(index), DrawDateCell(index)};
+  std::vector<std::string> cells = {std::to_string(index), IsoDateText(DrawDateOf(state.EntryDay))};
   for (const std::string& cell : NumberCells(Draw{state.EntrySelection})) cells.push_back(cell);
   table.rows.push_back(std::move(cells));
   return table;
@@ -234,7 +261,8 @@ std::optional<FigureTable> EnterNewDataWindow::Figures() {
 
 std::string EnterNewDataDescription(const AppState& s) {
   const int index = s.history.ArchiveIndexOfRow(s.RecentSlot);
-  return "Enter the numbers of the draw" + (index >= 0 ? " of " + SpokenDate(index) : std::string()) +
+  return "Enter the numbers of the draw" +
+         (index >= 0 ? " of " + SpokenDate(s.history, index) : std::string()) +
          " by clicking them on the grid. Chosen: " + NumberListText(s.EntrySelection) + ".";
 }
 

@@ -1,5 +1,6 @@
 // Entering the numbers of the next draw or changing those of one of the last 208 draws by
-// clicking a grid of the numbers 1..35; a complete selection is saved into the history.
+// clicking a grid of the numbers 1..35, on the draw's date (the arrow keys move it a day);
+// a complete selection is saved into the history.
 // The window draws and saves; the click mapping and the selection update are pure.
 #pragma once
 
@@ -60,10 +61,13 @@ class EnterNewDataWindow : public AnalyzerWindow {
   void DrawNotice(Surface& surface);
   void DrawSelection(Surface& surface);
   void SaveAndLeave();
+  // Moves the draw's date by `days` when the draws around it leave room; true when moved.
+  bool MoveEntryDay(int days);
   // The row the save would write exists (a short history has rows before its first draw).
   bool SlotCanBeSaved() const;
 
   NumberSet opened_;  // the selection as the screen opened
+  DayNumber openedDay_ = 0;
   int deselected_ = 0;  // the number the last pick dropped, whose highlight is to be wiped
   NumberTyping typing_;
   std::vector<int> picks_;  // the numbers picked here, in order, for Backspace

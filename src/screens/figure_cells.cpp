@@ -5,8 +5,8 @@
 
 namespace quintalis {
 
-std::string DrawDateCell(int drawIndex) {
-  return IsoDateText(DateOfDraw(drawIndex));
+std::string DrawDateCell(const DrawHistory& history, int drawIndex) {
+  return IsoDateText(history.DateOfDraw(drawIndex));
 }
 
 std::vector<std::string> NumberCells(const Draw& draw) {

@@ -139,7 +139,7 @@ void FrequencyChartWindow::DrawBars(Surface& surface, const NumberCounts& count,
 
 FigureTable FrequencyChartFigureTable(const AppState& state) {
   const NumberCounts count = state.history.CountsThrough(state.SelectedDraw);
-  FigureTable table{{"number", "count to " + DrawDateCell(state.SelectedDraw)}, {}};
+  FigureTable table{{"number", "count to " + DrawDateCell(state.history, state.SelectedDraw)}, {}};
   for (int n = kLowestNumber; n <= kHighestNumber; ++n)
     table.rows.push_back({std::to_string(n), std::to_string(count[n])});
   return table;
@@ -152,8 +152,9 @@ std::optional<FigureTable> FrequencyChartWindow::Figures() {
 std::string FrequencyChartDescription(const AppState& s) {
   if (s.SelectedDraw < 0 || s.SelectedDraw >= s.history.TotalDraws()) return "";
   const NumberCounts counts = CountDrawings(s.history.DrawArchive(), s.SelectedDraw);
-  return "How often each number was drawn from the first draw up to " + SpokenDate(s.SelectedDraw) +
-         ": " + CountListText(counts) + ". " + ExtremesText(counts);
+  return "How often each number was drawn from the first draw up to " +
+         SpokenDate(s.history, s.SelectedDraw) + ": " + CountListText(counts) + ". " +
+         ExtremesText(counts);
 }
 
 }  // namespace quintalis

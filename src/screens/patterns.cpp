@@ -105,7 +105,7 @@ FigureTable PatternsFigureTable(const AppState& state) {
     const int index = state.history.ArchiveIndexOfRow(row);
     if (index < 0) continue;  // an empty row of a short history
     std::vector<std::string> cells = {std::to_string(row), std::to_string(index),
-                                      DrawDateCell(index)};
+                                      DrawDateCell(state.history, index)};
     for (const std::string& cell : NumberCells(state.history.RecentRow(row))) cells.push_back(cell);
     table.rows.push_back(std::move(cells));
   }

@@ -74,7 +74,7 @@ void TrendGraphWindow::DrawTexts(Surface& surface, int drawCount) {
   surface.TextOut(10, 5, TrendCountText(s.ArchiveExtent, s.SelectedDraw));
   surface.TextOut(140, 5, s.SelectedDateText());
   const int lastDraw = s.SelectedDraw + std::max(drawCount, 1) - 1;
-  surface.TextOut(140, 20, EndDateText(DateOfDraw(lastDraw)));
+  surface.TextOut(140, 20, EndDateText(s.history.DateOfDraw(lastDraw)));
 
   surface.SetTextColour(Colour::Blue);
   surface.TextOut(610, 5, IntText(s.TestedNumber, 2));
@@ -111,10 +111,10 @@ FigureTable TrendGraphFigureTable(const AppState& state) {
   for (int i = 0; i < drawCount; ++i) {
     const int index = state.SelectedDraw + i;
     const int y = points[i + 1].y;
-    table.rows.push_back(
-        {std::to_string(state.TestedNumber), std::to_string(index), DrawDateCell(index),
-         state.history.ArchiveDraw(index).Contains(state.TestedNumber) ? "1" : "0",
-         FixedText(static_cast<double>(kLevelY - y) / kGridSpacing, 2, 0)});
+    table.rows.push_back({std::to_string(state.TestedNumber), std::to_string(index),
+                          DrawDateCell(state.history, index),
+                          state.history.ArchiveDraw(index).Contains(state.TestedNumber) ? "1" : "0",
+                          FixedText(static_cast<double>(kLevelY - y) / kGridSpacing, 2, 0)});
   }
   return table;
 }
@@ -132,8 +132,8 @@ std::string TrendGraphDescription(const AppState& s) {
   for (int i = s.SelectedDraw; i < s.SelectedDraw + count; ++i)
     if (s.history.ArchiveDraw(i).Contains(s.TestedNumber)) ++drawn;
   return "How the drawing frequency of number " + std::to_string(s.TestedNumber) +
-         " developed over " + std::to_string(count) + " draws from " + SpokenDate(s.SelectedDraw) +
-         ": drawn " + std::to_string(drawn) + " times.";
+         " developed over " + std::to_string(count) + " draws from " +
+         SpokenDate(s.history, s.SelectedDraw) + ": drawn " + std::to_string(drawn) + " times.";
 }
 
 }  // namespace quintalis

@@ -6,7 +6,7 @@ namespace quintalis {
 
 std::string AppState::SelectedDateText() const {
   if (!drawSelected) return "";
-  return quintalis::SelectedDateText(DateOfDraw(SelectedDraw));
+  return quintalis::SelectedDateText(history.DateOfDraw(SelectedDraw));
 }
 
 std::string AppState::SelectedDateCountText() const {

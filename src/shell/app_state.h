@@ -39,6 +39,7 @@ struct AppState {
   NumberSet RandomSet{};  // ascending, as GenerateRandomSet gives it
   NumberSet EntrySelection{};
   bool EntryValid = false;
+  DayNumber EntryDay = 0;  // the date of the draw on the Enter New Data screen
   NumberSet CheckSelection{};  // the numbers picked on Check Numbers, ascending, 0 = empty
   int StatisticsMeasure = 0;   // the measure Draw Statistics shows, 0..7 (odd .. repeats)
 

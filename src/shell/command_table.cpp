@@ -242,6 +242,7 @@ const std::vector<CommandEntry>& SharedCommandTable() {
       {cmImportDraws, cmExportDraws, MainWindowFileCommand},
       {cmQuit, cmQuit, ExitProgram},
       {cmPasteDraws, cmPasteDraws, MainWindowFileCommand},
+      {cmNewHistoryFromFile, cmOpenHistory, MainWindowFileCommand},
       {cmSavePicture, cmPrint, ScreenFileCommand},
   };
   return table;

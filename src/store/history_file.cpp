@@ -20,8 +20,12 @@ constexpr std::size_t kLongestLine = 20 + 1 + kIsoDateMaxLength + kNumbersPerDra
 char* FormatDrawLine(char* p, std::size_t index, const Draw& draw, IsoDateSequence& dates) {
   p = std::to_chars(p, p + 20, index).ptr;
   *p++ = ',';
-  const std::string_view date = dates.Of(static_cast<int>(index));
-  p = std::copy(date.begin(), date.end(), p);
+  if (draw.ownDay == kOnSchedule) {
+    const std::string_view date = dates.Of(static_cast<int>(index));
+    p = std::copy(date.begin(), date.end(), p);
+  } else {
+    p += FormatIsoDate(CalendarDateOf(draw.ownDay), p);
+  }
   for (const Number n : draw.numbers) {
     *p++ = ',';
     if (n >= 10) *p++ = static_cast<char>('0' + n / 10);
@@ -60,7 +64,10 @@ std::uint64_t HistoryCsvBytes(const std::vector<Draw>& archive) {
       ++indexDigits;
       nextPowerOfTen *= 10;
     }
-    bytes += indexDigits + 1 + dates.Of(static_cast<int>(i)).size() + 1;  // ",date" and "\n"
+    const std::size_t dateLength = archive[i].ownDay == kOnSchedule
+                                       ? dates.Of(static_cast<int>(i)).size()
+                                       : IsoDateText(CalendarDateOf(archive[i].ownDay)).size();
+    bytes += indexDigits + 1 + dateLength + 1;  // ",date" and "\n"
     for (const Number n : archive[i].numbers) bytes += n >= 10 ? 3 : 2;  // ",NN"
   }
   return bytes;

@@ -58,7 +58,8 @@ struct StoreContents {
 };
 
 // Checks every line: the header, seven fields, indices 0, 1, 2... without a gap, each date
-// as the draw schedule gives it, five distinct numbers 1..35 in ascending order, at least
+// YYYY-MM-DD and later than the one before (a draw dated as the built-in schedule dates its
+// index keeps no date of its own), five distinct numbers 1..35 in ascending order, at least
 // one draw. A UTF-8 byte-order mark, Windows line ends, blanks at the end of a line and
 // blank lines at the end of the file are accepted. `fileName` only names the file in a
 // problem; a quoted field is cut short and its control characters escaped.
@@ -90,6 +91,7 @@ class StoreTextReader {
   int lineNumber_ = 0;  // of the last whole line read; line 1 is the header
   int firstBlank_ = 0;  // a blank line is harmless only when nothing but blank lines follows
   IsoDateSequence dates_;
+  std::optional<DayNumber> previousDay_;  // of the last draw read
 };
 // Reads a regular file only (a folder, FIFO or device is refused without being opened for
 // reading, so nothing blocks), of at most kMaxStoreBytes.

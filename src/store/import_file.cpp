@@ -28,7 +28,7 @@ ImportFile ParseImportText(std::istream& in, const std::string& fileName,
   while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0)
     reader.Feed(std::string_view(piece.data(), static_cast<size_t>(in.gcount())));
   if (in.bad())
-    return {fileName, {}, {{fileName, 0, "the file could not be read to its end"}}, 0, {}};
+    return ImportFile::Refused(fileName, "the file could not be read to its end");
   return reader.Finish();
 }
 
@@ -43,7 +43,7 @@ ImportFile ParseImportString(std::string_view text, const std::string& fileName,
 namespace {
 
 ImportFile Refused(const std::string& name, std::string what) {
-  return {name, {}, {{name, 0, std::move(what)}}, 0, {}};
+  return ImportFile::Refused(name, std::move(what));
 }
 
 // Reads `fd` to its end in pieces; at most kMaxStoreBytes.

@@ -1,7 +1,10 @@
 // What an import of a file of draws would do to the held history, decided before anything
 // changes: draws to add, draws already stored and equal, draws that differ from the stored
-// ones, the file's errors and a hole between the history and the new draws. The import is
-// all or nothing; this file only plans, reports in words and applies a sound plan.
+// ones, the file's errors and a hole between the history and the new draws. A history on
+// the built-in schedule places each draw by the schedule (a date off it is an error, a
+// missing draw a hole); a history of its own dates places them by date (new draws after its
+// last, a long pause only a warning). The import is all or nothing; this file only plans,
+// reports in words and applies a sound plan, and makes a whole new history from a file.
 #pragma once
 
 #include <optional>
@@ -26,6 +29,9 @@ struct ImportPlan {
   std::vector<DifferingDraw> differing;  // in index order
   std::vector<StoreProblem> errors;
   std::optional<std::string> gap;  // the draws missing between the history and the new ones
+  std::vector<std::string> warnings;  // long pauses between draws: told, not refused
+  bool byDate = false;                // placed by the draws' own dates
+  bool offScheduleOnly = false;       // every error is a date off the built-in schedule
   bool replaceDiffering = false;   // the user's explicit choice to replace differing draws
 
   // No error, no hole, and differing draws only with the choice to replace them.
@@ -40,6 +46,18 @@ ImportPlan PlanImport(const std::vector<Draw>& stored, ImportFile file, bool rep
 // The history after a plan that CanImport: differing draws replaced (when chosen), new ones
 // appended.
 std::vector<Draw> ApplyImport(std::vector<Draw> stored, const ImportPlan& plan);
+
+// The draws of a file as a whole new history, in date order: the file's errors (as an
+// import reads them by date alone), or the archive.
+struct NewHistoryPlan {
+  std::string fileName;
+  std::vector<Draw> archive;
+  std::vector<StoreProblem> errors;
+  bool CanReplace() const { return errors.empty() && !archive.empty(); }
+};
+NewHistoryPlan PlanNewHistory(const ImportFile& file);
+// What the new history would be, then the verdict; ends with '\n'.
+std::string NewHistoryReportText(const NewHistoryPlan& plan, int heldDraws);
 
 // What the import would do, a line for each kind of draw, then the verdict; ends with '\n'.
 std::string ImportReportText(const ImportPlan& plan);

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "history/calendar.h"
+#include "history/date_text.h"
 #include "history/schedule.h"
 #include "store/import_faults.h"
 #include "store/import_table.h"
@@ -119,7 +121,10 @@ struct ImportTextReader::State {
   ImportPreview preview;
   ColumnRoles roles;
   bool failed = false;  // the file as a whole cannot be read: nothing more to do
-  FaultLog faults;
+  FaultLog faults;       // of the draws placed on the built-in schedule
+  FaultLog datedFaults;  // of the draws by their own dates, when they are kept apart
+  std::vector<ImportedDraw> dated;
+  bool apart = false;    // the draws by their own dates differ from those on the schedule
 
   std::vector<ImportedDraw> draws;  // the month-first reading of an open date until Finish
   std::vector<bool> openOrder;      // whether each draw's date is of open order
@@ -150,6 +155,7 @@ struct ImportTextReader::State {
   bool ReadNumbers(int line, Draw& draw);
   ImportFile Finish();
   void PlaceDates(ImportFile& file, DateOrder order);
+  void PlaceByOwnDates(ImportFile& file);
   void DropRepeats(ImportFile& file, const std::unordered_set<int>& repeated);
   DateOrder DecideOrder(ImportFile& file);
   std::optional<size_t> ColumnOf(ColumnRole role) const {
@@ -510,15 +516,25 @@ DateOrder ImportTextReader::State::DecideOrder(ImportFile& file) {
   return DateOrder::MonthFirst;
 }
 
+namespace {
+
+// A date of any year from 1 on: the store writes five-digit years once its history is long.
+bool IsDateOfAnyYear(const CalendarDate& date) {
+  return date.year >= 1 && date.month >= 1 && date.month <= 12 && date.day >= 1 &&
+         date.day <= DaysInMonth(date.year, date.month);
+}
+
+}  // namespace
+
 void ImportTextReader::State::PlaceDates(ImportFile& file, DateOrder order) {
-  DatePlacer placer;
-  IndexBits seen;
-  std::unordered_set<int> repeated;
-  size_t kept = 0;
+  // The dates as the file's order of day and month reads them; a date that does not exist is
+  // wrong however the draws are placed.
+  size_t valid = 0;
   for (size_t i = 0; i < draws.size(); ++i) {
     ImportedDraw draw = draws[i];
     if (openOrder[i] && order == DateOrder::DayFirst) std::swap(draw.date.month, draw.date.day);
-    if (!IsCalendarDate(draw.date)) {
+    if (hasIndex) draw.statedIndex = statedIndex[i];
+    if (!IsDateOfAnyYear(draw.date)) {
       const bool twoWays = openOrder[i];
       const CalendarDate date = draw.date;
       faults.Add(FaultKind::NoSuchDate, 0, draw.line, [&] {
@@ -534,16 +550,38 @@ void ImportTextReader::State::PlaceDates(ImportFile& file, DateOrder order) {
       });
       continue;
     }
+    draws[valid++] = draw;
+  }
+  draws.resize(valid);
+  std::vector<bool>().swap(openOrder);
+  std::vector<int>().swap(statedIndex);
+  datedFaults = faults;
+
+  // Placed on the built-in schedule. The draws by their own dates are the same until a line
+  // is off the schedule: only then are they kept apart.
+  DatePlacer placer;
+  IndexBits seen;
+  std::unordered_set<int> repeated;
+  const auto keepApart = [&] {
+    if (!apart) dated.assign(draws.begin(), draws.end());
+    apart = true;
+  };
+  size_t kept = 0;
+  for (size_t i = 0; i < draws.size(); ++i) {
+    ImportedDraw draw = draws[i];
+    if (draw.date.year > 9999) keepApart();  // no history of its own dates reaches so far
     const std::optional<int> index = placer.IndexOf(draw.date);
     if (!index) {
+      keepApart();
       faults.Add(FaultKind::NotADrawDate, 0, draw.line, [&] { return ScheduleMismatch(draw.date); });
       continue;
     }
-    if (hasIndex && statedIndex[i] != *index) {
+    if (draw.statedIndex && *draw.statedIndex != *index) {
+      keepApart();
       faults.Add(FaultKind::Index, 1, draw.line, [&] {
         char iso[kIsoDateMaxLength];
-        const int length = FormatIsoDate({"", draw.date.day, draw.date.month, draw.date.year}, iso);
-        return "index " + std::to_string(statedIndex[i]) + " does not match the date '" +
+        const int length = FormatIsoDate(draw.date, iso);
+        return "index " + std::to_string(*draw.statedIndex) + " does not match the date '" +
                std::string(iso, length) + "', which is the date of draw " + std::to_string(*index);
       });
       continue;
@@ -553,9 +591,42 @@ void ImportTextReader::State::PlaceDates(ImportFile& file, DateOrder order) {
     draws[kept++] = draw;
   }
   draws.resize(kept);
-  std::vector<bool>().swap(openOrder);
-  std::vector<int>().swap(statedIndex);
   if (!repeated.empty()) DropRepeats(file, repeated);
+  if (apart) PlaceByOwnDates(file);
+}
+
+// The draws by their own dates: one draw a date (a line given again read once), in the
+// years 1..9999 that a history of its own dates holds.
+void ImportTextReader::State::PlaceByOwnDates(ImportFile& file) {
+  std::unordered_map<DayNumber, size_t> first;
+  size_t kept = 0;
+  int repeatedLines = 0;
+  for (size_t i = 0; i < dated.size(); ++i) {
+    const ImportedDraw draw = dated[i];
+    if (draw.date.year > 9999) {
+      datedFaults.Add(FaultKind::NoSuchDate, 1, draw.line, [&] {
+        return "the date " + LongDateText(draw.date) +
+               " lies past the year 9999, the last a history of its own dates holds";
+      });
+      continue;
+    }
+    const auto [it, inserted] = first.emplace(DayNumberOf(draw.date), kept);
+    if (!inserted) {
+      const ImportedDraw& earlier = dated[it->second];
+      if (earlier.draw == draw.draw) {
+        ++repeatedLines;
+      } else {
+        datedFaults.Add(FaultKind::SecondDraw, 0, draw.line, [&] {
+          return "a second draw for " + LongDateText(draw.date) + " (first on line " +
+                 std::to_string(earlier.line) + ") with other numbers";
+        });
+      }
+      continue;
+    }
+    dated[kept++] = draw;
+  }
+  dated.resize(kept);
+  file.repeatedLines = std::max(file.repeatedLines, repeatedLines);
 }
 
 // A date given again with the same numbers is read once; with other numbers it is an error.
@@ -609,6 +680,13 @@ ImportFile ImportTextReader::State::Finish() {
     faults.Add(FaultKind::Layout, 1, 0, [] { return std::string("the file holds no draws"); });
   file.errors = faults.Problems(fileName);
   file.draws = std::move(draws);
+  file.datedAsDraws = !apart;
+  if (apart) {
+    if (datedFaults.Empty() && dated.empty())
+      datedFaults.Add(FaultKind::Layout, 1, 0, [] { return std::string("the file holds no draws"); });
+    file.datedErrors = datedFaults.Problems(fileName);
+    file.dated = std::move(dated);
+  }
   return file;
 }
 
@@ -641,7 +719,7 @@ ImportFile ImportTextReader::Finish() {
     return state_->Finish();
   } catch (const std::bad_alloc&) {
     state_.reset();
-    return {name, {}, {{name, 0, "there is not enough memory to read it"}}, 0, {}};
+    return ImportFile::Refused(name, "there is not enough memory to read it");
   }
 }
 

@@ -12,10 +12,12 @@
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "history/calendar.h"
 #include "history/draw.h"
 #include "history/draw_calendar.h"
 #include "store/history_store.h"
@@ -26,9 +28,10 @@ namespace quintalis {
 
 struct ImportedDraw {
   int line = 0;   // line of the file, from 1
-  int index = 0;  // archive index of its date
+  int index = 0;  // archive index of its date (on the built-in schedule, in `draws`)
+  Draw draw;      // ascending
   CalendarDate date;
-  Draw draw;  // ascending
+  std::optional<int> statedIndex;  // the index of a line in the store's own form
 };
 
 // What the user chose where the file leaves it open: the columns' roles (empty: found from
@@ -48,12 +51,34 @@ struct ImportPreview {
   bool dateOrderOpen = false;                    // every date reads both ways: a choice is needed
 };
 
+// Every line is read twice over: placed on the built-in schedule (`draws`, `errors`), and
+// by its own date alone (`dated`, `datedErrors`: no date is refused for being off the
+// schedule), for a history of any dates (see import_plan.h).
 struct ImportFile {
   std::string name;
   std::vector<ImportedDraw> draws;   // in the order of the file, each date once
   std::vector<StoreProblem> errors;  // one for each kind of fault, in the order of the file
   int repeatedLines = 0;             // lines of a date and numbers given before, read once
   ImportPreview preview;
+  // Read by their own dates alone: kept apart only when they differ from `draws` (a date off
+  // the schedule, an index that does not match it), so that a sound file is held once.
+  std::vector<ImportedDraw> dated;
+  std::vector<StoreProblem> datedErrors;
+  bool datedAsDraws = false;
+
+  // A file that could not be read at all: one error, however its draws are placed.
+  static ImportFile Refused(const std::string& name, std::string what) {
+    ImportFile file;
+    file.name = name;
+    file.errors.push_back({name, 0, std::move(what)});
+    file.datedAsDraws = true;
+    return file;
+  }
+
+  const std::vector<ImportedDraw>& Dated() const { return datedAsDraws ? draws : dated; }
+  const std::vector<StoreProblem>& DatedErrors() const {
+    return datedAsDraws ? errors : datedErrors;
+  }
 };
 
 // Reads a results file fed piece by piece, in the bytes the file holds.

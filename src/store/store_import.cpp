@@ -27,6 +27,44 @@ ImportResult ImportIntoStore(StoreSession& store, const std::vector<Draw>& held,
   return result;
 }
 
+NewHistoryResult NewHistoryIntoStore(StoreSession& store, const std::vector<Draw>& held,
+                                     const ImportFile& file) {
+  NewHistoryResult result;
+  result.plan = PlanNewHistory(file);
+  result.archive = held;
+  if (!result.plan.CanReplace()) return result;
+  result.save = store.SaveKeepingBackup(result.plan.archive);
+  if (result.save.error) return result;
+  result.archive = result.plan.archive;
+  result.replaced = true;
+  if (!store.Location().saves)
+    result.save.notices.push_back(
+        "nothing is saved with --builtin: the new history is kept until the program ends");
+  return result;
+}
+
+std::string NewHistoryOutcomeText(const NewHistoryResult& result) {
+  const NewHistoryPlan& plan = result.plan;
+  std::string text = "New history from " + plan.fileName + ": ";
+  if (!plan.errors.empty())
+    return text + std::to_string(plan.errors.size()) +
+           (plan.errors.size() == 1 ? " error" : " errors") +
+           ".\nNothing was changed: the file has errors.\n";
+  if (result.save.error) return text + "nothing was changed: " + *result.save.error + "\n";
+  text += HistoryRangeText(result.archive) + ".\n";
+  for (const std::string& notice : result.save.notices) text += "  " + notice + "\n";
+  return text;
+}
+
+std::string NewHistoryErrorText(const NewHistoryPlan& plan, size_t limit) {
+  std::string text;
+  for (size_t i = 0; i < plan.errors.size() && i < limit; ++i) text += plan.errors[i].Text() + "\n";
+  if (plan.errors.size() > limit)
+    text +=
+        plan.fileName + ": and " + std::to_string(plan.errors.size() - limit) + " more errors\n";
+  return text;
+}
+
 std::string ImportOutcomeText(const ImportResult& result) {
   std::string text = ImportReportText(result.plan);
   if (result.imported) {

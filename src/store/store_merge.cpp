@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "history/schedule.h"
+#include "history/draw_history.h"
 
 namespace quintalis {
 
@@ -14,12 +14,14 @@ std::optional<Draw> At(const std::vector<Draw>& draws, std::size_t i) {
   return std::nullopt;
 }
 
-std::string DrawName(std::size_t i) {
-  return "draw " + std::to_string(i) + " (" + IsoDateText(DateOfDraw(static_cast<int>(i))) + ")";
+std::string DrawName(std::size_t i, const Draw& draw) {
+  const int index = static_cast<int>(i);
+  return "draw " + std::to_string(i) + " (" + IsoDateText(DrawDateOf(DayOfDrawAt(draw, index))) +
+         ")";
 }
 
-std::string BothChanged(std::size_t i, const std::optional<Draw>& base) {
-  return DrawName(i) + (base ? " was changed" : " was added") +
+std::string BothChanged(std::size_t i, const std::optional<Draw>& base, const Draw& mine) {
+  return DrawName(i, mine) + (base ? " was changed" : " was added") +
          " there too, to other numbers than here";
 }
 
@@ -42,7 +44,7 @@ std::variant<std::vector<Draw>, MergeConflict> MergeSave(const std::vector<Draw>
     const std::optional<Draw> before = At(mineBefore, i), now = At(mine, i);
     std::optional<Draw> result = t;
     if (now != before) {
-      if (t != b && t != now) return MergeConflict{BothChanged(i, b)};
+      if (t != b && t != now) return MergeConflict{BothChanged(i, b, now ? *now : *before)};
       result = now;
     }
     if (!result) {
@@ -50,11 +52,17 @@ std::variant<std::vector<Draw>, MergeConflict> MergeSave(const std::vector<Draw>
       continue;
     }
     if (firstMissing)
-      return MergeConflict{DrawName(i) + " would follow a gap: draws from " +
+      return MergeConflict{DrawName(i, *result) + " would follow a gap: draws from " +
                            std::to_string(*firstMissing) + " on were removed there"};
     merged.push_back(*result);
   }
   if (merged.empty()) return MergeConflict{"no draw would be left"};
+  // Draws of the two sides on dates of their own may not fit together.
+  for (std::size_t i = 1; i < merged.size(); ++i) {
+    const int index = static_cast<int>(i);
+    if (DayOfDrawAt(merged[i], index) <= DayOfDrawAt(merged[i - 1], index - 1))
+      return MergeConflict{DrawName(i, merged[i]) + " would not be later than the draw before it"};
+  }
   return merged;
 }
 

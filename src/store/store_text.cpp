@@ -8,6 +8,7 @@
 #include "store/history_file.h"
 #include "store/history_store.h"
 #include "store/input_file.h"
+#include "history/draw_history.h"
 #include "history/schedule.h"
 
 namespace quintalis {
@@ -61,8 +62,43 @@ std::string CheckNumbers(const Fields& fields, Draw& draw) {
   return {};
 }
 
+// The date of a YYYY-MM-DD field that names a day of the calendar.
+std::optional<CalendarDate> ReadIsoDate(std::string_view field) {
+  if (field.size() != 10 || field[4] != '-' || field[7] != '-') return std::nullopt;
+  const std::optional<int> year = WholeNumber(field.substr(0, 4));
+  const std::optional<int> month = WholeNumber(field.substr(5, 2));
+  const std::optional<int> day = WholeNumber(field.substr(8, 2));
+  if (!year || !month || !day) return std::nullopt;
+  const CalendarDate date{*year, *month, *day};
+  if (!IsCalendarDate(date)) return std::nullopt;
+  return date;
+}
+
+// Empty when the date field dates draw `index`, which must come after `previousDay` (the
+// day of the draw before it, when there is one), else what is wrong with it. A date that is
+// the schedule's for the index is kept as no date of its own.
+std::string CheckDrawDate(std::string_view field, int index, IsoDateSequence& dates,
+                          const std::optional<DayNumber>& previousDay, Draw& draw) {
+  DayNumber day = 0;
+  if (field == dates.Of(index)) {
+    draw.ownDay = kOnSchedule;
+    day = dates.Day();
+  } else {
+    const std::optional<CalendarDate> date = ReadIsoDate(field);
+    if (!date) return "date " + QuotedField(field) + " is not a date written YYYY-MM-DD";
+    day = DayNumberOf(*date);
+    draw.ownDay = static_cast<std::int32_t>(day);
+  }
+  if (previousDay && day <= *previousDay)
+    return "date " + QuotedField(field) + " is not later than the date of draw " +
+           std::to_string(index - 1) + " (" + IsoDateText(CalendarDateOf(*previousDay)) +
+           "): the dates must increase from draw to draw";
+  return {};
+}
+
 // Empty when the line is draw `index` of the store, else what is wrong with it.
-std::string CheckDrawLine(std::string_view line, int index, IsoDateSequence& dates, Draw& draw) {
+std::string CheckDrawLine(std::string_view line, int index, IsoDateSequence& dates,
+                          const std::optional<DayNumber>& previousDay, Draw& draw) {
   const Fields fields = SplitFields(line);
   if (fields.count < kFieldsPerLine)
     return std::to_string(std::max(0, fields.count - 2)) + " numbers where a draw has five";
@@ -72,10 +108,8 @@ std::string CheckDrawLine(std::string_view line, int index, IsoDateSequence& dat
   if (*stated != index)
     return "index " + std::to_string(*stated) + " where " + std::to_string(index) +
            " was expected (the indices must run 0, 1, 2... without a gap)";
-  const std::string_view date = dates.Of(index);
-  if (fields.field[1] != date)
-    return "date " + QuotedField(fields.field[1]) + " does not match the draw schedule (draw " +
-           std::to_string(index) + " is on " + std::string(date) + ")";
+  std::string what = CheckDrawDate(fields.field[1], index, dates, previousDay, draw);
+  if (!what.empty()) return what;
   return CheckNumbers(fields, draw);
 }
 
@@ -98,15 +132,42 @@ const char* ReadDigits(const char* p, const char* end, int digits, int& value) {
 // A line just as the program writes it ("12,1992-07-04,3,9,17,28,33" and its line end), read
 // in one pass: its length with the line end, or 0 for any other line, which CheckDrawLine
 // then reads and names the fault of. It accepts nothing that CheckDrawLine would refuse.
+// The day of a date written YYYY-MM-DD at `p` (ten characters there), or none.
+std::optional<DayNumber> WrittenDay(const char* p) {
+  // The value of exactly `count` digits at `at`, or -1.
+  auto digits = [](const char* at, int count) {
+    int value = 0;
+    for (const char* c = at; c != at + count; ++c) {
+      if (*c < '0' || *c > '9') return -1;
+      value = value * 10 + (*c - '0');
+    }
+    return value;
+  };
+  if (p[4] != '-' || p[7] != '-') return std::nullopt;
+  const CalendarDate date{digits(p, 4), digits(p + 5, 2), digits(p + 8, 2)};
+  if (!IsCalendarDate(date)) return std::nullopt;
+  return DayNumberOf(date);
+}
+
+// `date` is the schedule's date of `index`; a line on another date gets it as its own.
 std::size_t WrittenLineLength(std::string_view rest, int index, std::string_view date, Draw& draw) {
   const char* p = rest.data();
   const char* const end = p + rest.size();  // the digits read are bounded, so is the line
   int value = 0;
   p = ReadDigits(p, end, 9, value);
-  if (!p || value != index || end - p < static_cast<std::ptrdiff_t>(date.size()) + 2 ||
-      *p++ != ',' || std::string_view(p, date.size()) != date || p[date.size()] != ',')
+  if (!p || value != index || end - p < static_cast<std::ptrdiff_t>(date.size()) + 2 || *p++ != ',')
     return 0;
-  p += date.size() + 1;
+  if (std::string_view(p, date.size()) == date && p[date.size()] == ',') {
+    draw.ownDay = kOnSchedule;
+    p += date.size() + 1;
+  } else {
+    constexpr std::ptrdiff_t kWrittenDate = 10;  // YYYY-MM-DD
+    if (end - p < kWrittenDate + 1 || p[kWrittenDate] != ',') return 0;
+    const std::optional<DayNumber> day = WrittenDay(p);
+    if (!day) return 0;
+    draw.ownDay = static_cast<std::int32_t>(*day);
+    p += kWrittenDate + 1;
+  }
   int before = 0;
   for (int j = 0; j < kNumbersPerDraw; ++j) {
     p = ReadDigits(p, end, 2, value);
@@ -188,8 +249,13 @@ bool StoreTextReader::Lines(std::string_view text) {
     if (lineNumber_ > 0 && firstBlank_ == 0) {
       const int next = static_cast<int>(draws_.size());
       Draw written;
-      if (const std::size_t length = WrittenLineLength(text, next, dates_.Of(next), written)) {
+      const std::size_t length = WrittenLineLength(text, next, dates_.Of(next), written);
+      // A date that is not later than the one before is read again with its fault named.
+      const DayNumber day =
+          written.ownDay == kOnSchedule ? dates_.Day() : DayNumber{written.ownDay};
+      if (length > 0 && !(previousDay_ && *previousDay_ >= day)) {
         ++lineNumber_;
+        previousDay_ = day;
         draws_.push_back(written);
         text.remove_prefix(length);
         continue;
@@ -223,8 +289,9 @@ bool StoreTextReader::Line(std::string_view raw) {
     return Refuse(firstBlank_,
                   "an empty line where draw " + std::to_string(index) + " was expected");
   Draw draw;
-  std::string what = CheckDrawLine(line, index, dates_, draw);
+  std::string what = CheckDrawLine(line, index, dates_, previousDay_, draw);
   if (!what.empty()) return Refuse(lineNumber, std::move(what));
+  previousDay_ = DayOfDrawAt(draw, index);
   draws_.push_back(draw);
   return true;
 }

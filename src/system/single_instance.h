@@ -3,6 +3,7 @@
 // when the process ends, however it ends.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace quintalis {
@@ -11,6 +12,10 @@ namespace quintalis {
 // listens for a second copy's request to bring its window to the front; empty when the
 // user has no such folder.
 std::string InstanceSocketPath();
+
+// What the running copy wrote with TellHistory: its store's path, an empty text for the
+// built-in draws alone, or nothing when it told nothing readable.
+std::optional<std::string> RunningCopyHistory();
 
 class SingleInstanceLock {
  public:
@@ -21,6 +26,9 @@ class SingleInstanceLock {
 
   // False when another instance holds the lock.
   bool Acquired() const { return acquired_; }
+  // Writes into the lock file which history this copy shows, for a second copy to read:
+  // the store's path, or nothing for the built-in draws alone.
+  void TellHistory(const std::optional<std::string>& storePath);
 
  private:
   int fd_ = -1;

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <cstdlib>
 #include <QTimer>
+#include <fstream>
 
 #include "app/platform/client_widget.h"
 #include "app/files/file_actions.h"
@@ -18,6 +19,7 @@
 #include "app/platform/qt_platform.h"
 #include "history/builtin_history.h"
 #include "resources/command_ids.h"
+#include "store/store_session.h"
 #include "support/qt_application.h"
 
 namespace quintalis {
@@ -115,6 +117,45 @@ TEST_F(FileMenuQt, APageCarriesTheTitleAboveThePicture) {
   const int pictureWidth = (page.height() - pictureTop) * 640 / 440;
   EXPECT_EQ(qGray(page.pixel(page.width() / 2 - pictureWidth / 2 - 3, page.height() / 2)), 255);
   EXPECT_LT(qGray(page.pixel(page.width() / 2, pictureTop + 5)), 255);
+}
+
+}  // namespace
+}  // namespace quintalis
+
+namespace quintalis {
+namespace {
+
+std::string WriteText(const std::string& path, const std::string& text) {
+  std::ofstream(path) << text;
+  return path;
+}
+
+// Open History switches the held history and the store later saves go to; a history of its
+// own dates is named in the caption; a store that cannot be used is not opened.
+TEST(OpenHistoryQt, SwitchesTheHistoryAndWhereSavesGo) {
+  testing::EnsureQtApplication<QApplication>();
+  const std::string folder = ::testing::TempDir();
+  const std::string own = WriteText(folder + "/own-dates.csv",
+                                    "index,date,n1,n2,n3,n4,n5\n0,2024-01-02,1,2,3,4,5\n"
+                                    "1,2024-01-05,6,7,8,9,10\n");
+  const std::string bad = WriteText(folder + "/bad.csv", "not a history\n");
+  AppState state{DrawHistory(BuiltinDraws())};
+  QtPlatform platform(state);
+  platform.Start();
+  StoreSession* opened = nullptr;
+  platform.Files().OnStoreOpened([&opened](StoreSession& store) { opened = &store; });
+  EXPECT_EQ(platform.Frame().windowTitle(), "Quintalis");
+
+  EXPECT_FALSE(platform.Files().OpenHistory(bad) == std::nullopt);
+  EXPECT_EQ(state.history.TotalDraws(), 455);
+  EXPECT_EQ(opened, nullptr);
+
+  EXPECT_EQ(platform.Files().OpenHistory(own), std::nullopt);
+  EXPECT_EQ(state.history.TotalDraws(), 2);
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->Location().path, own);
+  EXPECT_EQ(platform.Frame().windowTitle(),
+            "Quintalis - history 2024-01-02 to 2024-01-05, 2 draws");
 }
 
 }  // namespace

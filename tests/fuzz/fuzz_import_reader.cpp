@@ -1,12 +1,16 @@
 // libFuzzer target of the import reader. Whatever the bytes, it must not crash, leak or
 // hang, and what it keeps must make sense: valid draws placed on real draw indices, on
 // lines of the file, every line it names one of the file's, and a screenful of faults at most.
+// Read by their own dates the draws are real dates, one draw a date, every draw the schedule
+// places among them, and a new history made of them has increasing dates.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 
+#include "history/draw_history.h"
+#include "store/import_plan.h"
 #include "store/import_reader.h"
 
 namespace {
@@ -36,5 +40,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Faults are kept by kind: never more than a screenful of them.
   Require(file.errors.size() <= 21);
   Require(file.preview.rows.size() <= 12);
+  Require(!file.Dated().empty() || !file.DatedErrors().empty());
+  Require(file.Dated().size() >= file.draws.size());
+  for (const ImportedDraw& draw : file.Dated()) {
+    Require(IsValidDraw(draw.draw) && IsCalendarDate(draw.date));
+    Require(draw.line >= 1 && draw.line <= lines);
+  }
+  const NewHistoryPlan plan = PlanNewHistory(file);
+  if (plan.CanReplace()) {
+    Require(plan.archive.size() == file.Dated().size());
+    for (std::size_t i = 1; i < plan.archive.size(); ++i)
+      Require(DayOfDrawAt(plan.archive[i], static_cast<int>(i)) >
+              DayOfDrawAt(plan.archive[i - 1], static_cast<int>(i) - 1));
+    DrawHistory history(plan.archive);  // takes them as they are
+  }
   return 0;
 }

@@ -412,8 +412,8 @@ TEST(BuiltinFigures, DataFileDatesFollowTheScheduleAndMatchTheCompiledTable) {
     std::string numbers = DrawText(draws[index]);
     for (char& c : numbers)
       if (c == ' ') c = ',';
-    EXPECT_EQ(line, std::to_string(index) + "," + IsoDateText(DateOfDraw(static_cast<int>(index))) +
-                        "," + numbers);
+    EXPECT_EQ(line, std::to_string(index) + "," +
+                        IsoDateText(ScheduledDateOfDraw(static_cast<int>(index))) + "," + numbers);
     EXPECT_TRUE(IsValidDraw(draws[index])) << "draw " << index;
   }
   EXPECT_EQ(index, 455u);

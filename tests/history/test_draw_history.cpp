@@ -158,3 +158,77 @@ TEST(DrawHistory, ValidDrawsAreFiveAscendingNumbersOneTo35) {
 
 }  // namespace
 }  // namespace quintalis
+
+namespace quintalis {
+namespace {
+
+// Draws of a game of its own days, from day `first` on, `step` days apart.
+std::vector<Draw> DatedArchive(DayNumber first, const std::vector<int>& steps) {
+  std::vector<Draw> archive;
+  DayNumber day = first;
+  for (std::size_t i = 0; i <= steps.size(); ++i) {
+    Draw draw{{1, 2, 3, 4, static_cast<Number>(5 + i % 30)}};
+    draw.ownDay = static_cast<std::int32_t>(day);
+    archive.push_back(draw);
+    if (i < steps.size()) day += steps[i];
+  }
+  return archive;
+}
+
+TEST(DrawDates, OwnDatesAreKeptAndTheNextDrawFallsOnTheGamesDays) {
+  const DayNumber tuesday = DayNumberOf({2024, 1, 2});
+  std::vector<int> steps;
+  for (int week = 0; week < 12; ++week) steps.insert(steps.end(), {3, 4});  // Tue, Fri, Tue..
+  DrawHistory history(DatedArchive(tuesday, steps));
+  EXPECT_FALSE(history.FollowsSchedule());
+  EXPECT_EQ(history.DayOfDraw(0), tuesday);
+  EXPECT_EQ(SelectedDateText(history.DateOfDraw(1)), "Friday January  5, 2024");
+  const int last = history.TotalDraws() - 1;  // a Tuesday
+  EXPECT_EQ(history.NextDrawDay(), history.DayOfDraw(last) + 3);
+  EXPECT_EQ(history.DayOfDraw(last + 1), history.NextDrawDay());
+
+  // A draw moved for a holiday does not make its weekday a draw day.
+  history.RedateDraw(last, history.DayOfDraw(last) + 1);  // to Wednesday
+  EXPECT_EQ(WeekdayOf(history.NextDrawDay()), 5);         // the Friday after
+  EXPECT_THROW(history.RedateDraw(last, history.DayOfDraw(last - 1)), std::out_of_range);
+  EXPECT_FALSE(history.DayFitsDraw(last + 1, history.DayOfDraw(last)));
+
+  // Changing the numbers keeps the date; a new draw goes on the proposed day.
+  const DayNumber moved = history.DayOfDraw(last);
+  history.ReplaceDraw(kRingSlots, Draw{{7, 8, 9, 10, 11}});
+  EXPECT_EQ(history.DayOfDraw(last), moved);
+  const DayNumber next = history.NextDrawDay();
+  history.AppendDraw(Draw{{1, 2, 3, 4, 6}});
+  EXPECT_EQ(history.DayOfDraw(last + 1), next);
+  EXPECT_THROW(history.AppendDraw(Draw{{1, 2, 3, 4, 7}}, next), std::invalid_argument);
+  // Past the year 9999 no file could hold the date again.
+  EXPECT_TRUE(history.DayFitsDraw(last + 2, DayNumberOf({9999, 12, 31})));
+  EXPECT_FALSE(history.DayFitsDraw(last + 2, DayNumberOf({9999, 12, 31}) + 1));
+  const PackedDay far = static_cast<std::int32_t>(DayNumberOf({9999, 12, 31}));
+  EXPECT_EQ(DayNumber{far}, DayNumberOf({9999, 12, 31}));
+  EXPECT_EQ(std::int32_t{PackedDay(DayNumberOf({1, 1, 1}))}, DayNumberOf({1, 1, 1}));
+  EXPECT_EQ(sizeof(Draw), 8u);
+}
+
+TEST(DrawDates, ADailyGameAndTheBuiltInSchedule) {
+  DrawHistory daily(DatedArchive(DayNumberOf({2025, 3, 1}), std::vector<int>(19, 1)));
+  EXPECT_EQ(daily.NextDrawDay(), DayNumberOf({2025, 3, 21}));
+
+  // The built-in draws carry no date of their own; a draw dated as the schedule dates it
+  // keeps none either, so the history still follows the schedule.
+  DrawHistory builtin(BuiltinDraws());
+  EXPECT_TRUE(builtin.FollowsSchedule());
+  EXPECT_EQ(SelectedDateText(builtin.DateOfDraw(455)), "Thursday February 20, 1997");
+  builtin.AppendDraw(Draw{{1, 2, 3, 4, 5}}, DayNumberOf({1997, 2, 20}));
+  EXPECT_TRUE(builtin.FollowsSchedule());
+  EXPECT_EQ(builtin.ArchiveDraw(455), (Draw{{1, 2, 3, 4, 5}}));
+  builtin.AppendDraw(Draw{{1, 2, 3, 4, 6}}, DayNumberOf({1997, 2, 23}));  // a Sunday
+  EXPECT_FALSE(builtin.FollowsSchedule());
+
+  std::vector<Draw> backwards = DatedArchive(DayNumberOf({2025, 3, 1}), {2});
+  backwards[1].ownDay = backwards[1].ownDay - 3;
+  EXPECT_THROW(DrawHistory{backwards}, std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace quintalis

@@ -2,6 +2,7 @@
 // tables, and the text forms of a date.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -28,23 +29,21 @@ TEST(Schedule, DateOfDrawAcrossThePeriods) {
       {459, "Saturday", 1, 3, 1997},   {1000, "Monday", 14, 8, 2000},
   };
   for (const DateCase& c : cases) {
-    const DrawDate d = DateOfDraw(c.draw);
+    const DrawDate d = ScheduledDateOfDraw(c.draw);
     EXPECT_EQ(std::string(d.weekday), c.weekday) << "draw " << c.draw;
     EXPECT_EQ(d.day, c.day) << "draw " << c.draw;
     EXPECT_EQ(d.month, c.month) << "draw " << c.draw;
     EXPECT_EQ(d.year, c.year) << "draw " << c.draw;
   }
-  EXPECT_THROW(DateOfDraw(-1), std::out_of_range);
+  EXPECT_THROW(ScheduledDateOfDraw(-1), std::out_of_range);
 }
 
-// Days since 1970-01-01 of a civil date (proleptic Gregorian calendar).
+// Days since 1970-01-01 of a civil date, by std::chrono.
 long DaysFromCivil(int y, int m, int d) {
-  y -= m <= 2;
-  const long era = (y >= 0 ? y : y - 399) / 400;
-  const long yearOfEra = y - era * 400;
-  const long dayOfYear = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-  const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468;
+  using namespace std::chrono;
+  return sys_days{year{y} / month{static_cast<unsigned>(m)} / day{static_cast<unsigned>(d)}}
+      .time_since_epoch()
+      .count();
 }
 
 // Far past 2100 (draw 20000 falls in 2125), where every fourth year is no longer a leap
@@ -52,7 +51,7 @@ long DaysFromCivil(int y, int m, int d) {
 TEST(Schedule, WeekdaysAgreeWithTheCalendarAndDatesAdvance) {
   long previous = -1;
   for (int s = 0; s < 20000; ++s) {
-    const DrawDate d = DateOfDraw(s);
+    const DrawDate d = ScheduledDateOfDraw(s);
     ASSERT_GE(d.month, 1);
     ASSERT_LE(d.month, 12);
     ASSERT_GE(d.day, 1);
@@ -75,16 +74,16 @@ TEST(Schedule, GregorianLeapYearsAndDatesPast2100) {
   // Draws on the Monday, Thursday and Saturday of every week: February 2100 ends on the
   // 28th (a Sunday), so the Monday after it is March 1.
   int s = 0;
-  while (DateOfDraw(s).year < 2100 || DateOfDraw(s).month < 2) s += 100;
-  while (DateOfDraw(s).year > 2100 || DateOfDraw(s).month > 2) --s;
-  const DrawDate lastOfFebruary = DateOfDraw(s);
+  while (ScheduledDateOfDraw(s).year < 2100 || ScheduledDateOfDraw(s).month < 2) s += 100;
+  while (ScheduledDateOfDraw(s).year > 2100 || ScheduledDateOfDraw(s).month > 2) --s;
+  const DrawDate lastOfFebruary = ScheduledDateOfDraw(s);
   EXPECT_EQ(lastOfFebruary.year, 2100);
   EXPECT_EQ(lastOfFebruary.month, 2);
   EXPECT_EQ(SelectedDateText(lastOfFebruary), "Saturday February 27, 2100");
-  EXPECT_EQ(SelectedDateText(DateOfDraw(s + 1)), "Monday March  1, 2100");
-  EXPECT_EQ(IsoDateText(DateOfDraw(s + 1)), "2100-03-01");
+  EXPECT_EQ(SelectedDateText(ScheduledDateOfDraw(s + 1)), "Monday March  1, 2100");
+  EXPECT_EQ(IsoDateText(ScheduledDateOfDraw(s + 1)), "2100-03-01");
   // Very late draws still get a date (no overflow), with a year of five digits if need be.
-  const DrawDate late = DateOfDraw(2'000'000'000);
+  const DrawDate late = ScheduledDateOfDraw(2'000'000'000);
   EXPECT_GT(late.year, 9999);
   EXPECT_EQ(IsoDateText(late).rfind(std::to_string(late.year) + "-", 0), 0u);
 }
@@ -94,11 +93,34 @@ TEST(Schedule, GregorianLeapYearsAndDatesPast2100) {
 TEST(Schedule, IsoDateSequenceAgreesWithDateOfDrawInAnyOrder) {
   IsoDateSequence ascending;
   for (int s = 0; s < 120'000; ++s)
-    ASSERT_EQ(ascending.Of(s), IsoDateText(DateOfDraw(s))) << "draw " << s;
+    ASSERT_EQ(ascending.Of(s), IsoDateText(ScheduledDateOfDraw(s))) << "draw " << s;
   IsoDateSequence jumping;
   for (const int s : {5000, 5000, 4999, 0, 454, 455, 459, 70'000, 1'000'000, 999'999, 3})
-    EXPECT_EQ(jumping.Of(s), IsoDateText(DateOfDraw(s))) << "draw " << s;
+    EXPECT_EQ(jumping.Of(s), IsoDateText(ScheduledDateOfDraw(s))) << "draw " << s;
   EXPECT_THROW(jumping.Of(-1), std::out_of_range);
+}
+
+// The calendar reaches past std::chrono's last year (32767) by whole 400-year cycles, and
+// back before 1970: every day of a long stretch turns into its date and back, one day
+// after the other, on the weekday after the one before.
+TEST(Calendar, DaysAndDatesAgreeFarOutAndBeforeTheEpoch) {
+  for (const DayNumber start : {DayNumber{-800'000}, DayNumber{9'000'000}}) {
+    CalendarDate previous = CalendarDateOf(start - 1);
+    for (DayNumber day = start; day < start + 300'000; ++day) {
+      const CalendarDate date = CalendarDateOf(day);
+      ASSERT_EQ(DayNumberOf(date), day);
+      ASSERT_GT(date, previous) << day;
+      ASSERT_LE(date.day, DaysInMonth(date.year, date.month)) << day;
+      ASSERT_EQ(WeekdayOf(day), (WeekdayOf(day - 1) + 1) % 7) << day;
+      previous = date;
+    }
+  }
+  EXPECT_EQ(IsoDateText(CalendarDateOf(0)), "1970-01-01");
+  EXPECT_EQ(WeekdayOf(0), 4);  // a Thursday
+  EXPECT_EQ(DaysInMonth(2400, 2), 29);
+  EXPECT_EQ(DaysInMonth(2100, 2), 28);
+  EXPECT_EQ(LongDateText({2400, 3, 1}), "Wednesday March 1, 2400");
+  EXPECT_THROW(DaysInMonth(2000, 13), std::out_of_range);
 }
 
 TEST(Schedule, CalendarTables) {
@@ -118,20 +140,20 @@ TEST(Schedule, CalendarTables) {
 TEST(Schedule, DateTexts) {
   EXPECT_EQ(DayText(9), " 9");
   EXPECT_EQ(DayText(17), "17");
-  EXPECT_EQ(SelectedDateText(DateOfDraw(454)), "Monday February 17, 1997");
-  EXPECT_EQ(SelectedDateText(DateOfDraw(241)), "Monday October  9, 1995");
-  EXPECT_EQ(SelectedDateCountText(SelectedDateText(DateOfDraw(0)), 0),
+  EXPECT_EQ(SelectedDateText(ScheduledDateOfDraw(454)), "Monday February 17, 1997");
+  EXPECT_EQ(SelectedDateText(ScheduledDateOfDraw(241)), "Monday October  9, 1995");
+  EXPECT_EQ(SelectedDateCountText(SelectedDateText(ScheduledDateOfDraw(0)), 0),
             "Saturday April 11, 1992" + std::string(6, ' ') + " (1 Draw)");
-  EXPECT_EQ(SelectedDateCountText(SelectedDateText(DateOfDraw(454)), 454),
+  EXPECT_EQ(SelectedDateCountText(SelectedDateText(ScheduledDateOfDraw(454)), 454),
             "Monday February 17, 1997" + std::string(5, ' ') + " (455 Draws)");
-  EXPECT_EQ(SelectedDateCountText(SelectedDateText(DateOfDraw(1)), 1),
+  EXPECT_EQ(SelectedDateCountText(SelectedDateText(ScheduledDateOfDraw(1)), 1),
             "Saturday April 18, 1992" + std::string(6, ' ') + " (2 Draws)");
   // The longest date text, 28 characters, still gets one blank of padding.
   EXPECT_EQ(SelectedDateCountText("Wednesday September 27, 1995", 200),
             "Wednesday September 27, 1995  (201 Draws)");
-  EXPECT_EQ(EndDateText(DateOfDraw(454)), "Monday  February 17, 1997");
-  EXPECT_EQ(EndDateText(DateOfDraw(241)), "Monday  October  9, 1995");
-  EXPECT_EQ(IsoDateText(DateOfDraw(459)), "1997-03-01");
+  EXPECT_EQ(EndDateText(ScheduledDateOfDraw(454)), "Monday  February 17, 1997");
+  EXPECT_EQ(EndDateText(ScheduledDateOfDraw(241)), "Monday  October  9, 1995");
+  EXPECT_EQ(IsoDateText(ScheduledDateOfDraw(459)), "1997-03-01");
 }
 
 }  // namespace

@@ -57,6 +57,23 @@ TEST(CalendarFigures, FirstOfMonthColumnIsTheTrueWeekdayFromMarch1900ToDecember2
   }
 }
 
+// The page takes the weekday and February's length from the date itself, so a long
+// history's pages stay right past 2400, when a weekday formula of whole centuries slips.
+TEST(CalendarFigures, PagesPast2400TakeTheirWeekdayAndFebruaryFromTheDate) {
+  using namespace std::chrono;
+  for (int y = 2398; y <= 2802; ++y) {
+    for (int m = 1; m <= 12; ++m) {
+      const weekday first{sys_days{year{y} / month{static_cast<unsigned>(m)} / 1}};
+      ASSERT_EQ(calendar::FirstOfMonthColumn(m, y), static_cast<int>(first.c_encoding()) + 1)
+          << m << "/" << y;
+    }
+  }
+  EXPECT_EQ(calendar::FirstOfMonthColumn(3, 2400), 4);  // Wednesday March 1, 2400
+  EXPECT_EQ(calendar::FebruaryLength(2400), 29);
+  EXPECT_EQ(calendar::FebruaryLength(2800), 29);
+  EXPECT_EQ(calendar::FebruaryLength(2500), 28);
+}
+
 TEST(CalendarFigures, FebruaryFollowsTheCenturyRuleWith2000Leap) {
   const std::pair<int, int> cases[] = {{1992, 29}, {1997, 28}, {1996, 29}, {1900, 28},
                                        {2000, 29}, {2100, 28}, {2104, 29}};

@@ -133,7 +133,7 @@ TEST(TrendGraphPaint, MoreThan600DrawsAreCut) {
   ScreenHarness h(SameDraw(700));
   const auto lines = PaintGraph(h, 6);
   EXPECT_TRUE(Has(lines, "text 10 5 7F007F \"600  Draws\""));
-  EXPECT_TRUE(Has(lines, "text 140 20 7F007F \"" + EndDateText(DateOfDraw(599)) + "\""));
+  EXPECT_TRUE(Has(lines, "text 140 20 7F007F \"" + EndDateText(ScheduledDateOfDraw(599)) + "\""));
   EXPECT_EQ(Starting(lines, "line 606 ").size(), 1u);
   EXPECT_TRUE(Starting(lines, "line 607 ").empty());
   // 599 and 600 misses: 8789 and 8800 tenths.

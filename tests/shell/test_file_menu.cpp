@@ -25,7 +25,9 @@ std::vector<std::string> Outline(const MenuItem& popup) {
 
 TEST(FileMenu, MainWindowAndEveryScreenHaveTheirs) {
   const std::vector<std::string> main = {"4000 Import Draws...", "4003 Paste Draws...",
-                                         "4001 Export Draws...", "-",
+                                         "4001 Export Draws...",
+                                         "4005 New History from File...",
+                                         "4006 Open History...", "-",
                                          "4002 Quit"};
   const std::vector<std::string> screen = {"4010 Save Picture...", "4011 Copy Picture",
                                            "4012 Export Figures...", "4013 Print..."};
@@ -46,6 +48,8 @@ TEST(FileMenu, ImportIsGreyedWhileAScreenIsOpenAndTheDesignsItemsStayAsTheyWere)
     SCOPED_TRACE(opener);
     h.Button(opener);
     EXPECT_TRUE(h.GetDesktop().IsGreyed(main, cmImportDraws));
+    EXPECT_TRUE(h.GetDesktop().IsGreyed(main, cmNewHistoryFromFile));
+    EXPECT_TRUE(h.GetDesktop().IsGreyed(main, cmOpenHistory));
     EXPECT_FALSE(h.GetDesktop().IsGreyed(main, cmExportDraws));
     // The lines that list greyed items (the runner's `menus`) name the other pop-ups' only.
     const std::vector<int> greyed = h.GetDesktop().GreyedItems(main);

@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "history/builtin_history.h"
+#include "history/draw_history.h"
 #include "store/history_file.h"
 #include "store/history_store.h"
 #include "history/schedule.h"
@@ -97,12 +98,19 @@ TEST_F(StoreFolder, RefusesEachBadStoreNamingFileAndLine) {
       {"gap", kHeader + kDraw0 + "2,1992-04-25,4,5,8,10,33\n", 3, "index 2 where 1 was"},
       {"first_index_1", kHeader + kDraw1, 2, "index 1 where 0 was"},
       {"bad_index", kHeader + "zero,1992-04-11,5,11,12,25,30\n", 2, "'zero' is not a whole"},
-      {"wrong_date", kHeader + kDraw0 + "1,1992-04-19,4,5,8,10,33\n", 3,
-       "'1992-04-19' does not match the draw schedule (draw 1 is on 1992-04-18)"},
+      {"date_not_later", kHeader + kDraw0 + "1,1992-04-11,4,5,8,10,33\n", 3,
+       "'1992-04-11' is not later than the date of draw 0 (1992-04-11)"},
+      {"date_earlier", kHeader + kDraw0 + "1,1992-04-10,4,5,8,10,33\n", 3,
+       "'1992-04-10' is not later than the date of draw 0"},
+      {"no_such_date", kHeader + kDraw0 + "1,1992-02-30,4,5,8,10,33\n", 3,
+       "'1992-02-30' is not a date written YYYY-MM-DD"},
+      {"slash_date", kHeader + kDraw0 + "1,4/18/1992,4,5,8,10,33\n", 3,
+       "'4/18/1992' is not a date written YYYY-MM-DD"},
       {"blank_line", kHeader + kDraw0 + "\n" + kDraw1, 3, "an empty line"},
       {"three_digits", kHeader + "0,1992-04-11,5,11,12,25,130\n", 2, "130 is outside 1..35"},
       {"comma_at_end", kHeader + "0,1992-04-11,5,11,12,25,30,\n", 2, "extra fields"},
-      {"date_and_more", kHeader + "0,1992-04-110,5,11,12,25,30\n", 2, "'1992-04-110' does not"},
+      {"date_and_more", kHeader + "0,1992-04-110,5,11,12,25,30\n", 2,
+       "'1992-04-110' is not a date"},
       {"long_index", kHeader + kDraw0 + "00000000001,1992-04-18,4,5,8,10,33x\n", 3,
        "'33x' is not a whole number"},
   };
@@ -223,7 +231,7 @@ TEST_F(StoreFolder, QuotesOfBadFieldsAreShortAndEscaped) {
       {"escape", "0,1992-04-11,\x1b[31m,11,12,25,30",
        "number '\\x1B[31m' is not a whole number"},
       {"date", "0,\x07\\\x7f\xC3\xA9,5,11,12,25,30",
-       "date '\\x07\\\\\\x7F\\xC3\\xA9' does not match the draw schedule"},
+       "date '\\x07\\\\\\x7F\\xC3\\xA9' is not a date written YYYY-MM-DD"},
   };
   for (const auto& [name, line, quoted] : cases) {
     SCOPED_TRACE(name);
@@ -269,6 +277,34 @@ TEST_F(StoreFolder, RoundTripKeepsEveryDrawAndLeavesNoTemporaryFile) {
   EXPECT_EQ(Names(), std::vector<std::string>{"history.csv"});
 }
 
+// Draws on dates of their own (a daily game from 1999 on) follow the built-in ones; the
+// first on its schedule date keeps no date of its own. Read back whole and in pieces of any
+// size, the store gives the same draws and dates.
+TEST_F(StoreFolder, RoundTripOfDrawsOnTheirOwnDates) {
+  const std::string path = (folder_ / "history.csv").string();
+  std::vector<Draw> draws = BuiltinDraws();
+  const DayNumber first = DayNumberOf({1999, 1, 1});
+  for (int i = 0; i < 2000; ++i)
+    draws.push_back(DatedDraw(Draw{{1, 2, 3, 4, static_cast<Number>(5 + i % 30)}},
+                              static_cast<int>(draws.size()), first + i));
+  draws[455] = DatedDraw(draws[455], 455, ScheduledDayOfDraw(455));
+  ASSERT_EQ(draws[455].ownDay, kOnSchedule);
+  ASSERT_EQ(WriteHistoryStore(path, draws), std::nullopt);
+  const std::string text = Read(path);
+  EXPECT_EQ(HistoryCsvBytes(draws), text.size());
+  EXPECT_NE(text.find("\n456,1999-01-02,1,2,3,4,6\n"), std::string::npos);
+  EXPECT_NE(text.find("\n2454,2004-06-22,"), std::string::npos);
+  const StoreContents back = ReadHistoryStore(path);
+  ASSERT_FALSE(back.problem) << back.problem->Text();
+  EXPECT_EQ(back.draws, draws);
+  for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{4096}}) {
+    StoreTextReader reader("pieces", 0);
+    for (std::size_t at = 0; at < text.size(); at += piece)
+      reader.Feed(std::string_view(text).substr(at, piece));
+    EXPECT_EQ(reader.Finish().draws, draws) << piece;
+  }
+}
+
 // Two hundred thousand draws run past 2100 and through every month end and leap day.
 TEST_F(StoreFolder, RoundTripOfALongHistory) {
   const std::string path = (folder_ / "history.csv").string();
@@ -286,7 +322,7 @@ TEST_F(StoreFolder, RoundTripOfALongHistory) {
   ASSERT_EQ(lines.size(), draws.size() + 1);
   for (const int s : {0, 459, 70'000, 199'999})
     EXPECT_EQ(lines[s + 1].substr(0, lines[s + 1].find(',', lines[s + 1].find(',') + 1)),
-              std::to_string(s) + "," + IsoDateText(DateOfDraw(s)));
+              std::to_string(s) + "," + IsoDateText(ScheduledDateOfDraw(s)));
   const StoreContents back = ReadHistoryStore(path);
   ASSERT_FALSE(back.problem) << back.problem->Text();
   EXPECT_EQ(back.draws, draws);

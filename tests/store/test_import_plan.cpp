@@ -21,7 +21,7 @@ std::string StoreLines(int first, int last) {
   std::ostringstream text;
   for (int i = first; i <= last; ++i) {
     text << i;
-    text << ',' << IsoDateText(DateOfDraw(i));
+    text << ',' << IsoDateText(ScheduledDateOfDraw(i));
     for (Number n : BuiltinDraws()[i].numbers) text << ',' << int(n);
     text << '\n';
   }

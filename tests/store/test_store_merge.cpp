@@ -11,6 +11,8 @@ namespace {
 
 const Draw kA{{1, 2, 3, 4, 5}}, kB{{2, 3, 4, 5, 6}}, kC{{3, 4, 5, 6, 7}};
 const Draw kX{{10, 11, 12, 13, 14}}, kY{{20, 21, 22, 23, 24}};
+// A draw on a date of its own, Sunday May 3, 1992 (the schedule's draws are on Saturdays).
+const Draw kLate{{5, 6, 7, 8, 9}, 8158};
 
 struct MergeCase {
   const char* name;
@@ -40,6 +42,12 @@ TEST(StoreMerge, KeepsBothSidesUnlessTheyTouchTheSameDraw) {
       // what it changed since that save goes on top.
       {"earlier_merge_kept", {kA, kB, kC, kX}, {kA, kB, kC, kX}, abc, {kY, kB, kC},
        {kY, kB, kC, kX}},
+      // A draw dated after the schedule's next date there, then the schedule's draw here:
+      // the store would hold dates that do not increase, which no load accepts.
+      {"dates_would_not_increase", abc, {kA, kB, kLate}, abc, {kA, kB, kC, kX}, {},
+       "draw 3 (1992-05-02) would not be later than the draw before it"},
+      {"dated_draws_on_both_sides", abc, {kA, kB, kC, kLate}, abc, {kA, kY, kC},
+       {kA, kY, kC, kLate}},
   };
   for (const MergeCase& c : cases) {
     SCOPED_TRACE(c.name);

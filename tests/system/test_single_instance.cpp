@@ -130,6 +130,39 @@ TEST(SingleInstance, SecondInstanceEndsAtOnceWithZero) {
   EXPECT_NE(script.out.find(testing::ScreenStateLine(Screen::MainMenu)), std::string::npos);
 }
 
+// A second copy asked for another history says how to see it in the running copy, and ends
+// with 1; asked for the history the running copy shows, it just brings that one forward.
+TEST(SingleInstance, SecondCopyWithAnotherHistorySaysHowToOpenIt) {
+  ProgramSandbox sandbox;
+  Instance first(sandbox);
+  ASSERT_TRUE(first.Started());
+  ASSERT_TRUE(WaitForLock(first));
+  const std::string running = sandbox.Home() + "/.local/share/quintalis/history.csv";
+  std::string told;
+  for (auto end = std::chrono::steady_clock::now() + 20s;
+       std::chrono::steady_clock::now() < end && told.empty();) {
+    std::ifstream lock(sandbox.RuntimeDir() + "/quintalis.lock");
+    std::getline(lock, told);
+    if (told.empty()) std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_EQ(told, "store " + running);
+
+  const std::string other = sandbox.WriteFile("other.csv", "");
+  const ProgramResult asked = sandbox.Run({"--history", other});
+  EXPECT_EQ(asked.exitCode, 1);
+  EXPECT_NE(asked.err.find("a copy of the program is already running with the history " +
+                           running + "; to see " + other +
+                           ", choose File > Open History... in its main window"),
+            std::string::npos)
+      << asked.err;
+  const ProgramResult builtin = sandbox.Run({"--builtin"});
+  EXPECT_EQ(builtin.exitCode, 1);
+  EXPECT_NE(builtin.err.find("quit it and start 'quintalis --builtin' again"), std::string::npos)
+      << builtin.err;
+  EXPECT_EQ(sandbox.Run({"--history", running}).exitCode, 0);
+  EXPECT_EQ(first.WaitForExit(0ms), std::nullopt) << "the first instance keeps running";
+}
+
 TEST(SingleInstance, LockOfAKilledInstanceDoesNotBlockTheNextStart) {
   ProgramSandbox sandbox;
   {

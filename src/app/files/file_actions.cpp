@@ -22,6 +22,7 @@
 #include "app/platform/client_widget.h"
 #include "app/files/pasted_table.h"
 #include "app/platform/import_dialog.h"
+#include "app/platform/new_history_dialog.h"
 #include "app/files/optional_parts.h"
 #include "app/platform/qt_platform.h"
 #include "app/files/shot.h"
@@ -77,8 +78,8 @@ std::string PictureTitleLine(const std::string& caption, const DrawHistory& hist
   const int total = history.TotalDraws();
   if (total == 0) return caption + ": no draws";
   // The screens' date text aligns a one-digit day with a second blank; a title needs none.
-  const auto date = [](int index) {
-    std::string text = SelectedDateText(DateOfDraw(index));
+  const auto date = [&history](int index) {
+    std::string text = SelectedDateText(history.DateOfDraw(index));
     for (size_t at; (at = text.find("  ")) != std::string::npos;) text.erase(at, 1);
     return text;
   };
@@ -178,6 +179,7 @@ ImportResult FileActions::Import(const ImportFile& file, bool replaceDiffering) 
     state_.history.BuildRecentTable();
     // The import stored the whole history, draws of a failed save before it included.
     if (store_ && store_->Location().saves) state_.historyNotStored.reset();
+    platform_.RefreshCaption();
   }
   return result;
 }
@@ -207,6 +209,10 @@ void FileActions::RunFromMenu(int id, AnalyzerWindow& window) {
       return PasteDraws();
     case cmExportDraws:
       return ExportDrawsAs();
+    case cmNewHistoryFromFile:
+      return NewHistoryFromDialog();
+    case cmOpenHistory:
+      return OpenHistoryFromDialog();
     case cmSavePicture:
       return SavePictureAs(window);
     case cmCopyPicture:
@@ -276,6 +282,67 @@ void FileActions::ImportThroughDialog(const ImportSource& source) {
     QMessageBox::information(&platform_.Frame(), "Import Draws", text);
   else
     QMessageBox::warning(&platform_.Frame(), "Import Draws", text);
+}
+
+NewHistoryResult FileActions::NewHistory(const ImportFile& file) {
+  StoreSession memoryOnly(BuiltinOnlyLocation());
+  NewHistoryResult result =
+      NewHistoryIntoStore(store_ ? *store_ : memoryOnly, state_.history.DrawArchive(), file);
+  if (result.replaced) {
+    state_.history = DrawHistory(result.archive);
+    if (store_ && store_->Location().saves) state_.historyNotStored.reset();
+    platform_.GetDesktop().Topmost().InvalidateDrawingArea();
+    platform_.RefreshCaption();
+  }
+  return result;
+}
+
+// The whole history replaced, after the user has seen what the file holds and agreed.
+void FileActions::NewHistoryFromDialog() {
+  const QString chosen = QFileDialog::getOpenFileName(
+      &platform_.Frame(), "New History from File", Suggested(QString()),
+      "Results files (*.csv *.txt *.tsv);;All files (*)");
+  if (chosen.isEmpty() || state_.ScreenState != Screen::MainMenu) return;
+  const ImportFile file = ReadImportFile(Chosen(chosen));
+  NewHistoryDialog dialog(PlanNewHistory(file), state_.history.TotalDraws(), &platform_.Frame());
+  if (dialog.exec() != QDialog::Accepted || state_.ScreenState != Screen::MainMenu) return;
+  const NewHistoryResult result = NewHistory(file);
+  const QString text = QString::fromStdString(NewHistoryOutcomeText(result));
+  if (result.replaced)
+    QMessageBox::information(&platform_.Frame(), "New History from File", text);
+  else
+    QMessageBox::warning(&platform_.Frame(), "New History from File", text);
+}
+
+std::optional<std::string> FileActions::OpenHistory(const std::string& path) {
+  auto session = std::make_unique<StoreSession>(NamedStoreLocation(path));
+  std::vector<Draw> draws = session->Load();
+  if (session->LoadProblem()) return LoadProblemText(*session->LoadProblem());
+  state_.history = DrawHistory(std::move(draws));
+  state_.historyNotStored.reset();
+  store_ = session.get();
+  opened_ = std::move(session);
+  if (storeOpened_) storeOpened_(*store_);
+  platform_.GetDesktop().Topmost().InvalidateDrawingArea();
+  platform_.RefreshCaption();
+  return std::nullopt;
+}
+
+void FileActions::OpenHistoryFromDialog() {
+  const QString chosen =
+      QFileDialog::getOpenFileName(&platform_.Frame(), "Open History", Suggested(QString()),
+                                   "Draw histories (*.csv);;All files (*)");
+  if (chosen.isEmpty() || state_.ScreenState != Screen::MainMenu) return;
+  if (state_.historyNotStored &&
+      QMessageBox::question(&platform_.Frame(), "Open History",
+                            "The draws entered in this run are not in the store yet (" +
+                                QString::fromStdString(*state_.historyNotStored) +
+                                ").\n\nOpen another history and lose them?") != QMessageBox::Yes)
+    return;
+  if (state_.ScreenState != Screen::MainMenu) return;
+  if (const std::optional<std::string> problem = OpenHistory(Chosen(chosen)))
+    QMessageBox::warning(&platform_.Frame(), "Open History",
+                         QString::fromStdString("The history was not opened: " + *problem));
 }
 
 void FileActions::Print(AnalyzerWindow& window) {

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,13 @@ class FileActions {
 
   // Imports are saved to this store; without one they stay in memory.
   void UseStore(StoreSession* store) { store_ = store; }
+  // Called once "Open History..." has switched to another store, so that saves go there.
+  void OnStoreOpened(std::function<void(StoreSession&)> opened) {
+    storeOpened_ = std::move(opened);
+  }
+  // Switches to the store at `path`, as --history does at start: its draws become the held
+  // history and later saves go there. What went wrong, or nothing when it was opened.
+  std::optional<std::string> OpenHistory(const std::string& path);
 
   // What the window shows, its push buttons included: the pixels of its client area at the
   // window's zoom, or the same drawing as an SVG document (buttons as framed captions).
@@ -50,6 +58,9 @@ class FileActions {
 
   // Imports into the store and, when the draws were imported, into the held history.
   ImportResult Import(const ImportFile& file, bool replaceDiffering);
+  // The whole history replaced by the file's draws on their own dates (the store, when
+  // there is one, keeps the previous as its backup).
+  NewHistoryResult NewHistory(const ImportFile& file);
 
   // A File menu command: once the command is done, asks for the file (or the printer) and
   // does the work, telling the user of a failure.
@@ -64,6 +75,8 @@ class FileActions {
   // "Paste Draws...": the clipboard's text or HTML table through the import dialog.
   void PasteDraws();
   void ImportThroughDialog(const std::function<ImportFile(const ImportChoices&)>& source);
+  void NewHistoryFromDialog();
+  void OpenHistoryFromDialog();
   void Print(AnalyzerWindow& window);
   void Tell(const std::optional<std::string>& error);
   std::optional<std::string> SaveBytes(const std::string& path, const QByteArray& bytes) const;
@@ -74,6 +87,8 @@ class FileActions {
   QtPlatform& platform_;
   AppState& state_;
   StoreSession* store_ = nullptr;
+  std::unique_ptr<StoreSession> opened_;  // the store "Open History..." switched to
+  std::function<void(StoreSession&)> storeOpened_;
   QString folder_;
 };
 

@@ -15,13 +15,16 @@ struct KeyShortcut {
   // The main window's buttons reuse screen button ids (its "Frequency Analyses" is the
   // entry screen's save): such a key means nothing there.
   bool screensOnly = false;
+  // A command for the window on top when it has none of the buttons (the entry screen's
+  // date); 0 for none.
+  int command = 0;
 };
 
 const std::vector<KeyShortcut>& Shortcuts() {
   static const std::vector<KeyShortcut> shortcuts = {
       {"Escape", Qt::Key_Escape, {cmExit, cmExitView}},
-      {"Left", Qt::Key_Left, {cmOneDrawBack}},
-      {"Right", Qt::Key_Right, {cmOneDrawAhead}},
+      {"Left", Qt::Key_Left, {cmOneDrawBack}, false, cmEntryDayEarlier},
+      {"Right", Qt::Key_Right, {cmOneDrawAhead}, false, cmEntryDayLater},
       {"PageUp", Qt::Key_PageUp, {cmEightDrawsBack}},
       {"PageDown", Qt::Key_PageDown, {cmEightDrawsAhead}},
       {"Home", Qt::Key_Home, {cmFirstEnteredDraw}},
@@ -90,6 +93,12 @@ const std::vector<int>& ButtonsForKey(int key, bool onMainWindow) {
   for (const KeyShortcut& shortcut : Shortcuts())
     if (shortcut.key == key) return onMainWindow && shortcut.screensOnly ? none : shortcut.buttons;
   return none;
+}
+
+int CommandForKey(int key) {
+  for (const KeyShortcut& shortcut : Shortcuts())
+    if (shortcut.key == key) return shortcut.command;
+  return 0;
 }
 
 char CharacterOfKey(int key) {

@@ -1,6 +1,7 @@
 // Keys as a shortcut for the push buttons of the window on top: Escape leaves the screen,
 // the arrow and paging keys move a date screen's selection or the tested number, Return
-// presses the screen's main button. A key does exactly what pressing its button does; a
+// presses the screen's main button; on the Enter New Data screen Left and Right move the
+// draw's date a day. A key does exactly what pressing its button does; a
 // window without that button ignores it. F1 (help) and F10 (menu bar) are named here too;
 // the frame handles them. Keys with Ctrl choose an item of the top window's menu in the
 // same way (Ctrl+K: "Check Numbers..." on the main window); a greyed item or a menu
@@ -15,6 +16,9 @@ namespace quintalis {
 // The button ids a key stands for, in order of preference (the first one the window has).
 // `key` is a Qt::Key value; an empty result means the key is no shortcut on that window.
 const std::vector<int>& ButtonsForKey(int key, bool onMainWindow);
+// The command a key sends to the window on top when that has none of its buttons (the
+// arrow keys move the Enter New Data screen's date), or 0.
+int CommandForKey(int key);
 // The character a key types into the window on top (digits, Space, Return and Enter,
 // Backspace: the number grids take numbers typed), or 0 for a key that types nothing. A
 // key the window does not take goes on to its button.

@@ -199,7 +199,14 @@ bool QtPlatform::PressKey(int key) {
       return true;
     }
   }
-  return false;
+  const int command = CommandForKey(key);
+  if (command == 0) return false;
+  bool handled = false;
+  const WindowHandle top = desktop_->Topmost().Handle();
+  desktop_->Dispatch([&] {
+    if (AnalyzerWindow* window = desktop_->Find(top)) handled = window->HandleCommand(command);
+  });
+  return handled;
 }
 
 bool QtPlatform::ChooseMenuItemByKey(int item) {
@@ -379,7 +386,12 @@ void QtPlatform::RebuildFrame() {
   AnalyzerWindow& top = desktop_->Topmost();
   for (auto& [window, client] : clients_) client->setVisible(window == top.Handle());
   if (ClientWidget* client = ClientOf(top)) client->raise();
-  frame_->setWindowTitle(QString::fromStdString(top.Caption() + captionNote_));
+  // A history of its own dates (not the built-in game's) is named by its first and last.
+  const std::string historyNote =
+      state_.history.FollowsSchedule()
+          ? std::string()
+          : " - history " + HistoryRangeText(state_.history.DrawArchive());
+  frame_->setWindowTitle(QString::fromStdString(top.Caption() + historyNote + captionNote_));
   QMenuBar* bar = frame_->menuBar();
   for (QMenu* old : bar->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
     old->deleteLater();

@@ -88,6 +88,8 @@ class QtPlatform : public QObject, public Platform {
   bool PressKey(int key);
   // Text after every window's caption in the frame's title (" (built-in draws, not saved)").
   void SetCaptionNote(std::string note) { captionNote_ = std::move(note); }
+  // The frame's caption again, after the history it names changed.
+  void RefreshCaption() { RebuildFrame(); }
   // Runs `work` whenever the last screen closed and the main window is on top again, once
   // the command that closed it is done.
   void WhenMainWindowUncovered(std::function<void()> work) { mainUncovered_ = std::move(work); }

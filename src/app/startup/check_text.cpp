@@ -33,8 +33,8 @@ std::string LevelLabel(int level) {
   return "Match " + std::to_string(level);
 }
 
-std::string DateText(int index) {
-  return index == kNoDraw ? "never" : SelectedDateText(DateOfDraw(index));
+std::string DateText(const DrawHistory& history, int index) {
+  return index == kNoDraw ? "never" : SelectedDateText(history.DateOfDraw(index));
 }
 
 // One row of the count table: the label, then one right-aligned column per window.
@@ -95,11 +95,12 @@ std::string CheckTableText(const DrawHistory& history, const CheckFigures& f) {
   }
   text += "Last draw that matched:\n";
   for (int level : levels)
-    text += "  " + PadRight(LevelLabel(level), kLabelWidth) + DateText(f.lastMatch[level]) + "\n";
+    text += "  " + PadRight(LevelLabel(level), kLabelWidth) +
+            DateText(history, f.lastMatch[level]) + "\n";
   text += "Latest draws with 3 or more matches:";
   text += f.latestHits.empty() ? " none\n" : "\n";
   for (int index : f.latestHits)
-    text += "  " + PadRight(DateText(index), kHitDateWidth) +
+    text += "  " + PadRight(DateText(history, index), kHitDateWidth) +
             DrawNumbersText(history.ArchiveDraw(index), f.set) + "\n";
   return text;
 }

@@ -57,6 +57,11 @@ struct ProgramOptions {
                                "month first (mdy), needed when every date of the file reads "
                                "both ways",
                                "ORDER"};
+  QCommandLineOption newHistory{"new-history",
+                                "replace the whole history by the draws of the results FILE, "
+                                "on their own dates (the store is kept as its backup), print "
+                                "what was done and exit",
+                                "FILE"};
   QCommandLineOption replaceDiffering{"replace-differing",
                                       "with --import: replace stored draws that the file gives "
                                       "with other numbers"};
@@ -71,8 +76,8 @@ struct ProgramOptions {
 
   void AddTo(QCommandLineParser& parser) const {
     for (const QCommandLineOption* option :
-         {&history, &builtin, &zoom, &dumpHistory, &check, &stats, &fairness, &import, &columns, &dateOrder,
-          &replaceDiffering, &exportDraws, &headless, &script, &ops, &version, &help})
+         {&history, &builtin, &zoom, &dumpHistory, &check, &stats, &fairness, &import,
+          &columns, &dateOrder, &newHistory, &replaceDiffering, &exportDraws, &headless, &script, &ops, &version, &help})
       parser.addOption(*option);
   }
 };
@@ -246,10 +251,14 @@ std::optional<std::string> CheckCombinations(const Options& options) {
     return "--replace-differing needs --import FILE";
   if (!options.importPath.empty() && options.builtin)
     return "--import needs a store to add to; --builtin saves nothing";
-  const int actions = !options.importPath.empty() + !options.exportPath.empty() +
-                      !options.checkSets.empty() + options.dumpHistory + options.headless;
+  if (!options.newHistoryPath.empty() && options.builtin)
+    return "--new-history needs a store to replace; --builtin saves nothing";
+  const int actions = !options.importPath.empty() + !options.newHistoryPath.empty() +
+                      !options.exportPath.empty() + !options.checkSets.empty() +
+                      options.dumpHistory + options.headless;
   if (actions > 1)
-    return "--import, --export, --check, --dump-history and --headless exclude each other";
+    return "--import, --new-history, --export, --check, --dump-history and --headless exclude "
+           "each other";
   if (options.stats + options.fairness + actions > 1)
     return "--stats and --fairness exclude each other and every other action";
   return std::nullopt;
@@ -279,6 +288,7 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, Options& opti
   options.ops = Text(parser.value(known.ops));
   options.historyPath = Text(parser.value(known.history));
   options.importPath = Text(parser.value(known.import));
+  options.newHistoryPath = Text(parser.value(known.newHistory));
   options.replaceDiffering = parser.isSet(known.replaceDiffering);
   options.exportPath = Text(parser.value(known.exportDraws));
   options.stats = parser.isSet(known.stats);

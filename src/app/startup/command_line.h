@@ -27,6 +27,7 @@ struct Options {
   bool fairness = false;    // --fairness: the fairness tests as CSV
   std::string importPath;   // --import FILE: draws to add to the store, then exit ("-": stdin)
   ImportChoices importChoices;  // --columns ROLES and --date-order dmy|mdy for the file read
+  std::string newHistoryPath;  // --new-history FILE: the store replaced by its draws, then exit
   bool replaceDiffering = false;
   std::string exportPath;   // --export FILE: the held history in the store's form, then exit
 };

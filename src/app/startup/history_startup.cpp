@@ -107,6 +107,17 @@ int ImportFromCommandLine(StoreSession& store, const Options& options, std::ostr
   return result.refused ? 1 : 0;
 }
 
+int NewHistoryFromCommandLine(StoreSession& store, const std::string& path, std::ostream& out,
+                              std::ostream& err) {
+  // A store that cannot be read is moved aside by the save, never used as the backup.
+  const std::vector<Draw> held = LoadStartingDraws(store, err);
+  const NewHistoryResult result = NewHistoryIntoStore(store, held, ReadImportFile(path));
+  out << NewHistoryOutcomeText(result);
+  err << NewHistoryErrorText(result.plan);
+  if (result.save.error) err << kProgramName << *result.save.error << "\n";
+  return result.replaced ? 0 : 1;
+}
+
 int ExportHistory(StoreSession& store, const std::string& path, std::ostream& err) {
   const std::optional<std::vector<Draw>> held = UsableDraws(store, err);
   if (!held) return 1;

@@ -40,6 +40,10 @@ int PrintFairnessTests(StoreSession& store, std::ostream& out, std::ostream& err
 // that cannot be used takes no import.
 int ImportFromCommandLine(StoreSession& store, const Options& options, std::ostream& out,
                           std::ostream& err);
+// --new-history FILE: the store replaced by the file's draws on their own dates, the previous
+// store kept as its backup; 0 when replaced, 1 when nothing changed.
+int NewHistoryFromCommandLine(StoreSession& store, const std::string& path, std::ostream& out,
+                              std::ostream& err);
 // --export FILE: the history that would be loaded, written to FILE in the store's form.
 int ExportHistory(StoreSession& store, const std::string& path, std::ostream& err);
 

@@ -1,12 +1,14 @@
 // Program entry: options, the history to start from, then the windows on the desktop or
 // a headless script run.
 #include <QApplication>
+#include <QMessageBox>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "app/startup/command_line.h"
@@ -19,6 +21,7 @@
 #include "app/platform/quiet_messages.h"
 #include "app/platform/screen_zoom.h"
 #include "app/startup/script_runner.h"
+#include "app/startup/second_copy.h"
 #include "app/startup/store_follower.h"
 #include "draw/qt_fonts.h"
 #include "shell/geometry.h"
@@ -79,6 +82,8 @@ int main(int argc, char** argv) {
   if (options.stats) return PrintDrawStatistics(store, std::cout, std::cerr);
   if (options.fairness) return PrintFairnessTests(store, std::cout, std::cerr);
   if (!options.importPath.empty()) return ImportFromCommandLine(store, options, std::cout, std::cerr);
+  if (!options.newHistoryPath.empty())
+    return NewHistoryFromCommandLine(store, options.newHistoryPath, std::cout, std::cerr);
   if (!options.exportPath.empty()) return ExportHistory(store, options.exportPath, std::cerr);
   if (!options.headless) {
     const std::optional<std::string> missing = MissingDisplay(
@@ -93,11 +98,22 @@ int main(int argc, char** argv) {
   if (!options.headless) {
     lock = std::make_unique<SingleInstanceLock>();
     if (!lock->Acquired()) {
+      // A history asked for here would be lost: say how to see it in the running copy.
+      const std::optional<std::string> notice = SecondCopyNotice(options, RunningCopyHistory());
+      if (notice) std::cerr << "quintalis: " << *notice << "\n";
       // From a launcher nothing would seem to happen: the running copy comes to the front.
       const char* token = std::getenv("XDG_ACTIVATION_TOKEN");
       if (!token || !*token) token = std::getenv("DESKTOP_STARTUP_ID");
       AskRunningCopyToRaise(InstanceSocketPath(), token ? token : "");
-      return 0;
+      if (!notice) return 0;
+      // Offscreen there is nobody to read a message box.
+      QApplication asker(argc, argv);
+      if (QGuiApplication::platformName() != "offscreen") {
+        QString text = QString::fromStdString(*notice);
+        text[0] = text[0].toUpper();
+        QMessageBox::information(nullptr, "Quintalis", text + ".");
+      }
+      return 1;
     }
   } else {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -154,6 +170,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   platform.Files().UseStore(&store);
+  if (lock) lock->TellHistory(ToldStorePath(store.Location().path, store.Location().saves));
   platform.Start();
   QWidget* window = options.headless ? nullptr : &platform.Frame();
   SaveOnEveryChange(state, store, window);
@@ -163,6 +180,16 @@ int main(int argc, char** argv) {
     save(history);
     follower.Check();
   };
+  // "Open History..." switches the saves, the following and what a second copy is told.
+  platform.Files().OnStoreOpened([&state, &lock, &follower, window](StoreSession& opened) {
+    SaveOnEveryChange(state, opened, window);
+    state.historyChanged = [save = state.historyChanged, &follower](const DrawHistory& history) {
+      save(history);
+      follower.Check();
+    };
+    follower.Follow(opened);
+    if (lock) lock->TellHistory(ToldStorePath(opened.Location().path, opened.Location().saves));
+  });
   if (options.headless) {
     const int scriptResult = RunScript(platform, options.script);
     // A script whose save failed did not do what it was meant to.

@@ -15,7 +15,7 @@ constexpr int kRetryMs = 500;
 }
 
 StoreFollower::StoreFollower(AppState& state, StoreSession& store, QtPlatform& platform)
-    : state_(state), store_(store), platform_(platform) {
+    : state_(state), store_(&store), platform_(platform) {
   retry_.setSingleShot(true);
   retry_.setInterval(kRetryMs);
   connect(&retry_, &QTimer::timeout, this, [this] { Check(); });
@@ -28,13 +28,20 @@ StoreFollower::StoreFollower(AppState& state, StoreSession& store, QtPlatform& p
 }
 
 void StoreFollower::Watch() {
-  const std::string& path = store_.Location().path;
-  if (!store_.Location().saves || path.empty()) return;
+  const std::string& path = store_->Location().path;
+  if (!store_->Location().saves || path.empty()) return;
   const QString file = QFile::decodeName(QByteArray::fromStdString(path));
   const QString folder = QFileInfo(file).absolutePath();
   if (!watcher_.files().contains(file) && QFileInfo::exists(file)) watcher_.addPath(file);
   if (!watcher_.directories().contains(folder) && QFileInfo(folder).isDir())
     watcher_.addPath(folder);
+}
+
+void StoreFollower::Follow(StoreSession& store) {
+  if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
+  if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
+  store_ = &store;
+  Watch();
 }
 
 bool StoreFollower::MainWindowOnTop() const {
@@ -45,7 +52,7 @@ bool StoreFollower::MainWindowOnTop() const {
 
 void StoreFollower::Check() {
   Watch();
-  if (!store_.StoreLooksChanged()) return;
+  if (!store_->StoreLooksChanged()) return;
   if (state_.ScreenState != Screen::MainMenu) return;  // when the last screen closes
   if (!MainWindowOnTop()) {
     retry_.start();  // a dialog or message box over the main window
@@ -55,11 +62,12 @@ void StoreFollower::Check() {
 }
 
 void StoreFollower::TakeIn() {
-  std::optional<std::vector<Draw>> draws = store_.TakeInStore(state_.history.DrawArchive());
+  std::optional<std::vector<Draw>> draws = store_->TakeInStore(state_.history.DrawArchive());
   if (!draws) return;
   state_.history = DrawHistory(std::move(*draws));
   state_.history.BuildRecentTable();
   state_.historyNotStored.reset();  // the store holds every draw the copy held
+  platform_.RefreshCaption();       // which names a history of its own dates
 }
 
 }  // namespace quintalis

@@ -21,6 +21,8 @@ class StoreFollower : public QObject {
 
   // The store may have changed: takes it in now or as soon as the main window is on top.
   void Check();
+  // Follows `store` from now on instead ("Open History...").
+  void Follow(StoreSession& store);
 
  private:
   void Watch();
@@ -28,7 +30,7 @@ class StoreFollower : public QObject {
   void TakeIn();
 
   AppState& state_;
-  StoreSession& store_;
+  StoreSession* store_;
   QtPlatform& platform_;
   QFileSystemWatcher watcher_;
   QTimer retry_;  // while a modal dialog holds the main window
