@@ -426,8 +426,9 @@ bool ImportTextReader::State::ReadPlainRecord(std::string_view record, int line)
           if (field[1] < '0' || field[1] > '9') return false;
           n = n * 10 + (field[1] - '0');
         }
+        if (n < kLowestNumber || n > kHighestNumber) return false;
         const std::uint64_t bit = std::uint64_t{1} << n;
-        if (n < kLowestNumber || n > kHighestNumber || (seen & bit) != 0) return false;
+        if ((seen & bit) != 0) return false;
         seen |= bit;
         ++count;
         break;

@@ -41,7 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(file.errors.size() <= 21);
   Require(file.preview.rows.size() <= 12);
   Require(!file.Dated().empty() || !file.DatedErrors().empty());
-  Require(file.Dated().size() >= file.draws.size());
+  // The schedule places draws past the year 9999 too, which no history of own dates holds.
+  const auto withinOwnDates = std::count_if(file.draws.begin(), file.draws.end(),
+                                            [](const ImportedDraw& d) { return d.date.year <= 9999; });
+  Require(static_cast<std::ptrdiff_t>(file.Dated().size()) >= withinOwnDates);
   for (const ImportedDraw& draw : file.Dated()) {
     Require(IsValidDraw(draw.draw) && IsCalendarDate(draw.date));
     Require(draw.line >= 1 && draw.line <= lines);
