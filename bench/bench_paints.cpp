@@ -2,12 +2,17 @@
 // client image erased and painted into pixels through the platform's paint pass (the drawing
 // log is made only when one is asked for, as with --ops), on the built-in history and on
 // generated histories of 10,000 to 1,000,000 draws. Every paint recomputes its figures from
-// the history, so this is what a user waits for after each button. Beside it: the paint into
-// the drawing log alone, and a headless `shot` (paint, grab, PNG file).
+// the history, so this is what a user waits for after each button. BM_ProgramRepaint goes on
+// to what the running program does next: the frame shown, Qt's paint events that the pass
+// causes are processed (the client image drawn onto the window, any push button the repaint
+// reaches drawn through the style, the window flushed); run it with QT_QPA_PLATFORM=xcb on
+// an X server to see the figure a user's display adds. Beside it: the paint into the drawing
+// log alone, and a headless `shot` (paint, grab, PNG file).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <cstdlib>
 
@@ -67,7 +72,41 @@ class RunningProgram {
     platform_.FlushPaints();
   }
 
+  // A repaint as the event loop runs it, up to the window's own paint events: false when
+  // they did not come within a second. (A script's `repaint` lines, one after another,
+  // settle one turn of the loop each, and Qt merges about every other update into the next.)
+  bool RepaintThroughEvents() {
+    const int before = paintEvents_.count;
+    platform_.Invalidate(Top(), kWholeClient, true);
+    QElapsedTimer waited;
+    waited.start();
+    while (paintEvents_.count == before) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+      if (waited.elapsed() > 1000) return false;
+    }
+    return true;
+  }
+
+  void ShowFrame() {
+    platform_.Frame().show();
+    Client().installEventFilter(&paintEvents_);
+    QElapsedTimer waited;
+    waited.start();
+    while (paintEvents_.count == 0 && waited.elapsed() < 2000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+
  private:
+  // Counts the paint events of the client widget.
+  struct PaintCounter : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      count += event->type() == QEvent::Paint;
+      return false;
+    }
+  };
+
+  PaintCounter paintEvents_;
   AppState state_;
   QtPlatform platform_;
 };
@@ -81,6 +120,15 @@ void BM_ProgramPaint(benchmark::State& state) {
   RunningProgram program(screen, history);
   for (auto _ : state) program.Paint();
   SetLabel(state, screen, history);
+}
+
+void BM_ProgramRepaint(benchmark::State& state) {
+  const int screen = static_cast<int>(state.range(0));
+  RunningProgram program(screen, 0);
+  program.ShowFrame();
+  for (auto _ : state)
+    if (!program.RepaintThroughEvents()) state.SkipWithError("no paint event came");
+  SetLabel(state, screen, 0);
 }
 
 void BM_PaintIntoLog(benchmark::State& state) {
@@ -139,6 +187,9 @@ constexpr int kLastHistory = static_cast<int>(bench::kHistorySizes.size()) - 1;
 BENCHMARK(BM_ProgramPaint)
     ->ArgsProduct({benchmark::CreateDenseRange(kFirstScreen, kLastScreen, 1),
                    benchmark::CreateDenseRange(0, kLastHistory, 1)})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProgramRepaint)
+    ->DenseRange(kFirstScreen, kLastScreen)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintIntoLog)->DenseRange(kFirstScreen, kLastScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShotToPng)->Arg(CodeOf(Screen::Patterns))->Unit(benchmark::kMicrosecond);

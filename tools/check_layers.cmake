@@ -10,8 +10,9 @@ endif()
 
 # The layers from the bottom up, each with what it may use besides itself. The Qt painter
 # surfaces are a layer of their own inside draw/, so that plain drawing code stays Qt-free.
-set(layers history store stats draw draw_qt system resources shell screens app)
+set(layers history wheels store stats draw draw_qt system resources shell screens app)
 set(uses_history "")
+set(uses_wheels history)
 set(uses_store history)
 # The statistics of the draws: the model alone.
 set(uses_stats history)
@@ -22,8 +23,8 @@ set(uses_draw_qt draw Qt)
 set(uses_system "")
 set(uses_resources history store draw system)
 set(uses_shell history store draw system resources)
-set(uses_screens history store stats draw system resources shell)
-set(uses_app history store stats draw draw_qt system resources shell screens Qt)
+set(uses_screens history wheels store stats draw system resources shell)
+set(uses_app history wheels store stats draw draw_qt system resources shell screens Qt)
 
 # The layer of a path relative to ROOT ("draw/qt_surface.h"), or "" outside every layer.
 function(layer_of path out)

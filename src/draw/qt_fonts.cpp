@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QFontDatabase>
+#include <QtEndian>
 #include <QRawFont>
 #include <QResource>
 #include <map>
@@ -40,11 +41,28 @@ QString BuiltinFamily(const QString& file) {
   return it->second;
 }
 
+// The bytes of table `tag` in a font file, found in its table directory (after a 12-byte
+// header, a 16-byte record a table: tag, checksum, offset, length); empty when it has none.
+// Read here because QRawFont would make a whole face of the file only for this.
+QByteArray FontTable(const QByteArray& font, const char (&tag)[5]) {
+  const auto number = [&font](qsizetype at) {
+    return qFromBigEndian<quint32>(font.constData() + at);
+  };
+  if (font.size() < 12) return QByteArray();
+  const qsizetype tables = qFromBigEndian<quint16>(font.constData() + 4);
+  for (qsizetype record = 12; record + 16 <= font.size() && record < 12 + 16 * tables;
+       record += 16) {
+    if (font.sliced(record, 4) != tag) continue;
+    const qsizetype offset = number(record + 8), length = number(record + 12);
+    return offset + length <= font.size() ? font.sliced(offset, length) : QByteArray();
+  }
+  return QByteArray();
+}
+
 // Whether `font` is drawn from `file`: a font's 'head' table carries its checksum and dates,
 // so another version or another face of the same name differs in it.
 bool DrawnFrom(const QFont& font, const QString& file) {
-  const QRawFont builtin(BuiltinData(file), font.pixelSize());
-  const QByteArray head = builtin.fontTable("head");
+  const QByteArray head = FontTable(BuiltinData(file), "head");
   return !head.isEmpty() && QRawFont::fromFont(font).fontTable("head") == head;
 }
 

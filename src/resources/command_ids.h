@@ -25,6 +25,7 @@ enum class Screen : int {
   TrendGraph = 12,
   EnterNewData = 13,
   CheckNumbers = 14,
+  WheelGenerator = 15,
   DrawStatistics = 16,
   FairnessTest = 17,
 };
@@ -140,6 +141,29 @@ inline constexpr int cmCheckNumbersHelp = 4101;
 inline constexpr int cmClearPicks = 4102;
 inline constexpr int cmUseRandomSet = 4103;
 
+// Wheel Generator (screen 15): the Tools item, its help, its buttons and its menu's items.
+inline constexpr int cmWheelGenerator = 4110;
+inline constexpr int cmWheelGeneratorHelp = 4111;
+inline constexpr int cmGenerateWheel = 4112;
+inline constexpr int cmClearWheel = 4113;
+inline constexpr int cmCheckTickets = 4114;
+// "Guarantee": 2 if 2, 2 if 3, 2 if 4, 2 if 5, 3 if 3, 3 if 4, 3 if 5, 4 if 4, 4 if 5.
+inline constexpr int cmFirstGuarantee = 4115;
+inline constexpr int cmLastGuarantee = 4123;
+inline constexpr int cmNextTicketPage = 4124;
+inline constexpr int cmPreviousTicketPage = 4125;
+// "Filters": each item turns its filter on or off; "No Filter" turns them all off.
+inline constexpr int cmFilterSum = 4126;
+inline constexpr int cmFilterOdd = 4127;
+inline constexpr int cmFilterLow = 4128;
+inline constexpr int cmFilterConsecutive = 4129;
+inline constexpr int cmFilterDecade = 4130;
+inline constexpr int cmNoFilter = 4131;
+inline constexpr int cmFilteredRandomSet = 4132;
+// "Search Time": 1, 5 or 30 seconds.
+inline constexpr int cmSearch1Second = 4133;
+inline constexpr int cmSearch5Seconds = 4134;
+inline constexpr int cmSearch30Seconds = 4135;
 // Draw Statistics (screen 16) and Fairness Test (screen 17): the "Tools" items that open
 // them, their help items, the "All Draws" window button beside 208..13, and the buttons that
 // choose the measure Draw Statistics shows (odd .. repeats, in the order of stats::Measure).

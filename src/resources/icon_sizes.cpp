@@ -64,7 +64,8 @@ std::string HexColour(std::uint32_t pixel) {
 }  // namespace
 
 Bitmap ProgramIconAt(int size) {
-  const Bitmap drawing = ProgramIcon();
+  if (size == 16 || size == 24) return SmallProgramIcon(size);
+  const Bitmap drawing = size == 48 ? SmallProgramIcon(24) : ProgramIcon();
   Bitmap icon{drawing.name, size, size, std::vector<std::uint32_t>(static_cast<size_t>(size) * size)};
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x)

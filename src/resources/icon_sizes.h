@@ -13,9 +13,10 @@ namespace quintalis {
 // The pixel sizes of the icon theme's fixed-size icons.
 inline constexpr std::array<int, 7> kIconSizes = {16, 24, 32, 48, 64, 128, 256};
 
-// The icon at `size` by `size` pixels. Each pixel is the average of the part of the drawing
-// it covers: a multiple of 32 shows every pixel of the drawing as a sharp block, a smaller
-// size keeps the weight of every row instead of dropping some.
+// The icon at `size` by `size` pixels. 16 and 24 are drawings of their own (a scaled-down
+// drawing blurs), 48 is the 24-pixel drawing doubled; a multiple of 32 shows every pixel of
+// the 32-pixel drawing as a sharp block. Any other size averages, for each pixel, the part
+// of the 32-pixel drawing it covers.
 Bitmap ProgramIconAt(int size);
 
 // The icon as a scalable SVG document: one rectangle per run of pixels of one colour, with

@@ -74,6 +74,30 @@ MenuItem ScreenFileMenu() {
                         Item(cmPrint, "Print...")});
 }
 
+// The Wheel Generator's pop-ups: the guarantee, the pages of tickets and the check of a
+// ticket file, the filters, the search's time and its help.
+std::vector<MenuItem> WheelMenu() {
+  std::vector<MenuItem> guarantees;
+  for (int id = cmFirstGuarantee, t = 2; t <= 4; ++t)
+    for (int m = t; m <= 5; ++m, ++id)
+      guarantees.push_back(Item(id, std::to_string(t) + " if " + std::to_string(m)));
+  return {Popup("Guarantee", std::move(guarantees)),
+          Popup("Tickets", {Item(cmNextTicketPage, "Next Page"),
+                            Item(cmPreviousTicketPage, "Previous Page"), Item(kSeparator, {}),
+                            Item(cmCheckTickets, "Check Tickets...")}),
+          Popup("Filters", {Item(cmFilterSum, "Sum 60 to 120"),
+                            Item(cmFilterOdd, "2 or 3 Odd Numbers"),
+                            Item(cmFilterLow, "2 or 3 Low Numbers (1-17)"),
+                            Item(cmFilterConsecutive, "At most 2 Consecutive"),
+                            Item(cmFilterDecade, "At most 2 from one Decade"),
+                            Item(cmNoFilter, "No Filter"), Item(kSeparator, {}),
+                            Item(cmFilteredRandomSet, "Filtered Random Set")}),
+          Popup("Search Time", {Item(cmSearch1Second, "1 Second"),
+                                Item(cmSearch5Seconds, "5 Seconds"),
+                                Item(cmSearch30Seconds, "30 Seconds")}),
+          Help(cmWheelGeneratorHelp, "Wheel Generator Help")};
+}
+
 std::vector<MenuResource> BuildMenus() {
   const std::vector<int> navigation =
       Concat(Range(cmGoBack100, cmGoBack1000), Range(cmGoForward100, cmGoForward1000));
@@ -86,6 +110,7 @@ std::vector<MenuResource> BuildMenus() {
        {Popup("About", {Item(cmAbout, "About Quintalis")}),
         Popup("Tools", {Item(cmCheckNumbers, "Check Numbers..."),
                         Item(cmEnterNextDraw, "Enter Next Draw..."),
+                        Item(cmWheelGenerator, "Wheel Generator..."),
                         Item(cmDrawStatistics, "Draw Statistics..."),
                         Item(cmFairnessTest, "Fairness Test...")}),
         Popup("Help", {Item(cmFrequencyAnalyzerHelp, "Frequency Analyzer Help"),
@@ -99,12 +124,14 @@ std::vector<MenuResource> BuildMenus() {
                        Item(cmEnterDataHelp, "Enter New or Change Old Data Help"),
                        Item(cmRandomGeneratorHelp, "Random Generator Help"),
                        Item(cmCheckNumbersHelp, "Check Numbers Help"),
+                       Item(cmWheelGeneratorHelp, "Wheel Generator Help"),
                        Item(cmDrawStatisticsHelp, "Draw Statistics Help"),
                        Item(cmFairnessTestHelp, "Fairness Test Help")})},
        // Importing, a new history and another store change the history, which no screen
        // may see change under it.
        Concat(Concat({cmAbout}, Range(cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp)),
               {cmCheckNumbersHelp, cmCheckNumbers, cmEnterNextDraw, cmImportDraws, cmPasteDraws,
+               cmWheelGenerator, cmWheelGeneratorHelp,
                cmDrawStatistics, cmFairnessTest, cmDrawStatisticsHelp, cmFairnessTestHelp,
                cmNewHistoryFromFile, cmOpenHistory}),
        MainFileMenu()},
@@ -132,6 +159,7 @@ std::vector<MenuResource> BuildMenus() {
       {"menu_2", {NumberToTest(), Help(cmTrendGraphHelp, "Trend Graph Help")}, {}},
       {"menu_3", {Help(cmEnterNewDataHelp, "Enter New or Change Old Data Help")}, {}},
       {"menu_check", {Help(cmCheckNumbersHelp, "Check Numbers Help")}, {}},
+      {"menu_wheel", WheelMenu(), {}},
       {"menu_stats", {Help(cmDrawStatisticsHelp, "Draw Statistics Help")}, {}},
       {"menu_fairness", {Help(cmFairnessTestHelp, "Fairness Test Help")}, {}},
   };

@@ -185,4 +185,23 @@ Bitmap ProgramIcon() {
   return c.Take();
 }
 
+Bitmap SmallProgramIcon(int size) {
+  Canvas c("NV", size, size, kBlack);
+  const int fiveWidth = kBoldFive[0].Width(), fiveHeight = 8;
+  const int fiveLeft = (size - fiveWidth + 1) / 2;
+  if (size >= 24) {
+    // NV above, CASH below, the five between them, each pixel of the fonts one pixel.
+    c.Letters(kSmallFont, "NV", (size - TextWidth(kSmallFont, "NV", 1) + 1) / 2, 1, 1, kYellow);
+    c.Letters(kBoldFive, "5", fiveLeft, (size - fiveHeight) / 2, 1, kRed);
+    c.Letters(kSmallFont, "CASH", (size - TextWidth(kSmallFont, "CASH", 1) + 1) / 2, size - 6, 1,
+              kYellow);
+  } else {
+    // No room for letters: a yellow bar for each line of them.
+    c.FillRect(4, 1, size - 8, 2, kYellow);
+    c.Letters(kBoldFive, "5", fiveLeft, (size - fiveHeight) / 2, 1, kRed);
+    c.FillRect(2, size - 3, size - 4, 2, kYellow);
+  }
+  return c.Take();
+}
+
 }  // namespace quintalis

@@ -219,8 +219,12 @@ bool EnterNewDataWindow::SlotCanBeSaved() const {
 
 bool EnterNewDataWindow::HoldsUnsavedWork() const {
   const AppState& s = State();
-  return s.EntryValid && IsValidDraw(Draw{s.EntrySelection}) &&
-         (s.EntrySelection != opened_ || s.EntryDay != openedDay_) && SlotCanBeSaved();
+  return (s.EntrySelection != opened_ || s.EntryDay != openedDay_) && SlotCanBeSaved();
+}
+
+bool EnterNewDataWindow::UnsavedWorkCanBeSaved() const {
+  const AppState& s = State();
+  return s.EntryValid && IsValidDraw(Draw{s.EntrySelection});
 }
 
 // Stores a complete selection as the chosen draw, then leaves as "Exit without Saving" does.

@@ -47,6 +47,7 @@ class EnterNewDataWindow : public AnalyzerWindow {
   bool CharacterTyped(char c) override;
   // A complete selection that differs from the draw as the screen opened on it.
   bool HoldsUnsavedWork() const override;
+  bool UnsavedWorkCanBeSaved() const override;
   void SaveWorkAndLeave() override { SaveAndLeave(); }
 
  protected:

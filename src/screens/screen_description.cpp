@@ -14,6 +14,7 @@
 #include "screens/regression_analyzer.h"
 #include "screens/skipping_habit.h"
 #include "screens/trend_graph.h"
+#include "screens/wheel_generator.h"
 
 namespace quintalis {
 
@@ -36,6 +37,7 @@ std::string DescribeScreen(Screen code, const AppState& s) {
     case Screen::TrendGraph: return TrendGraphDescription(s);
     case Screen::EnterNewData: return EnterNewDataDescription(s);
     case Screen::CheckNumbers: return CheckNumbersDescription(s);
+    case Screen::WheelGenerator: return WheelGeneratorDescription(s);
     case Screen::DrawStatistics: return DrawStatisticsDescription(s);
     case Screen::FairnessTest: return FairnessTestDescription(s);
   }

@@ -16,6 +16,7 @@
 #include "screens/regression_analyzer.h"
 #include "screens/skipping_habit.h"
 #include "screens/trend_graph.h"
+#include "screens/wheel_generator.h"
 
 namespace quintalis {
 
@@ -57,6 +58,8 @@ std::unique_ptr<AnalyzerWindow> CreateScreenWindow(Screen code, Desktop& d, Anal
       return Make<EnterNewDataWindow>(d, p, "Enter New Data");
     case Screen::CheckNumbers:
       return Make<CheckNumbersWindow>(d, p, "Check Numbers");
+    case Screen::WheelGenerator:
+      return Make<WheelGeneratorWindow>(d, p, "Wheel Generator");
     case Screen::DrawStatistics:
       return Make<DrawStatisticsWindow>(d, p, "Draw Statistics");
     case Screen::FairnessTest:

@@ -59,9 +59,11 @@ class AnalyzerWindow {
   // Runs the command if this window's table has an entry for it; false passes it on.
   bool HandleCommand(int id);
 
-  // True while the window holds input that leaving it would drop (a changed, complete entry
-  // not saved yet).
+  // True while the window holds input that leaving it would drop (a changed entry not
+  // saved yet).
   virtual bool HoldsUnsavedWork() const { return false; }
+  // Whether that input can be saved as it is (an entry of fewer than five numbers cannot).
+  virtual bool UnsavedWorkCanBeSaved() const { return true; }
   // Saves that input and leaves the window, as the window's own save button does.
   virtual void SaveWorkAndLeave() {}
   // The push button that leaves this window ("Exit", "Exit without Saving"), or 0 when it

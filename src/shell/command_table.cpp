@@ -63,6 +63,12 @@ void ChangePicks(AnalyzerWindow& w, int id) {
   w.InvalidateDrawingArea();
 }
 
+// The main menu's "Tools" item opens the Wheel Generator while no screen is open.
+void OpenWheelGenerator(AnalyzerWindow& w, int) {
+  if (w.State().ScreenState != Screen::MainMenu) return;
+  w.GetDesktop().OpenScreen(Screen::WheelGenerator, w);
+}
+
 // Ctrl+N: the data-entry date screen opens, moves to the next, empty draw as "1 Draw
 // Ahead" would, and opens its entry on top, as "Enter/Change Data" does.
 void OpenNextDrawEntry(AnalyzerWindow& w, int) {
@@ -191,6 +197,7 @@ const std::pair<int, std::string_view> kHelpDialogs[] = {
     {cmTrendGraphDateHelp, "DIALOG_8a"},     {cmTrendGraphHelp, "DIALOG_8b"},
     {cmSkippingHabitHelp, "DIALOG_9"},       {cmRandomGeneratorHelp, "DIALOG_0"},
     {cmCheckNumbersHelp, "DIALOG_CHECK"},
+    {cmWheelGeneratorHelp, "DIALOG_WHEEL"},
     {cmDrawStatisticsHelp, "DIALOG_STATS"},
     {cmFairnessTestHelp, "DIALOG_FAIRNESS"},
 };
@@ -233,6 +240,8 @@ const std::vector<CommandEntry>& SharedCommandTable() {
       {cmEnterNextDraw, cmEnterNextDraw, OpenNextDrawEntry},
       {cmCheckNumbersHelp, cmCheckNumbersHelp, ShowDialog},
       {cmClearPicks, cmUseRandomSet, ChangePicks},
+      {cmWheelGenerator, cmWheelGenerator, OpenWheelGenerator},
+      {cmWheelGeneratorHelp, cmWheelGeneratorHelp, ShowDialog},
       {cmDrawStatistics, cmDrawStatistics, OpenStatisticsScreen},
       {cmFairnessTest, cmFairnessTest, OpenStatisticsScreen},
       {cmDrawStatisticsHelp, cmDrawStatisticsHelp, ShowDialog},

@@ -17,7 +17,10 @@ AnalyzerWindow* WindowWithUnsavedWork(const Desktop& desktop) {
 // Asks about `window`'s unsaved work and saves it when asked to; false when cancelled.
 bool SettleUnsavedWork(Desktop& desktop, AnalyzerWindow& window) {
   const WindowHandle handle = window.Handle();
-  switch (desktop.GetPlatform().AskUnsavedEntry()) {
+  const bool canBeSaved = window.UnsavedWorkCanBeSaved();
+  UnsavedEntryAnswer answer = desktop.GetPlatform().AskUnsavedEntry(canBeSaved);
+  if (answer == UnsavedEntryAnswer::Save && !canBeSaved) answer = UnsavedEntryAnswer::Cancel;
+  switch (answer) {
     case UnsavedEntryAnswer::Cancel:
       return false;
     case UnsavedEntryAnswer::Discard:

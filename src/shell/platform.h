@@ -3,6 +3,7 @@
 // The Qt application implements it; tests of the framework may use a fake.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,16 @@ class DrawHistory;
 // What the user answers when leaving a screen or ending the program would drop an entry
 // that has not been saved.
 enum class UnsavedEntryAnswer { Save, Discard, Cancel };
+// Work that takes seconds (a wheel's search). `work` touches no window and no state, so that
+// it may run on another thread; `done` runs afterwards where the windows live.
+struct LongWork {
+  std::string title;                  // what the progress says is going on
+  std::function<void()> work;
+  std::function<int()> permille;      // how far the work is, 0..1000, asked while it runs
+  std::function<void()> cancel;       // asks the work to stop soon
+  std::function<void()> done;
+};
+
 // What the user answers when the program would end with draws the store does not hold.
 enum class UnstoredDrawsAnswer { TryAgain, SaveElsewhere, QuitAnyway, Cancel };
 
@@ -40,8 +51,12 @@ class Platform {
   // The main window is closed: the program ends.
   virtual void Quit() = 0;
   // Questions before work is lost. A platform without a user to ask goes on as if nothing
-  // were at stake: the entry is dropped, the program ends.
-  virtual UnsavedEntryAnswer AskUnsavedEntry() { return UnsavedEntryAnswer::Discard; }
+  // were at stake: the entry is dropped, the program ends. An entry that cannot be saved
+  // as it is (`canBeSaved` false) is only dropped or kept: Save is no answer then.
+  virtual UnsavedEntryAnswer AskUnsavedEntry(bool canBeSaved) {
+    (void)canBeSaved;
+    return UnsavedEntryAnswer::Discard;
+  }
   // `problem` says why the store does not hold every draw.
   virtual UnstoredDrawsAnswer AskUnstoredDraws(const std::string& problem) {
     (void)problem;
@@ -55,6 +70,13 @@ class Platform {
   // A File menu command for `window` (import, export, picture, figures, print): the files,
   // dialogs, clipboard and printer it needs are the platform's.
   virtual void RunFileCommand(int id, AnalyzerWindow& window) = 0;
+  // Runs long work for `window`. A platform with a user shows its progress with Cancel and
+  // keeps the windows answering meanwhile; this one runs it at once, from start to end.
+  virtual void RunLongWork(AnalyzerWindow& window, LongWork job) {
+    (void)window;
+    job.work();
+    job.done();
+  }
   // A command or paint failed with an error nothing handled (`what` says which); the
   // state is as the failing step left it.
   virtual void CommandFailed(const std::string& what) = 0;

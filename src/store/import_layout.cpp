@@ -94,7 +94,7 @@ ColumnShape ShapeOf(const std::vector<std::vector<std::string_view>>& rows, size
       shape.counter = false;
       continue;
     }
-    if (!ReadNumberList(field, numbers) || numbers.empty()) {
+    if (!ReadNumbersOfField(field, numbers) || numbers.empty()) {
       shape.counter = false;
       continue;
     }
@@ -339,7 +339,7 @@ FoundLayout FindLayout(const std::vector<std::string_view>& header,
   return found;
 }
 
-bool ReadNumberList(std::string_view field, std::vector<int>& numbers) {
+bool ReadNumbersOfField(std::string_view field, std::vector<int>& numbers) {
   // A switch rather than a search: this runs for every character of a million lines.
   const auto between = [](char c) {
     return c == ' ' || c == '\t' || c == '-' || c == ',' || c == '/';

@@ -48,6 +48,6 @@ FoundLayout FindLayout(const std::vector<std::string_view>& header,
 // Whole numbers in one field, separated by blanks, dashes, commas or slashes ("08 15 16",
 // "8-15-16"); false when a part is no whole number. Numbers of more than nine digits read
 // as -1.
-bool ReadNumberList(std::string_view field, std::vector<int>& numbers);
+bool ReadNumbersOfField(std::string_view field, std::vector<int>& numbers);
 
 }  // namespace quintalis

@@ -352,7 +352,7 @@ bool ImportTextReader::State::ReadNumbers(int line, Draw& draw) {
       ++count;
       continue;
     }
-    if (!ReadNumberList(field, numbers)) {
+    if (!ReadNumbersOfField(field, numbers)) {
       faults.Add(FaultKind::NotANumber, 0, line, [&] {
         return "number " + QuotedField(field) + " is not a whole number";
       });

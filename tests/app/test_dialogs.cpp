@@ -123,6 +123,12 @@ const std::vector<ExpectedDialog> kHelpDialogs = {
        {"Click the Left Mouse Button over a Number to pick it, or over a picked Number to drop it. 'Use Random Set' picks the Numbers of the Random Generator.", 6, 24, 188, 27},
        {"For All Draws and the Past 208, 104, 52, 26 and 13 Draws the Table shows how many Draws held 5, 4, 3 or 2 of the Numbers (a smaller Set: from its size down to 1), and below how many Chance alone would give.", 6, 54, 188, 36},
        {"Dates show the Last Draw of each Match and the Latest Draws with 3 or more Matches.", 6, 93, 188, 18}}},
+    {cmWheelGeneratorHelp, "DIALOG_WHEEL", "Wheel Generator Help", {60, 10, 200, 184}, {80, 162},
+      {{"Make Tickets that keep a Guarantee: '3 if 5' means that whenever 5 of the drawn Numbers are among the picked ones, some Ticket holds 3 of them.", 6, 3, 188, 27},
+       {"Click a Number to pick it, click it again to make it a Key Number that every Ticket holds, and once more to drop it. Pick 6 to 35 Numbers and up to 4 Keys.", 6, 33, 188, 27},
+       {"Choose the Guarantee and the Search Time from the Menu, then 'Generate'. The Tickets are checked against every Case before they are shown, beside the Lower Bound and the best Size known.", 6, 63, 188, 36},
+       {"Filters drop the Tickets that do not pass them, and the Screen says how many Cases lose the Guarantee then. 'Filtered Random Set' picks a Random Set that passes them.", 6, 102, 188, 36},
+       {"'Check Tickets...' counts how a File of Tickets did against the Draws.", 6, 141, 188, 18}}},
     {cmDrawStatisticsHelp, "DIALOG_STATS", "Draw Statistics Help", {60, 14, 200, 179}, {80, 155},
       {{"See how the Draws were made up, beside what Chance alone gives.", 6, 3, 188, 18},
        {"The upper Buttons choose the Measure: Odd Numbers, Low Numbers (1 to 17), the Sum (in Tens), Consecutive Pairs, Decades, Last Digits, the Largest Gap between neighbouring Numbers, and the Numbers repeated from the Draw before.", 6, 24, 188, 45},
@@ -203,9 +209,9 @@ TEST(HelpDialogs, EveryHelpItemOfEveryMenuOpensItsDialog) {
     EXPECT_EQ(std::vector<std::string>(out.begin(), out.begin() + expected.size()), expected);
     EXPECT_EQ(out[expected.size()], testing::ScreenStateLine(Screen::MainMenu));
   }
-  // The sixteen of the screens, and those of Check Numbers, Draw Statistics and Fairness
-  // Test, which the main menu carries too.
-  EXPECT_EQ(reached.size(), 19u) << "every help dialog is reachable";
+  // The sixteen of the screens, and those of Check Numbers, the Wheel Generator, Draw
+  // Statistics and Fairness Test, which the main menu carries too.
+  EXPECT_EQ(reached.size(), 20u) << "every help dialog is reachable";
 }
 
 // Check Numbers opens from the main menu's Tools item; its menu's one Help item is its own.
@@ -234,7 +240,7 @@ TEST(HelpDialogs, TheMainMenuCarriesEveryScreensHelp) {
                      cmFrequencyAnalyzerHelp, cmRegressionAnalyzerHelp, cmConjunctionAnalyzerHelp,
                      cmOverdueChartHelp, cmFrequencyChartHelp, cmPatternsHelp, cmSkippingHabitHelp,
                      cmArchivesAndTrendHelp, cmEnterDataHelp, cmRandomGeneratorHelp,
-                     cmCheckNumbersHelp,
+                     cmCheckNumbersHelp, cmWheelGeneratorHelp,
                      cmDrawStatisticsHelp, cmFairnessTestHelp}));
 }
 

@@ -1,6 +1,6 @@
 // Keys as shortcuts for the topmost window's buttons and menu items: through the script
-// runner's `key` word and through a real key press that a focused button would otherwise
-// keep for itself.
+// runner's `key` word and through a real key press (delivered as the window system does,
+// shortcuts first) that a focused button would otherwise keep for itself.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -8,12 +8,19 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <fstream>
+#include <QTest>
 
 #include "app/platform/client_widget.h"
 #include "app/platform/qt_platform.h"
 #include "history/builtin_history.h"
 #include "resources/command_ids.h"
+#include "app/platform/frame_window.h"
+#include "app/platform/key_shortcuts.h"
+#include "app/platform/keyboard.h"
 #include "support/program_runner.h"
+#include "support/screen_harness.h"
 #include "support/qt_application.h"
 #include "support/screen_printer.h"
 #include "support/script_lines.h"
@@ -67,6 +74,11 @@ TEST(Keyboard, KeysPressTheButtonsTheyStandFor) {
       {"key Return\n",
        testing::ScreenStateLine(Screen::MainMenu)},  // the main window's first button is no main button
       {Press(cmPatterns) + "key Return\n", testing::ScreenStateLine(Screen::Patterns)},
+      // the screens that change the tested number by a click take Up and Down too
+      {Press(cmConjunctionAnalyses) + "key Down\nkey Down\n", "TestedNumber=34"},
+      {Press(cmPatterns) + "key Up\nkey Up\n", "TestedNumber=3"},
+      {Press(cmPatterns) + "key Down\n", "TestedNumber=35"},
+      {Press(cmOverdueChart) + "key Up\n", "TestedNumber=1"},  // no number to change there
   };
   ProgramSandbox sandbox;
   for (const auto& c : cases) {
@@ -143,15 +155,14 @@ TEST(Keyboard, AnArrowKeyOnAFocusedButtonMovesTheSelection) {
   AppState state{DrawHistory(BuiltinDraws())};
   QtPlatform platform(state);
   platform.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&platform.Frame()));
   platform.GetDesktop().PressButton(platform.GetDesktop().Topmost(), cmArchivesAndTrend);
   ASSERT_EQ(state.ScreenState, Screen::TrendGraphDate);
   QPushButton* button = platform.ClientOf(platform.GetDesktop().Topmost())->Button(cmOpenView);
   ASSERT_NE(button, nullptr);
-  QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-  QApplication::sendEvent(button, &right);
+  QTest::keyClick(button, Qt::Key_Right);
   EXPECT_EQ(state.SelectedDraw, 1);
-  QKeyEvent shiftRight(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier);
-  QApplication::sendEvent(button, &shiftRight);
+  QTest::keyClick(button, Qt::Key_Right, Qt::ShiftModifier);
   EXPECT_EQ(state.SelectedDraw, 1);  // with a modifier the key is not a shortcut
 }
 
@@ -162,17 +173,17 @@ TEST(Keyboard, DigitsOnAFocusedButtonTypeIntoTheGrid) {
   AppState state{DrawHistory(BuiltinDraws())};
   QtPlatform platform(state);
   platform.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&platform.Frame()));
   const QAction* item = platform.MenuAction(cmEnterNextDraw);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->text(), "Enter Next Draw...\tCtrl+N");
-  QKeyEvent ctrlN(QEvent::KeyPress, Qt::Key_N, Qt::ControlModifier);
-  QApplication::sendEvent(platform.ClientOf(platform.GetDesktop().Topmost()), &ctrlN);
+  QTest::keyClick(platform.ClientOf(platform.GetDesktop().Topmost()), Qt::Key_N,
+                  Qt::ControlModifier);
   ASSERT_EQ(state.ScreenState, Screen::EnterNewData);
   QPushButton* save = platform.ClientOf(platform.GetDesktop().Topmost())->Button(cmSaveNewData);
   ASSERT_NE(save, nullptr);
-  const auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
-    QKeyEvent event(QEvent::KeyPress, key, modifiers);
-    QApplication::sendEvent(save, &event);
+  const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(save, key, modifiers);
   };
   press(Qt::Key_2, Qt::NoModifier);
   press(Qt::Key_7, Qt::KeypadModifier);
@@ -184,6 +195,23 @@ TEST(Keyboard, DigitsOnAFocusedButtonTypeIntoTheGrid) {
   EXPECT_EQ(state.ScreenState, Screen::EnterNewData);
 }
 
+// A key that types goes on to the focused button where the window takes nothing typed: Space
+// presses it, as it did before the keys were shortcuts.
+TEST(Keyboard, SpaceStillPressesAFocusedButtonWhereNothingIsTyped) {
+  testing::EnsureQtApplication<QApplication>();
+  AppState state{DrawHistory(BuiltinDraws())};
+  QtPlatform platform(state);
+  platform.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&platform.Frame()));
+  platform.GetDesktop().PressButton(platform.GetDesktop().Topmost(), cmFrequencyAnalyses);
+  QPushButton* button = platform.ClientOf(platform.GetDesktop().Topmost())->Button(cm52Draws);
+  ASSERT_NE(button, nullptr);
+  button->setFocus();
+  ASSERT_EQ(state.WindowChoice, 1);
+  QTest::keyClick(button, Qt::Key_Space);
+  EXPECT_EQ(state.WindowChoice, 3);
+}
+
 // Ctrl+K chooses the main menu's "Check Numbers..." item, which names the key beside it;
 // on a screen, whose menu lacks the item, the key does nothing.
 TEST(Keyboard, CtrlKChoosesCheckNumbersOnTheMainWindow) {
@@ -191,14 +219,14 @@ TEST(Keyboard, CtrlKChoosesCheckNumbersOnTheMainWindow) {
   AppState state{DrawHistory(BuiltinDraws())};
   QtPlatform platform(state);
   platform.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&platform.Frame()));
   const QAction* item = platform.MenuAction(cmCheckNumbers);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->text(), "Check Numbers...\tCtrl+K");
 
   const auto pressCtrlK = [&] {
-    QWidget* client = platform.ClientOf(platform.GetDesktop().Topmost());
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_K, Qt::ControlModifier);
-    QApplication::sendEvent(client, &key);
+    QTest::keyClick(platform.ClientOf(platform.GetDesktop().Topmost()), Qt::Key_K,
+                    Qt::ControlModifier);
   };
   platform.GetDesktop().PressButton(platform.GetDesktop().Topmost(), cmPatterns);
   pressCtrlK();
@@ -208,8 +236,7 @@ TEST(Keyboard, CtrlKChoosesCheckNumbersOnTheMainWindow) {
   EXPECT_EQ(state.ScreenState, Screen::CheckNumbers);
   pressCtrlK();
   EXPECT_EQ(platform.GetDesktop().Windows().size(), 2u);
-  QKeyEvent plainK(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier);
-  QApplication::sendEvent(platform.ClientOf(platform.GetDesktop().Topmost()), &plainK);
+  QTest::keyClick(platform.ClientOf(platform.GetDesktop().Topmost()), Qt::Key_K);
   EXPECT_EQ(platform.GetDesktop().Windows().size(), 2u);
 }
 
@@ -220,15 +247,14 @@ TEST(Keyboard, CtrlShiftVChoosesPasteDraws) {
   AppState state{DrawHistory(BuiltinDraws())};
   QtPlatform platform(state);
   platform.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&platform.Frame()));
   const QAction* item = platform.MenuAction(cmPasteDraws);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->text(), "Paste Draws...\tCtrl+Shift+V");
   QWidget* client = platform.ClientOf(platform.GetDesktop().Topmost());
   ::testing::internal::CaptureStderr();
-  QKeyEvent plainV(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
-  QApplication::sendEvent(client, &plainV);
-  QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-  QApplication::sendEvent(client, &paste);
+  QTest::keyClick(client, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(client, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("menu item 4003"), std::string::npos) << said;
   EXPECT_EQ(said.find("menu item 4003"), said.rfind("menu item 4003")) << said;
@@ -241,9 +267,9 @@ TEST(Keyboard, F10AndF1OnTheMainWindowOpenTheMenus) {
   AppState state{DrawHistory(BuiltinDraws())};
   QtPlatform platform(state);
   platform.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&platform.Frame()));
   const auto openMenu = [&platform](Qt::Key key) -> QString {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(&platform.Frame(), &press);
+    QTest::keyClick(&platform.Frame(), key);
     QApplication::processEvents();
     QWidget* popup = QApplication::activePopupWidget();
     const QString title = popup ? static_cast<QMenu*>(popup)->title() : QString();
@@ -255,6 +281,94 @@ TEST(Keyboard, F10AndF1OnTheMainWindowOpenTheMenus) {
   EXPECT_EQ(openMenu(Qt::Key_F1), "Help");
   platform.GetDesktop().PressButton(platform.GetDesktop().Topmost(), cmRegressionAnalyses);
   EXPECT_EQ(openMenu(Qt::Key_F10), "File");
+}
+
+// Ctrl+Q ends the program from every window, as the frame's close does on the main window.
+TEST(Keyboard, CtrlQEndsTheProgramFromAnyWindow) {
+  const std::string opens[] = {"", Press(cmPatterns),
+                               Press(cmFrequencyChart) + Press(cmOpenView),
+                               Press(cmEnterOrChangeData) + Press(cmOpenView)};
+  ProgramSandbox sandbox;
+  for (const std::string& open : opens) {
+    const testing::ProgramResult r = sandbox.Run({"--builtin"}, open + "key Ctrl+Q\nstate\n");
+    EXPECT_EQ(r.exitCode, 0) << open << r.err;
+    EXPECT_EQ(StateLine(r.out, "ScreenState"), "") << open << "\n" << r.out;  // ended first
+  }
+}
+
+// The key asks what the frame's close asks before an entry is dropped: an entry of fewer
+// than five numbers too, with no Save to offer.
+TEST(Keyboard, CtrlQAsksAboutAnEntryFirst) {
+  testing::EnsureQtApplication<QApplication>();
+  testing::ScreenHarness h;
+  FrameWindow frame;
+  KeyShortcuts keys(frame, h.GetDesktop(), [](int) { return nullptr; });
+  h.Button(cmEnterOrChangeData);
+  h.Button(cmOpenView);
+  h.Click(41 * 2 + 84, 39 * 1 + 151);  // 16 off: four numbers
+  h.Platform().entryAnswers = {UnsavedEntryAnswer::Cancel};
+  EXPECT_TRUE(keys.Press(KeyNamed("Ctrl+Q")));
+  EXPECT_EQ(h.Platform().questions, std::vector<std::string>{"incomplete entry"});
+  EXPECT_FALSE(h.Platform().quit);
+  EXPECT_EQ(h.State().ScreenState, Screen::EnterNewData);
+  EXPECT_TRUE(keys.Press(KeyNamed("Ctrl+Q")));  // no answer left: as without a user
+  EXPECT_TRUE(h.Platform().quit);
+}
+
+// Return on the Random Numbers Generator presses "Generate New Random Numbers": a new set
+// and a repaint.
+TEST(Keyboard, ReturnGeneratesANewRandomSet) {
+  testing::EnsureQtApplication<QApplication>();
+  QTemporaryDir folder;
+  AppState state{DrawHistory(BuiltinDraws())};
+  QtPlatform platform(state);
+  const std::string ops = folder.filePath("ops").toStdString();
+  ASSERT_TRUE(platform.RecordOperations(ops));
+  platform.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&platform.Frame()));
+  platform.GetDesktop().PressButton(platform.GetDesktop().Topmost(), cmRandomGenerator);
+  platform.FlushPaints();
+  const auto paints = [&ops] {
+    std::ifstream log(ops);
+    int count = 0;
+    for (std::string line; std::getline(log, line);) count += line == "pass paint 10";
+    return count;
+  };
+  EXPECT_EQ(paints(), 1);
+  QTest::keyClick(platform.ClientOf(platform.GetDesktop().Topmost()), Qt::Key_Return);
+  platform.FlushPaints();
+  EXPECT_EQ(paints(), 2);
+}
+
+// "Number to Test" and "Draws to Test" mark the current choice, whichever way it was made.
+TEST(Keyboard, ChoiceMenusMarkTheCurrentChoice) {
+  testing::EnsureQtApplication<QApplication>();
+  AppState state{DrawHistory(BuiltinDraws())};
+  QtPlatform platform(state);
+  platform.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&platform.Frame()));
+  platform.GetDesktop().PressButton(platform.GetDesktop().Topmost(), cmSkippingHabitTable);
+  // What the user sees when the item's pop-up opens.
+  const auto checked = [&platform](int id) {
+    QAction* item = platform.MenuAction(id);
+    if (!item) return false;
+    QMenu* popup = qobject_cast<QMenu*>(item->parent());
+    if (popup) emit popup->aboutToShow();
+    return item->isCheckable() && item->isChecked();
+  };
+  EXPECT_TRUE(checked(TestNumberCommand(1)));
+  EXPECT_FALSE(checked(TestNumberCommand(2)));
+  EXPECT_TRUE(checked(cmPast208Draws));
+  QTest::keyClick(&platform.Frame(), Qt::Key_Up);
+  EXPECT_FALSE(checked(TestNumberCommand(1)));
+  EXPECT_TRUE(checked(TestNumberCommand(2)));
+  platform.MenuAction(TestNumberCommand(30))->trigger();
+  platform.MenuAction(cmSinceFirstDraw)->trigger();
+  EXPECT_TRUE(checked(TestNumberCommand(30)));
+  EXPECT_FALSE(checked(TestNumberCommand(2)));
+  EXPECT_TRUE(checked(cmSinceFirstDraw));
+  EXPECT_FALSE(checked(cmPast208Draws));
+  EXPECT_FALSE(platform.MenuAction(cmSkippingHabitHelp)->isCheckable());  // a command
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ class StepMaker {
     if (pick < 45 && top.Menu()) {
       std::vector<int> ids = CommandIdsOf(*top.Menu());
       std::erase(ids, cmQuit);  // it would end the run
+      std::erase(ids, cmWheelGenerator);  // its searches take seconds each; tested on its own
       if (!ids.empty()) return "menu " + std::to_string(ids[Uniform(0, ids.size() - 1)]);
     }
     if (pick < 85) return Click(top);

@@ -1,5 +1,5 @@
-// The icon files come from the one icon drawing: the fixed sizes keep its pixels as blocks
-// or as their averages, and the SVG document draws exactly those pixels at any scale.
+// The icon files come from the icon drawings: the fixed sizes keep their pixels as blocks,
+// and the SVG document draws exactly the 32-pixel drawing's pixels at any scale.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -17,9 +17,6 @@ namespace {
 std::uint32_t At(const Bitmap& b, int x, int y) {
   return b.pixels[static_cast<size_t>(y) * b.width + x];
 }
-
-int Red(std::uint32_t p) { return (p >> 16) & 0xFF; }
-int Green(std::uint32_t p) { return (p >> 8) & 0xFF; }
 
 TEST(IconSizes, EveryThemeSizeIsMadeAtItsSize) {
   for (int size : kIconSizes) {
@@ -43,26 +40,29 @@ TEST(IconSizes, MultiplesOfTheDrawingShowItsPixelsAsBlocks) {
   }
 }
 
-TEST(IconSizes, SmallerSizesAverageTheDrawing) {
-  const Bitmap drawing = ProgramIcon();
-  const Bitmap half = ProgramIconAt(16);
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) {
-      int red = 0;
-      for (int dy = 0; dy < 2; ++dy)
-        for (int dx = 0; dx < 2; ++dx) red += Red(At(drawing, 2 * x + dx, 2 * y + dy));
-      EXPECT_NEAR(Red(At(half, x, y)), red / 4.0, 0.5) << x << "," << y;
+// At 16 and 24 pixels a scaled-down drawing would blur: they are drawings of their own, in
+// the drawing's colours only, and 48 doubles the 24-pixel drawing.
+TEST(IconSizes, SmallSizesAreCrispDrawingsOfTheirOwn) {
+  for (int size : {16, 24, 48}) {
+    const Bitmap icon = ProgramIconAt(size);
+    int red = 0, yellow = 0, other = 0;
+    for (std::uint32_t p : icon.pixels) {
+      if (p == 0xFFFF0000u)
+        ++red;
+      else if (p == 0xFFFFFF00u)
+        ++yellow;
+      else if (p != 0xFF000000u)
+        ++other;
     }
-  // At 24 pixels a pixel covers parts of two drawing pixels: the red five stays red where
-  // it is, and a pixel across its edge is a blend, not black or full red.
-  const Bitmap small = ProgramIconAt(24);
-  int blends = 0, fullRed = 0;
-  for (std::uint32_t p : small.pixels) {
-    if (Red(p) == 0xFF && Green(p) == 0) ++fullRed;
-    if (Red(p) > 0 && Red(p) < 0xFF && Green(p) == 0) ++blends;
+    EXPECT_EQ(other, 0) << size;  // no blend of two colours
+    EXPECT_GE(red, 30) << size;   // the five
+    EXPECT_GE(yellow, 20) << size;
   }
-  EXPECT_GT(fullRed, 20);
-  EXPECT_GT(blends, 0);
+  const Bitmap small = ProgramIconAt(24), doubled = ProgramIconAt(48);
+  int wrong = 0;
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 48; ++x) wrong += At(doubled, x, y) != At(small, x / 2, y / 2);
+  EXPECT_EQ(wrong, 0);
 }
 
 QImage RenderSvg(int size) {

@@ -37,8 +37,9 @@ const std::vector<int> kMainMenuGreyed =
     Join({cmAbout}, Range(cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp));
 // The same with the items added to the main menu later, which the runner's `menus` leaves out.
 const std::vector<int> kMainMenuGreyedItems =
-    Join(kMainMenuGreyed, {cmCheckNumbers, cmEnterNextDraw, cmCheckNumbersHelp,
-                           cmDrawStatistics, cmDrawStatisticsHelp, cmFairnessTest, cmFairnessTestHelp});
+    Join(kMainMenuGreyed, {cmCheckNumbers, cmEnterNextDraw, cmCheckNumbersHelp, cmWheelGenerator,
+                           cmWheelGeneratorHelp, cmDrawStatistics, cmDrawStatisticsHelp,
+                           cmFairnessTest, cmFairnessTestHelp});
 const std::vector<int> kNavigationItems =
     Join(Range(cmGoBack100, cmGoBack1000), Range(cmGoForward100, cmGoForward1000));
 
@@ -311,13 +312,13 @@ TEST(Menus, EveryMenuWithItsExactTexts) {
   const std::pair<const char*, std::vector<std::string>> expected[] = {
       {"menum",
        {"About[12 About Quintalis]",
-        "Tools[4100 Check Numbers...|4180 Enter Next Draw..."
+        "Tools[4100 Check Numbers...|4180 Enter Next Draw...|4110 Wheel Generator..."
         "|4140 Draw Statistics...|4142 Fairness Test..."
         "]",
         "Help[109 Frequency Analyzer Help|110 Regression Analyzer Help|111 Conjunction Analyzer "
         "Help|112 'OVERDUE' Chart Help|113 Frequency Chart Help|114 'Patterns' Help|117 Skipping "
         "Habit Table Help|116 Archives and Trend Graph Help|115 Enter New or Change Old Data "
-        "Help|118 Random Generator Help|4101 Check Numbers Help"
+        "Help|118 Random Generator Help|4101 Check Numbers Help|4111 Wheel Generator Help"
         "|4141 Draw Statistics Help|4143 Fairness Test Help"
         "]"}},
       {"menu1", {"Help[109 Frequency Analyzer Help]"}},
@@ -338,6 +339,15 @@ TEST(Menus, EveryMenuWithItsExactTexts) {
       {"menu_2", {kNumberToTest, "Help[1162 Trend Graph Help]"}},
       {"menu_3", {"Help[1152 Enter New or Change Old Data Help]"}},
       {"menu_check", {"Help[4101 Check Numbers Help]"}},
+      {"menu_wheel",
+       {"Guarantee[4115 2 if 2|4116 2 if 3|4117 2 if 4|4118 2 if 5|4119 3 if 3|4120 3 if 4|4121 3 "
+        "if 5|4122 4 if 4|4123 4 if 5]",
+        "Tickets[4124 Next Page|4125 Previous Page|-1 |4114 Check Tickets...]",
+        "Filters[4126 Sum 60 to 120|4127 2 or 3 Odd Numbers|4128 2 or 3 Low Numbers (1-17)|4129 At "
+        "most 2 Consecutive|4130 At most 2 from one Decade|4131 No Filter|-1 |4132 Filtered Random "
+        "Set]",
+        "Search Time[4133 1 Second|4134 5 Seconds|4135 30 Seconds]",
+        "Help[4111 Wheel Generator Help]"}},
       {"menu_stats", {"Help[4141 Draw Statistics Help]"}},
       {"menu_fairness", {"Help[4143 Fairness Test Help]"}},
   };

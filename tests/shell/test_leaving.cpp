@@ -87,12 +87,11 @@ TEST(CloseButton, AsksBeforeDroppingAChangedEntry) {
   }
 }
 
-TEST(CloseButton, AnIncompleteOrUnchangedEntryGoesWithoutAQuestion) {
+TEST(CloseButton, AnUnchangedEntryGoesWithoutAQuestion) {
   ScreenHarness h;
   h.Button(cmEnterOrChangeData);
   h.Button(cmOpenView);
-  h.Click(41 * 2 + 84, 39 * 1 + 151);  // 16 off: incomplete
-  EXPECT_FALSE(h.Top().HoldsUnsavedWork());
+  h.Click(41 * 2 + 84, 39 * 1 + 151);  // 16 off
   h.Click(41 * 2 + 84, 39 * 1 + 151);  // 16 on again: the draw as stored
   EXPECT_TRUE(h.State().EntryValid);
   EXPECT_FALSE(h.Top().HoldsUnsavedWork());
@@ -101,15 +100,46 @@ TEST(CloseButton, AnIncompleteOrUnchangedEntryGoesWithoutAQuestion) {
   EXPECT_TRUE(h.Platform().questions.empty());
 }
 
-TEST(CloseButton, AnyCompleteEntryOfTheNextDrawIsUnsavedWork) {
+// An entry of fewer than five numbers cannot be saved: the question offers to drop it or to
+// stay, and a Save answer keeps the screen open rather than losing the numbers.
+TEST(CloseButton, AnIncompleteEntryIsAskedAboutWithoutSave) {
+  const struct {
+    UnsavedEntryAnswer answer;
+    Screen after;
+  } cases[] = {
+      {UnsavedEntryAnswer::Cancel, Screen::EnterNewData},
+      {UnsavedEntryAnswer::Save, Screen::EnterNewData},
+      {UnsavedEntryAnswer::Discard, Screen::EntryDate},
+  };
+  for (const auto& c : cases) {
+    ScreenHarness h;
+    int saves = 0;
+    h.State().historyChanged = [&](const DrawHistory&) { ++saves; };
+    h.Button(cmEnterOrChangeData);
+    h.Button(cmOpenView);
+    h.Click(41 * 2 + 84, 39 * 1 + 151);  // 16 off: four numbers left
+    ASSERT_TRUE(h.Top().HoldsUnsavedWork());
+    EXPECT_FALSE(h.Top().UnsavedWorkCanBeSaved());
+    h.Platform().entryAnswers = {c.answer};
+    CloseTopmostWindow(h.GetDesktop());
+    EXPECT_EQ(h.Platform().questions, std::vector<std::string>{"incomplete entry"});
+    EXPECT_EQ(h.State().ScreenState, c.after);
+    EXPECT_EQ(saves, 0);
+  }
+}
+
+TEST(CloseButton, AnyEntryOfTheNextDrawIsUnsavedWork) {
   ScreenHarness h;
   h.Button(cmEnterOrChangeData);
   h.Button(cmOneDrawAhead);  // row 209, the next draw: five empty boxes
   h.Button(cmOpenView);
-  for (int n : {1, 2, 3, 4}) h.Click(41 * ((n - 1) / 7) + 84, 39 * ((n - 1) % 7) + 151);
   EXPECT_FALSE(h.Top().HoldsUnsavedWork());
+  for (int n : {1, 2, 3, 4}) h.Click(41 * ((n - 1) / 7) + 84, 39 * ((n - 1) % 7) + 151);
+  EXPECT_TRUE(h.Top().HoldsUnsavedWork());
+  EXPECT_FALSE(h.Top().UnsavedWorkCanBeSaved());
   h.Click(84, 39 * 4 + 151);  // 5
   EXPECT_TRUE(h.Top().HoldsUnsavedWork());
+  EXPECT_TRUE(h.Top().UnsavedWorkCanBeSaved());
 }
 
 // The history's save, failing as often as told.

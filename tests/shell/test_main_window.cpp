@@ -137,6 +137,8 @@ TEST(MainWindow, ScreenButtonsAndExitProgramDoNothingWhileAScreenIsOpen) {
                                    cmRandomGeneratorHelp,
                                    cmCheckNumbers,
                                    cmCheckNumbersHelp,
+                                   cmWheelGenerator,
+                                   cmWheelGeneratorHelp,
                                    cmDrawStatistics,
                                    cmDrawStatisticsHelp,
                                    cmFairnessTest,

@@ -19,9 +19,9 @@ std::unique_ptr<Surface> RecordingPlatform::WindowSurface(AnalyzerWindow& window
   return std::make_unique<RecordingSurface>(log);
 }
 
-UnsavedEntryAnswer RecordingPlatform::AskUnsavedEntry() {
-  questions.push_back("entry");
-  if (entryAnswers.empty()) return Platform::AskUnsavedEntry();
+UnsavedEntryAnswer RecordingPlatform::AskUnsavedEntry(bool canBeSaved) {
+  questions.push_back(canBeSaved ? "entry" : "incomplete entry");
+  if (entryAnswers.empty()) return Platform::AskUnsavedEntry(canBeSaved);
   const UnsavedEntryAnswer answer = entryAnswers.front();
   entryAnswers.erase(entryAnswers.begin());
   return answer;

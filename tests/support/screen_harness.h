@@ -28,7 +28,7 @@ class RecordingPlatform : public Platform {
   void CommandFailed(const std::string& what) override { failures.push_back(what); }
   // The questions before work is lost: answered from the lists, front first; an empty list
   // answers as a platform without a user does.
-  UnsavedEntryAnswer AskUnsavedEntry() override;
+  UnsavedEntryAnswer AskUnsavedEntry(bool canBeSaved) override;
   UnstoredDrawsAnswer AskUnstoredDraws(const std::string& problem) override;
   bool SaveHistoryElsewhere(const DrawHistory&) override;
   void RunFileCommand(int id, AnalyzerWindow& window) override;
@@ -42,7 +42,8 @@ class RecordingPlatform : public Platform {
   std::vector<UnsavedEntryAnswer> entryAnswers;
   std::vector<UnstoredDrawsAnswer> unstoredAnswers;
   std::vector<bool> savedElsewhere;
-  std::vector<std::string> questions;  // "entry", or "unstored: PROBLEM", in order
+  // "entry", "incomplete entry" (one that cannot be saved) or "unstored: PROBLEM", in order
+  std::vector<std::string> questions;
 };
 
 class ScreenHarness {

@@ -26,6 +26,7 @@ inline const char* ScreenName(Screen screen) {
     case Screen::TrendGraph: return "TrendGraph";
     case Screen::EnterNewData: return "EnterNewData";
     case Screen::CheckNumbers: return "CheckNumbers";
+    case Screen::WheelGenerator: return "WheelGenerator";
     case Screen::DrawStatistics: return "DrawStatistics";
     case Screen::FairnessTest: return "FairnessTest";
   }

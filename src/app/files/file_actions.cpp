@@ -3,22 +3,27 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPlainTextEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <iostream>
 #include <sstream>
 
+#include "app/platform/file_dialogs.h"
 #include "app/platform/client_widget.h"
 #include "app/files/pasted_table.h"
 #include "app/platform/import_dialog.h"
@@ -33,6 +38,8 @@
 #include "store/history_file.h"
 #include "store/output_file.h"
 #include "store/store_session.h"
+#include "store/ticket_reader.h"
+#include "screens/ticket_check.h"
 #include "resources/command_ids.h"
 #include "shell/desktop.h"
 
@@ -221,6 +228,8 @@ void FileActions::RunFromMenu(int id, AnalyzerWindow& window) {
       return ExportFiguresAs(window);
     case cmPrint:
       return Print(window);
+    case cmCheckTickets:
+      return CheckTicketsFromDialog();
     default:
       return;
   }
@@ -228,7 +237,7 @@ void FileActions::RunFromMenu(int id, AnalyzerWindow& window) {
 
 void FileActions::SavePictureAs(AnalyzerWindow& window) {
   QString filter = "PNG picture (*.png)";
-  const QString chosen = QFileDialog::getSaveFileName(
+  const QString chosen = ChooseFileToSave(
       &platform_.Frame(), "Save Picture", Suggested(FileNameOf(window.Caption()) + ".png"),
       "PNG picture (*.png);;SVG drawing (*.svg)", &filter);
   if (chosen.isEmpty() || !platform_.GetDesktop().Find(window.Handle())) return;
@@ -239,20 +248,20 @@ void FileActions::SavePictureAs(AnalyzerWindow& window) {
 
 void FileActions::ExportFiguresAs(AnalyzerWindow& window) {
   const QString chosen =
-      QFileDialog::getSaveFileName(&platform_.Frame(), "Export Figures",
+      ChooseFileToSave(&platform_.Frame(), "Export Figures",
                                    Suggested(FileNameOf(window.Caption()) + ".csv"), "CSV table (*.csv)");
   if (chosen.isEmpty() || !platform_.GetDesktop().Find(window.Handle())) return;
   Tell(WriteFigures(window, Chosen(chosen)));
 }
 
 void FileActions::ExportDrawsAs() {
-  const QString chosen = QFileDialog::getSaveFileName(&platform_.Frame(), "Export Draws",
+  const QString chosen = ChooseFileToSave(&platform_.Frame(), "Export Draws",
                                                       Suggested("draws.csv"), "Draw history (*.csv)");
   if (!chosen.isEmpty()) Tell(ExportDraws(Chosen(chosen)));
 }
 
 void FileActions::ImportFromDialog() {
-  const QString chosen = QFileDialog::getOpenFileName(
+  const QString chosen = ChooseFileToOpen(
       &platform_.Frame(), "Import Draws", Suggested(QString()),
       "Results files (*.csv *.txt *.tsv);;All files (*)");
   if (chosen.isEmpty() || state_.ScreenState != Screen::MainMenu) return;
@@ -299,7 +308,7 @@ NewHistoryResult FileActions::NewHistory(const ImportFile& file) {
 
 // The whole history replaced, after the user has seen what the file holds and agreed.
 void FileActions::NewHistoryFromDialog() {
-  const QString chosen = QFileDialog::getOpenFileName(
+  const QString chosen = ChooseFileToOpen(
       &platform_.Frame(), "New History from File", Suggested(QString()),
       "Results files (*.csv *.txt *.tsv);;All files (*)");
   if (chosen.isEmpty() || state_.ScreenState != Screen::MainMenu) return;
@@ -330,8 +339,8 @@ std::optional<std::string> FileActions::OpenHistory(const std::string& path) {
 
 void FileActions::OpenHistoryFromDialog() {
   const QString chosen =
-      QFileDialog::getOpenFileName(&platform_.Frame(), "Open History", Suggested(QString()),
-                                   "Draw histories (*.csv);;All files (*)");
+      ChooseFileToOpen(&platform_.Frame(), "Open History", Suggested(QString()),
+                       "Draw histories (*.csv);;All files (*)");
   if (chosen.isEmpty() || state_.ScreenState != Screen::MainMenu) return;
   if (state_.historyNotStored &&
       QMessageBox::question(&platform_.Frame(), "Open History",
@@ -371,6 +380,33 @@ QString FileActions::Suggested(const QString& fileName) const {
 std::string FileActions::Chosen(const QString& path) {
   folder_ = QFileInfo(path).absolutePath();
   return QFile::encodeName(path).toStdString();  // the bytes the dialog read the name from
+}
+
+void FileActions::CheckTicketsFromDialog() {
+  const QString chosen = ChooseFileToOpen(
+      &platform_.Frame(), "Check Tickets", Suggested(QString()),
+      "Ticket files (*.csv *.txt);;All files (*)");
+  if (chosen.isEmpty()) return;
+  const TicketLines file = ReadTicketFile(Chosen(chosen));
+  if (!file.errors.empty()) {
+    std::string text = file.errors.front();
+    if (file.errors.size() > 1) text += " (and " + std::to_string(file.errors.size() - 1) + " more)";
+    return Tell(text);
+  }
+  const std::string table = TicketCheckText(state_.history, CheckTickets(state_.history, file.tickets));
+  QDialog dialog(&platform_.Frame());
+  dialog.setWindowTitle("Check Tickets");
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* text = new QPlainTextEdit(QString::fromStdString(table), &dialog);
+  text->setReadOnly(true);
+  text->setLineWrapMode(QPlainTextEdit::NoWrap);
+  text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  text->setMinimumSize(640, 360);
+  layout->addWidget(text);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  layout->addWidget(buttons);
+  dialog.exec();
 }
 
 void FileActions::Tell(const std::optional<std::string>& error) {

@@ -78,6 +78,8 @@ class FileActions {
   void NewHistoryFromDialog();
   void OpenHistoryFromDialog();
   void Print(AnalyzerWindow& window);
+  // The Wheel Generator's "Check Tickets...": a file of tickets against the draws.
+  void CheckTicketsFromDialog();
   void Tell(const std::optional<std::string>& error);
   std::optional<std::string> SaveBytes(const std::string& path, const QByteArray& bytes) const;
   // The folder a file dialog opens in: the last one chosen, at first the home folder.

@@ -7,9 +7,11 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "shell/analyzer_window.h"
 #include "shell/geometry.h"
@@ -25,11 +27,12 @@ class ClientWidget : public QWidget {
   ClientWidget(QtPlatform& platform, const AnalyzerWindow& window, QWidget* parent);
 
   WindowHandle Handle() const { return handle_; }
-  // The drawing; made again, blank, after ReleaseImage.
+  // The drawing; made again, blank, after HandPixelsTo.
   QImage& Image();
-  // A covered window's drawing is erased when it is uncovered, so its pixels are given back
-  // while it is covered (1.1 MiB a window).
-  void ReleaseImage() { image_ = QImage(); }
+  // A covered window's drawing is erased when it is uncovered, so its pixels (1.1 MiB a
+  // window, more on a zoomed screen) go to `other`, the window on top, whose first paint
+  // erases them anyway; they are given back when `other` has pixels of its own.
+  void HandPixelsTo(ClientWidget& other);
   // The window's picture (the main window's emblem) made ready for painting once, when the
   // window opens, and kept as long as it is open; null for a window without one.
   const Bitmap* PictureSource() const { return pictureSource_; }
@@ -41,6 +44,10 @@ class ClientWidget : public QWidget {
   void DescriptionChanged();
 
   void MarkForPaint(Rect area, bool erase);
+  // Shows the image anew after a drawing pass that drew within `touched`: whatever has been
+  // drawn since the image was made (an erase may have cleared any of it), outside the push
+  // buttons, which repaint themselves when their own state changes.
+  void ShowDrawing(const QRect& touched);
   bool PaintPending() const { return pending_; }
   // Clears the pending mark; erases the image first when the mark asked for it.
   void BeginPaint();
@@ -57,6 +64,15 @@ class ClientWidget : public QWidget {
   const Bitmap* pictureSource_ = nullptr;
   QImage readyPicture_;
   std::map<int, QPushButton*> buttons_;
+  QRegion drawingRegion_;  // the client less its push buttons
+  QRect drawn_;            // around every pixel drawn since the image was made; the rest is blank
+  QRect changed_;          // around the pixels changed since the window last showed them
+  // The image at the window's device pixels on a zoomed screen, each pixel of the drawing a
+  // block: Qt copies it onto the window, where scaling the image at every paint took seven
+  // times as long. Kept up to date from the image after each drawing pass.
+  QImage shown_;
+  // Brings `area` of shown_ up to date from the image, at `zoom` device pixels a pixel.
+  void ShowInDevicePixels(const QRect& area, int zoom);
   bool pending_ = false;
   bool erase_ = false;
 };

@@ -1,141 +1,123 @@
 #include "app/platform/keyboard.h"
 
 #include <Qt>
-#include <algorithm>
-
-#include "resources/command_ids.h"
 
 namespace quintalis {
 
 namespace {
-struct KeyShortcut {
-  std::string_view name;
-  int key;
-  std::vector<int> buttons;
-  // The main window's buttons reuse screen button ids (its "Frequency Analyses" is the
-  // entry screen's save): such a key means nothing there.
-  bool screensOnly = false;
-  // A command for the window on top when it has none of the buttons (the entry screen's
-  // date); 0 for none.
-  int command = 0;
-};
-
-const std::vector<KeyShortcut>& Shortcuts() {
-  static const std::vector<KeyShortcut> shortcuts = {
-      {"Escape", Qt::Key_Escape, {cmExit, cmExitView}},
-      {"Left", Qt::Key_Left, {cmOneDrawBack}, false, cmEntryDayEarlier},
-      {"Right", Qt::Key_Right, {cmOneDrawAhead}, false, cmEntryDayLater},
-      {"PageUp", Qt::Key_PageUp, {cmEightDrawsBack}},
-      {"PageDown", Qt::Key_PageDown, {cmEightDrawsAhead}},
-      {"Home", Qt::Key_Home, {cmFirstEnteredDraw}},
-      {"End", Qt::Key_End, {cmLastEnteredDraw}},
-      {"Up", Qt::Key_Up, {cmNumberUp}},
-      {"Down", Qt::Key_Down, {cmNumberDown}},
-      // The main button of a screen that has one; the save does nothing until the entry is
-      // valid, as its button does.
-      {"Return", Qt::Key_Return, {cmOpenView, cmSaveNewData}, true},
-      {"Enter", Qt::Key_Enter, {cmOpenView, cmSaveNewData}, true},
-      // Keys of the frame rather than of a button (see QtPlatform::PressKey).
-      {"F1", Qt::Key_F1, {}},
-      {"F10", Qt::Key_F10, {}},
-  };
-  return shortcuts;
-}
-
-// Keys that type into the window on top before any button sees them; Return and Enter
-// press the main button only when the window does not take them.
-struct TypingKey {
-  std::string_view name;
-  int key;
-  char character;
-};
-
-const std::vector<TypingKey>& TypingKeys() {
-  static const std::vector<TypingKey> keys = {
-      {"0", Qt::Key_0, '0'},        {"1", Qt::Key_1, '1'},  {"2", Qt::Key_2, '2'},
-      {"3", Qt::Key_3, '3'},        {"4", Qt::Key_4, '4'},  {"5", Qt::Key_5, '5'},
-      {"6", Qt::Key_6, '6'},        {"7", Qt::Key_7, '7'},  {"8", Qt::Key_8, '8'},
-      {"9", Qt::Key_9, '9'},        {"Space", Qt::Key_Space, ' '},
-      {"Backspace", Qt::Key_Backspace, '\b'},
-      {"Return", Qt::Key_Return, '\n'}, {"Enter", Qt::Key_Enter, '\n'},
-  };
-  return keys;
-}
-
-struct MenuKey {
-  std::string_view name;
-  int keyCombination;
-  int menuItem;
-};
-
 constexpr int Ctrl(Qt::Key key) {
   return static_cast<int>(Qt::ControlModifier) | static_cast<int>(key);
 }
 
-const std::vector<MenuKey>& MenuKeys() {
-  static const std::vector<MenuKey> keys = {
-      {"Ctrl+K", Ctrl(Qt::Key_K), cmCheckNumbers},
-      {"Ctrl+N", Ctrl(Qt::Key_N), cmEnterNextDraw},
-      {"Ctrl+I", Ctrl(Qt::Key_I), cmImportDraws},
-      {"Ctrl+Shift+V", Ctrl(Qt::Key_V) | static_cast<int>(Qt::ShiftModifier), cmPasteDraws},
-      {"Ctrl+Q", Ctrl(Qt::Key_Q), cmQuit},
-      {"Ctrl+S", Ctrl(Qt::Key_S), cmSavePicture},
-      {"Ctrl+C", Ctrl(Qt::Key_C), cmCopyPicture},
-      {"Ctrl+E", Ctrl(Qt::Key_E), cmExportFigures},
-      {"Ctrl+P", Ctrl(Qt::Key_P), cmPrint},
-  };
-  return keys;
+KeyBinding Typing(std::string_view name, Qt::Key key, char character) {
+  return {name, key, KeyDoes::Type, {}, false, {}, character};
 }
 }  // namespace
 
-const std::vector<int>& ButtonsForKey(int key, bool onMainWindow) {
-  static const std::vector<int> none;
-  for (const KeyShortcut& shortcut : Shortcuts())
-    if (shortcut.key == key) return onMainWindow && shortcut.screensOnly ? none : shortcut.buttons;
-  return none;
+const std::vector<KeyBinding>& KeyTable() {
+  static const std::vector<KeyBinding> table = {
+      {"Escape", Qt::Key_Escape, KeyDoes::PressButton, {cmExit, cmExitView}},
+      // On the entry screen, which has no step buttons, they move the draw's date a day.
+      {"Left",
+       Qt::Key_Left,
+       KeyDoes::PressButton,
+       {cmOneDrawBack},
+       false,
+       {Screen::EnterNewData},
+       0,
+       cmEntryDayEarlier},
+      {"Right",
+       Qt::Key_Right,
+       KeyDoes::PressButton,
+       {cmOneDrawAhead},
+       false,
+       {Screen::EnterNewData},
+       0,
+       cmEntryDayLater},
+      {"PageUp", Qt::Key_PageUp, KeyDoes::PressButton, {cmEightDrawsBack}},
+      {"PageDown", Qt::Key_PageDown, KeyDoes::PressButton, {cmEightDrawsAhead}},
+      {"Home", Qt::Key_Home, KeyDoes::PressButton, {cmFirstEnteredDraw}},
+      {"End", Qt::Key_End, KeyDoes::PressButton, {cmLastEnteredDraw}},
+      // The screens that change the tested number by a click take the keys as well.
+      {"Up",
+       Qt::Key_Up,
+       KeyDoes::PressButton,
+       {cmNumberUp},
+       false,
+       {Screen::ConjunctionAnalyzer, Screen::Patterns}},
+      {"Down",
+       Qt::Key_Down,
+       KeyDoes::PressButton,
+       {cmNumberDown},
+       false,
+       {Screen::ConjunctionAnalyzer, Screen::Patterns}},
+      // The main button of a screen that has one, when the window does not take the key as
+      // typed; the save does nothing until the entry is valid, as its button does.
+      {"Return",
+       Qt::Key_Return,
+       KeyDoes::PressButton,
+       {cmOpenView, cmSaveNewData, cmNewRandomNumbers},
+       true,
+       {},
+       '\n'},
+      {"Enter",
+       Qt::Key_Enter,
+       KeyDoes::PressButton,
+       {cmOpenView, cmSaveNewData, cmNewRandomNumbers},
+       true,
+       {},
+       '\n'},
+      {"F1", Qt::Key_F1, KeyDoes::OpenOwnHelp},
+      {"F10", Qt::Key_F10, KeyDoes::OpenMenuBar},
+      {"Ctrl+K", Ctrl(Qt::Key_K), KeyDoes::ChooseMenuItem, {cmCheckNumbers}},
+      {"Ctrl+N", Ctrl(Qt::Key_N), KeyDoes::ChooseMenuItem, {cmEnterNextDraw}},
+      {"Ctrl+I", Ctrl(Qt::Key_I), KeyDoes::ChooseMenuItem, {cmImportDraws}},
+     {"Ctrl+Shift+V", Ctrl(Qt::Key_V) | static_cast<int>(Qt::ShiftModifier),
+      KeyDoes::ChooseMenuItem, {cmPasteDraws}},
+      {"Ctrl+Q", Ctrl(Qt::Key_Q), KeyDoes::Quit, {cmQuit}},
+      {"Ctrl+S", Ctrl(Qt::Key_S), KeyDoes::ChooseMenuItem, {cmSavePicture}},
+      {"Ctrl+C", Ctrl(Qt::Key_C), KeyDoes::ChooseMenuItem, {cmCopyPicture}},
+      {"Ctrl+E", Ctrl(Qt::Key_E), KeyDoes::ChooseMenuItem, {cmExportFigures}},
+      {"Ctrl+P", Ctrl(Qt::Key_P), KeyDoes::ChooseMenuItem, {cmPrint}},
+      Typing("0", Qt::Key_0, '0'),
+      Typing("1", Qt::Key_1, '1'),
+      Typing("2", Qt::Key_2, '2'),
+      Typing("3", Qt::Key_3, '3'),
+      Typing("4", Qt::Key_4, '4'),
+      Typing("5", Qt::Key_5, '5'),
+      Typing("6", Qt::Key_6, '6'),
+      Typing("7", Qt::Key_7, '7'),
+      Typing("8", Qt::Key_8, '8'),
+      Typing("9", Qt::Key_9, '9'),
+      Typing("Space", Qt::Key_Space, ' '),
+      Typing("Backspace", Qt::Key_Backspace, '\b'),
+  };
+  return table;
 }
 
-int CommandForKey(int key) {
-  for (const KeyShortcut& shortcut : Shortcuts())
-    if (shortcut.key == key) return shortcut.command;
-  return 0;
-}
-
-char CharacterOfKey(int key) {
-  for (const TypingKey& typing : TypingKeys())
-    if (typing.key == key) return typing.character;
-  return 0;
-}
-
-int MenuItemForKey(int keyCombination) {
-  for (const MenuKey& key : MenuKeys())
-    if (key.keyCombination == keyCombination) return key.menuItem;
-  return 0;
+const KeyBinding* KeyBindingFor(int keys) {
+  for (const KeyBinding& binding : KeyTable())
+    if (binding.keys == keys) return &binding;
+  return nullptr;
 }
 
 std::string_view KeyTextOfMenuItem(int menuItem) {
-  for (const MenuKey& key : MenuKeys())
-    if (key.menuItem == menuItem) return key.name;
+  for (const KeyBinding& binding : KeyTable())
+    if ((binding.does == KeyDoes::ChooseMenuItem || binding.does == KeyDoes::Quit) &&
+        binding.ids.front() == menuItem)
+      return binding.name;
   return {};
 }
 
 int KeyNamed(std::string_view name) {
-  for (const KeyShortcut& shortcut : Shortcuts())
-    if (shortcut.name == name) return shortcut.key;
-  for (const MenuKey& key : MenuKeys())
-    if (key.name == name) return key.keyCombination;
-  for (const TypingKey& typing : TypingKeys())
-    if (typing.name == name) return typing.key;
+  for (const KeyBinding& binding : KeyTable())
+    if (binding.name == name) return binding.keys;
   return 0;
 }
 
 std::vector<std::string_view> KeyNames() {
   std::vector<std::string_view> names;
-  for (const KeyShortcut& shortcut : Shortcuts()) names.push_back(shortcut.name);
-  for (const MenuKey& key : MenuKeys()) names.push_back(key.name);
-  for (const TypingKey& typing : TypingKeys())
-    if (std::find(names.begin(), names.end(), typing.name) == names.end())
-      names.push_back(typing.name);
+  for (const KeyBinding& binding : KeyTable()) names.push_back(binding.name);
   return names;
 }
 

@@ -2,22 +2,26 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/platform/file_dialogs.h"
 #include "history/draw_history.h"
 #include "store/history_store.h"
 #include "store/store_session.h"
 
 namespace quintalis {
 
-UnsavedEntryAnswer AskUnsavedEntryInBox(QWidget* parent) {
+UnsavedEntryAnswer AskUnsavedEntryInBox(QWidget* parent, bool canBeSaved) {
   QMessageBox box(QMessageBox::Question, "Quintalis",
-                  "The numbers entered on this screen have not been saved.",
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-  box.setInformativeText("Save them before leaving?");
-  box.setDefaultButton(QMessageBox::Save);
+                  canBeSaved ? "The numbers entered on this screen have not been saved."
+                             : "The numbers entered on this screen are not a whole draw of "
+                               "five numbers and cannot be saved.",
+                  canBeSaved ? QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel
+                             : QMessageBox::Discard | QMessageBox::Cancel,
+                  parent);
+  box.setInformativeText(canBeSaved ? "Save them before leaving?" : "Leave and drop them?");
+  box.setDefaultButton(canBeSaved ? QMessageBox::Save : QMessageBox::Cancel);
   box.setEscapeButton(QMessageBox::Cancel);
   switch (box.exec()) {
     case QMessageBox::Save:
@@ -55,7 +59,7 @@ UnstoredDrawsAnswer AskUnstoredDrawsInBox(QWidget* parent, const std::string& pr
 }
 
 bool SaveHistoryToChosenFile(QWidget* parent, const DrawHistory& history) {
-  const QString path = QFileDialog::getSaveFileName(
+  const QString path = ChooseFileToSave(
       parent, "Save the Draw History", QDir::home().filePath("quintalis-history.csv"),
       "Draw history (*.csv);;All files (*)");
   if (path.isEmpty()) return false;

@@ -11,7 +11,7 @@ class QWidget;
 
 namespace quintalis {
 
-UnsavedEntryAnswer AskUnsavedEntryInBox(QWidget* parent);
+UnsavedEntryAnswer AskUnsavedEntryInBox(QWidget* parent, bool canBeSaved);
 UnstoredDrawsAnswer AskUnstoredDrawsInBox(QWidget* parent, const std::string& problem);
 // Asks for a file and writes the history there as a store file; a failure is shown.
 bool SaveHistoryToChosenFile(QWidget* parent, const DrawHistory& history);

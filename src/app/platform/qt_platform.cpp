@@ -1,26 +1,22 @@
 #include "app/platform/qt_platform.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QKeyEvent>
-#include <QLayout>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QTimer>
-#include <algorithm>
 #include <iostream>
 
+#include "app/files/file_actions.h"
 #include "app/platform/client_widget.h"
 #include "app/platform/dialog_view.h"
-#include "app/files/file_actions.h"
-#include "app/platform/keyboard.h"
+#include "app/platform/key_shortcuts.h"
 #include "app/platform/leave_questions.h"
-#include "draw/qt_surface.h"
-#include "draw/recording_surface.h"
+#include "app/platform/long_work_runner.h"
+#include "app/platform/paint_pass.h"
+#include "app/platform/text_scale.h"
+#include "resources/dialogs.h"
 #include "resources/menus.h"
 #include "screens/screen_description.h"
 #include "screens/screen_factory.h"
@@ -29,143 +25,22 @@
 
 namespace quintalis {
 
-namespace {
-
-// Puts the menus after a separator at the right end of the menu bar (the Help pop-up).
-class MenuBarStyle : public QProxyStyle {
- public:
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* returnData) const override {
-    if (hint == SH_DrawMenuBarSeparator) return 1;
-    return QProxyStyle::styleHint(hint, option, widget, returnData);
-  }
-};
-
-// Hands every operation on to another surface, with a text colour of its own.
-class ForwardingSurface : public Surface {
- public:
-  explicit ForwardingSurface(Surface& target) : target_(target) {}
-  void DrawLine(int x1, int y1, int x2, int y2, PenStyle s, int w, Colour c) override {
-    target_.DrawLine(x1, y1, x2, y2, s, w, c);
-  }
-  void DrawFilledBox(int l, int t, int r, int b, int w, Colour c) override {
-    target_.DrawFilledBox(l, t, r, b, w, c);
-  }
-  void DrawFrame(int x1, int y1, int x2, int y2, int w, Colour c) override {
-    target_.DrawFrame(x1, y1, x2, y2, w, c);
-  }
-  void DrawRoundRect(int l, int t, int r, int b, int ew, int eh, Colour p, Colour br) override {
-    target_.DrawRoundRect(l, t, r, b, ew, eh, p, br);
-  }
-  void BlitBitmap(int x, int y, const Bitmap& bitmap) override { target_.BlitBitmap(x, y, bitmap); }
-
- protected:
-  void DrawText(int x, int y, Colour colour, std::string_view chars) override {
-    target_.SetTextColour(colour);
-    target_.TextOut(x, y, chars);
-  }
-
- private:
-  Surface& target_;
-};
-
-// One drawing pass on a client image: the pixels, and the log lines only when recording
-// (formatting them costs as much as painting).
-class PassSurface : public ForwardingSurface {
- public:
-  PassSurface(ClientWidget& client, std::ofstream* ops, const std::string& header)
-      : ForwardingSurface(ops ? static_cast<Surface&>(tee_) : pixels_),
-        client_(client),
-        painter_(&client.Image()),
-        pixels_(painter_, ScreenFont()),
-        recorder_(log_),
-        tee_(pixels_, recorder_),
-        ops_(ops) {
-    if (client.PictureSource())
-      pixels_.UseReadyImage(*client.PictureSource(), client.ReadyPicture());
-    if (ops_) log_.Add(header);
-  }
-  ~PassSurface() override {
-    painter_.end();
-    if (ops_) {
-      for (const std::string& line : log_.Lines()) *ops_ << line << '\n';
-      ops_->flush();
-    }
-    client_.update();
-    client_.DescriptionChanged();
-  }
-
- private:
-  ClientWidget& client_;
-  QPainter painter_;
-  QtSurface pixels_;
-  DrawingLog log_;
-  RecordingSurface recorder_;
-  TeeSurface tee_;
-  std::ofstream* ops_;
-};
-
-// The menu's actions name their window by handle: a menu waiting for its deletion after its
-// window closed chooses nothing.
-void AddMenuItems(QMenu& menu, const MenuItem& popup, Desktop& desktop, WindowHandle window) {
-  for (const MenuItem& item : popup.items) {
-    if (!item.items.empty()) {
-      AddMenuItems(*menu.addMenu(QString::fromStdString(item.text)), item, desktop, window);
-      continue;
-    }
-    if (item.id == kSeparator) {
-      menu.addSeparator();
-      continue;
-    }
-    // A key that chooses the item stands beside it, after a tab, as menus show shortcuts.
-    const std::string_view key = KeyTextOfMenuItem(item.id);
-    const std::string text = key.empty() ? item.text : item.text + "\t" + std::string(key);
-    QAction* action = menu.addAction(QString::fromStdString(text));
-    action->setData(item.id);
-    const int id = item.id;
-    QObject::connect(action, &QAction::triggered, &menu,
-                     [&desktop, window, id] { desktop.ChooseMenuItem(window, id); });
-  }
-}
-
-QAction* FindMenuAction(const QList<QAction*>& actions, int id) {
-  for (QAction* action : actions) {
-    if (action->menu()) {
-      if (QAction* found = FindMenuAction(action->menu()->actions(), id)) return found;
-    } else if (action->data().isValid() && action->data().toInt() == id) {
-      return action;
-    }
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 QtPlatform::QtPlatform(AppState& state, ScreenFactory factory)
     : state_(state),
-      frame_(std::make_unique<QMainWindow>()),
+      frame_(std::make_unique<FrameWindow>()),
       desktop_(std::make_unique<Desktop>(state, *this,
                                          factory ? std::move(factory) : CreateScreenWindow)) {
-  // The customize hint makes the window system keep to these buttons: a frame of fixed
-  // size has no maximise button.
-  frame_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                         Qt::WindowCloseButtonHint);
-  auto* style = new MenuBarStyle;
-  style->setParent(frame_.get());
-  frame_->menuBar()->setStyle(style);
-  frame_->menuBar()->setNativeMenuBar(false);
-  auto* area = new QWidget;
-  area->setFixedSize(kClientWidth, kClientHeight);
-  // The push buttons are part of every picture of a window: their captions use a built-in font.
-  area->setFont(WidgetFont());
-  frame_->setCentralWidget(area);
-  // The frame is exactly the client area, the menu bar and the caption: never resized.
-  frame_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+  KeepTextScale();
+  frame_->OnCloseRequest([this] { CloseTopmostWindow(*desktop_); });
+  keys_ = new KeyShortcuts(*frame_, *desktop_, [this](int id) -> QPushButton* {
+    ClientWidget* client = desktop_->Windows().empty() ? nullptr : ClientOf(desktop_->Topmost());
+    return client ? client->Button(id) : nullptr;
+  });
   files_ = std::make_unique<FileActions>(*this, state_);
 }
 
 QtPlatform::~QtPlatform() {
+  longWork_.reset();
   files_.reset();
   desktop_.reset();
   frame_.reset();
@@ -179,90 +54,15 @@ bool QtPlatform::RecordOperations(const std::string& path) {
 void QtPlatform::Start() {
   desktop_->Open(MakeMainWindow(*desktop_));
   frame_->show();
-  // Before the buttons see them: a focused button would take the arrow keys for itself.
-  qApp->installEventFilter(this);
 }
 
 bool QtPlatform::PressKey(int key) {
   if (desktop_->Windows().empty() || dialog_) return false;
-  if (const int item = MenuItemForKey(key)) return ChooseMenuItemByKey(item);
-  if (key == Qt::Key_F1) return OpenOwnHelp();
-  if (key == Qt::Key_F10) return OpenMenu(0);
-  if (const char typed = CharacterOfKey(key))
-    if (desktop_->TypeCharacter(typed)) return true;
-  ClientWidget* client = ClientOf(desktop_->Topmost());
-  if (!client) return false;
-  const bool onMainWindow = &desktop_->Topmost() == desktop_->MainWindow();
-  for (int id : ButtonsForKey(key, onMainWindow)) {
-    if (QPushButton* button = client->Button(id)) {
-      button->click();
-      return true;
-    }
-  }
-  const int command = CommandForKey(key);
-  if (command == 0) return false;
-  bool handled = false;
-  const WindowHandle top = desktop_->Topmost().Handle();
-  desktop_->Dispatch([&] {
-    if (AnalyzerWindow* window = desktop_->Find(top)) handled = window->HandleCommand(command);
-  });
-  return handled;
-}
-
-bool QtPlatform::ChooseMenuItemByKey(int item) {
-  AnalyzerWindow& top = desktop_->Topmost();
-  if (!top.Menu()) return false;
-  const std::vector<int> items = CommandIdsOf(*top.Menu());
-  const std::vector<int> fileItems = FileCommandIdsOf(*top.Menu());
-  if (std::find(items.begin(), items.end(), item) == items.end() &&
-      std::find(fileItems.begin(), fileItems.end(), item) == fileItems.end())
-    return false;
-  desktop_->ChooseMenuItem(top.Handle(), item);  // a greyed item does nothing
-  return true;
-}
-
-bool QtPlatform::OpenOwnHelp() {
-  AnalyzerWindow& top = desktop_->Topmost();
-  const int help = top.Menu() ? OwnHelpCommand(*top.Menu()) : 0;
-  if (!help) return OpenMenu(-1);  // the main menu's help: one item per screen, to pick from
-  desktop_->ChooseMenuItem(top.Handle(), help);
-  return true;
-}
-
-bool QtPlatform::OpenMenu(int index) {
-  QList<QAction*> menus;
-  for (QAction* action : frame_->menuBar()->actions())
-    if (action->menu()) menus.push_back(action);
-  if (menus.isEmpty()) return false;
-  frame_->menuBar()->setActiveAction(index < 0 ? menus.back() : menus.at(index));
-  return true;
-}
-
-bool QtPlatform::eventFilter(QObject* watched, QEvent* event) {
-  // The frame's close button (or Alt+F4) closes the screen on top, not the whole frame; the
-  // frame itself goes only when the program ends.
-  if (watched == frame_.get() && event->type() == QEvent::Close && !quitRequested_) {
-    event->ignore();
-    if (!QApplication::activeModalWidget()) CloseTopmostWindow(*desktop_);
-    return true;
-  }
-  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-      static_cast<QWidget*>(watched)->window() == frame_.get() &&
-      !QApplication::activePopupWidget() && !QApplication::activeModalWidget()) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
-      if (PressKey(key->key())) return true;
-    if (key->modifiers() == Qt::ControlModifier)
-      if (PressKey(static_cast<int>(Qt::ControlModifier) | key->key())) return true;
-    if (key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
-      if (PressKey(static_cast<int>(Qt::ControlModifier | Qt::ShiftModifier) | key->key()))
-        return true;
-  }
-  return QObject::eventFilter(watched, event);
+  return keys_->Press(key);
 }
 
 QAction* QtPlatform::MenuAction(int id) const {
-  return FindMenuAction(frame_->menuBar()->actions(), id);
+  return frame_->MenuAction(id);
 }
 
 ClientWidget* QtPlatform::ClientOf(const AnalyzerWindow& window) const {
@@ -275,10 +75,9 @@ ClientWidget* QtPlatform::ClientOf(WindowHandle window) const {
 }
 
 void QtPlatform::WindowOpened(AnalyzerWindow& window) {
-  // The windows underneath are covered from now on; given back first, their pixels make
-  // room for the new window's.
-  for (auto& [handle, covered] : clients_) covered->ReleaseImage();
   auto* client = new ClientWidget(*this, window, frame_->centralWidget());
+  // The windows underneath are covered from now on: their pixels become the new window's.
+  for (auto& [handle, covered] : clients_) covered->HandPixelsTo(*client);
   clients_[window.Handle()] = client;
   client->MarkForPaint(kWholeClient, true);
   RebuildFrame();
@@ -286,13 +85,18 @@ void QtPlatform::WindowOpened(AnalyzerWindow& window) {
 }
 
 void QtPlatform::WindowClosed(AnalyzerWindow& window) {
-  if (ClientWidget* client = ClientOf(window)) {
-    client->hide();
-    client->deleteLater();
+  ClientWidget* closed = ClientOf(window);
+  if (closed) {
+    closed->hide();
+    closed->deleteLater();
   }
   clients_.erase(window.Handle());
-  // The window underneath is uncovered: it is erased and repaints.
-  if (!desktop_->Windows().empty()) Invalidate(desktop_->Topmost(), kWholeClient, true);
+  // The window underneath is uncovered: it is erased and repaints, in the closed one's pixels.
+  if (!desktop_->Windows().empty()) {
+    ClientWidget* uncovered = ClientOf(desktop_->Topmost());
+    if (closed && uncovered) closed->HandPixelsTo(*uncovered);
+    Invalidate(desktop_->Topmost(), kWholeClient, true);
+  }
   RebuildFrame();
   if (desktop_->Windows().size() == 1 && mainUncovered_) desktop_->WhenIdle(mainUncovered_);
 }
@@ -369,6 +173,17 @@ void QtPlatform::RunFileCommand(int id, AnalyzerWindow& window) {
   if (files_) files_->FromMenu(id, window.Handle());
 }
 
+void QtPlatform::RunLongWork(AnalyzerWindow& window, LongWork job) {
+  if (!Interactive()) return Platform::RunLongWork(window, std::move(job));
+  if (!longWork_)
+    longWork_ = std::make_unique<LongWorkRunner>(
+        *frame_, [this](const std::function<void()>& done) { desktop_->Dispatch(done); });
+  // The progress dialog is modal, so no second work should come while one runs; if one
+  // does, it runs at once rather than leave its window waiting for a result.
+  if (longWork_->Running()) return Platform::RunLongWork(window, std::move(job));
+  longWork_->Run(std::move(job));
+}
+
 void QtPlatform::RunDialog(std::string_view resourceName, AnalyzerWindow& parent) {
   if (dialog_) return;
   dialogName_ = std::string(resourceName);
@@ -392,29 +207,16 @@ void QtPlatform::RebuildFrame() {
           ? std::string()
           : " - history " + HistoryRangeText(state_.history.DrawArchive());
   frame_->setWindowTitle(QString::fromStdString(top.Caption() + historyNote + captionNote_));
-  QMenuBar* bar = frame_->menuBar();
-  for (QMenu* old : bar->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly))
-    old->deleteLater();
-  bar->clear();
-  if (const MenuResource* menu = top.Menu()) {
-    if (!menu->file.items.empty())
-      AddMenuItems(*bar->addMenu(QString::fromStdString(menu->file.text)), menu->file, *desktop_,
-                   top.Handle());
-    for (size_t i = 0; i < menu->popups.size(); ++i) {
-      if (i + 1 == menu->popups.size()) bar->addSeparator();  // Help goes to the right end
-      QMenu* popup = bar->addMenu(QString::fromStdString(menu->popups[i].text));
-      AddMenuItems(*popup, menu->popups[i], *desktop_, top.Handle());
-    }
-  }
+  frame_->ShowMenus(top.Menu(), *desktop_, top.Handle());
+  keys_->Enable();
   MenusChanged();
 }
 
 void QtPlatform::MenusChanged() {
   if (desktop_->Windows().empty()) return;
   AnalyzerWindow& top = desktop_->Topmost();
-  for (QAction* action : frame_->menuBar()->findChildren<QAction*>())
-    if (action->data().isValid())
-      action->setEnabled(!desktop_->IsGreyed(top, action->data().toInt()));
+  for (QAction* action : frame_->CommandActions())
+    action->setEnabled(!desktop_->IsGreyed(top, action->data().toInt()));
 }
 
 // The program goes on: the store is written only by whole-file replacement, so a failed
@@ -430,9 +232,9 @@ void QtPlatform::CommandFailed(const std::string& what) {
                      [this, message] { QMessageBox::warning(frame_.get(), "Quintalis", message); });
 }
 
-UnsavedEntryAnswer QtPlatform::AskUnsavedEntry() {
-  if (!askBeforeLosingWork_) return Platform::AskUnsavedEntry();
-  return AskUnsavedEntryInBox(frame_.get());
+UnsavedEntryAnswer QtPlatform::AskUnsavedEntry(bool canBeSaved) {
+  if (!askBeforeLosingWork_) return Platform::AskUnsavedEntry(canBeSaved);
+  return AskUnsavedEntryInBox(frame_.get(), canBeSaved);
 }
 
 UnstoredDrawsAnswer QtPlatform::AskUnstoredDraws(const std::string& problem) {
@@ -447,6 +249,7 @@ bool QtPlatform::SaveHistoryElsewhere(const DrawHistory& history) {
 
 void QtPlatform::Quit() {
   quitRequested_ = true;
+  frame_->Closing();
   frame_->hide();
   QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
 }

@@ -1,8 +1,9 @@
-// The windows on a Qt desktop: one top-level frame whose caption and menu bar follow the
-// topmost window; under it one client widget per open window (640 by 440, a persistent
-// image painted by the window's paint), with its push buttons. Paints run when the event
-// loop is idle, or at once through FlushPaints (the script runner). Every drawing pass can
-// also be written to a drawing log.
+// The windows on a Qt desktop: one top-level frame (frame_window.h) whose caption, menu bar
+// and keys (key_shortcuts.h) follow the topmost window; under it one client widget per open
+// window (640 by 440, a persistent image painted by the window's paint), with its push
+// buttons. Paints run when the event loop is idle, or at once through FlushPaints (the
+// script runner); each is a drawing pass (paint_pass.h) that can also be written to a
+// drawing log. Dialogs and the questions before work is lost are asked here.
 #pragma once
 
 #include <QDialog>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/platform/frame_window.h"
 #include "shell/desktop.h"
 #include "shell/platform.h"
 class QAction;
@@ -23,9 +25,10 @@ namespace quintalis {
 
 class ClientWidget;
 class FileActions;
+class LongWorkRunner;
+class KeyShortcuts;
 
 class QtPlatform : public QObject, public Platform {
-  Q_OBJECT
  public:
   // `factory` builds the screens; tests may give windows of their own.
   explicit QtPlatform(AppState& state, ScreenFactory factory = nullptr);
@@ -72,19 +75,21 @@ class QtPlatform : public QObject, public Platform {
   void RunDialog(std::string_view resourceName, AnalyzerWindow& parent) override;
   void MenusChanged() override;
   void Quit() override;
-  UnsavedEntryAnswer AskUnsavedEntry() override;
+  UnsavedEntryAnswer AskUnsavedEntry(bool canBeSaved) override;
   UnstoredDrawsAnswer AskUnstoredDraws(const std::string& problem) override;
   bool SaveHistoryElsewhere(const DrawHistory& history) override;
   void CommandFailed(const std::string& what) override;
   void RunFileCommand(int id, AnalyzerWindow& window) override;
+  // Off the window thread with a progress dialog when a user watches; at once in a
+  // headless run, so that a script sees the result on its next line.
+  void RunLongWork(AnalyzerWindow& window, LongWork job) override;
 
   // What the window shows now, in words and figures; empty once it has closed.
   std::string DescriptionOf(WindowHandle window) const;
   // Called by a client widget to paint its window into its image; nothing once it closed.
   void PaintWindow(WindowHandle window);
-  // A key as a shortcut for a button or a menu item of the topmost window (`key` with its
-  // modifiers, as keyboard.h names them), or F1 (the window's own help; on the main window
-  // its Help menu) and F10 (the menu bar); false when it stands for none there.
+  // Does what the key (with its modifiers, as keyboard.h names them) does on the topmost
+  // window, as its shortcut would; false when it stands for nothing there.
   bool PressKey(int key);
   // Text after every window's caption in the frame's title (" (built-in draws, not saved)").
   void SetCaptionNote(std::string note) { captionNote_ = std::move(note); }
@@ -94,21 +99,14 @@ class QtPlatform : public QObject, public Platform {
   // the command that closed it is done.
   void WhenMainWindowUncovered(std::function<void()> work) { mainUncovered_ = std::move(work); }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   void RebuildFrame();
-  bool OpenOwnHelp();
-  // Opens the menu bar's pop-up `index` (-1: the last, Help) for the arrow keys to walk.
-  bool OpenMenu(int index);
   void SchedulePaint();
-  bool ChooseMenuItemByKey(int item);
-  void LogLine(const std::string& line);
 
   AppState& state_;
-  std::unique_ptr<QMainWindow> frame_;
+  std::unique_ptr<FrameWindow> frame_;
   std::unique_ptr<Desktop> desktop_;
+  KeyShortcuts* keys_ = nullptr;  // owned by the frame
   std::map<WindowHandle, ClientWidget*> clients_;
   std::ofstream ops_;
   bool paintScheduled_ = false;
@@ -122,6 +120,7 @@ class QtPlatform : public QObject, public Platform {
   bool askBeforeLosingWork_ = false;
   Surface* capture_ = nullptr;  // the picture being painted, while PaintInto runs
   std::unique_ptr<FileActions> files_;
+  std::unique_ptr<LongWorkRunner> longWork_;
   std::function<void()> mainUncovered_;
 };
 

@@ -9,6 +9,7 @@
 #include "app/startup/check_text.h"
 #include "shell/script_line.h"
 #include "store/import_reader.h"
+#include "wheels/wheel_text.h"
 
 namespace quintalis {
 
@@ -67,6 +68,24 @@ struct ProgramOptions {
                                       "with other numbers"};
   QCommandLineOption exportDraws{"export", "write the history to FILE in the store's form and exit",
                                  "FILE"};
+  QCommandLineOption wheel{"wheel",
+                           "print the tickets of a wheel of the 6 to 35 NUMBERS (blanks or commas "
+                           "between them), one a line, and exit; needs --guarantee",
+                           "NUMBERS"};
+  QCommandLineOption guarantee{"guarantee",
+                               "with --wheel: the guarantee T if M, as TifM (2if2, 2if3, 2if4, "
+                               "2if5, 3if3, 3if4, 3if5, 4if4 or 4if5)",
+                               "TifM"};
+  QCommandLineOption keys{"keys", "with --wheel: up to 4 of the NUMBERS that every ticket holds",
+                          "NUMBERS"};
+  QCommandLineOption seconds{"seconds", "with --wheel: the search's time, S seconds (default 5)",
+                             "S"};
+  QCommandLineOption seed{"seed", "with --wheel: the search's seed N (default 1); a seed gives "
+                          "the same tickets", "N"};
+  QCommandLineOption checkTickets{"check-tickets",
+                                  "print how the tickets in FILE (5 numbers a line) did against "
+                                  "the history, and exit",
+                                  "FILE"};
   QCommandLineOption headless{"headless", "run without a display; needs --script"};
   QCommandLineOption script{"script", "perform the script FILE ('-' for standard input) and exit",
                             "FILE"};
@@ -77,7 +96,9 @@ struct ProgramOptions {
   void AddTo(QCommandLineParser& parser) const {
     for (const QCommandLineOption* option :
          {&history, &builtin, &zoom, &dumpHistory, &check, &stats, &fairness, &import,
-          &columns, &dateOrder, &newHistory, &replaceDiffering, &exportDraws, &headless, &script, &ops, &version, &help})
+          &columns, &dateOrder, &newHistory, &replaceDiffering, &exportDraws,
+          &wheel, &guarantee, &keys, &seconds, &seed, &checkTickets,
+          &headless, &script, &ops, &version, &help})
       parser.addOption(*option);
   }
 };
@@ -92,10 +113,10 @@ Keys in the windows: Escape leaves a screen; Left and Right move a date screen's
 selection by one draw, Page Up and Page Down by eight, Home and End to the first and
 the last draw; Up and Down change the tested number; Return and Enter press the
 screen's main button; F1 opens the help, F10 the menu bar; Alt+F4 closes the window
-on top as its Exit does. Ctrl+K opens Check Numbers from the main window, Ctrl+N
-the entry of the next draw, Ctrl+I imports draws, Ctrl+Shift+V pastes them
-(a table on the clipboard) and Ctrl+Q quits; on a screen Ctrl+S
-saves its picture, Ctrl+C copies it, Ctrl+E exports its figures and Ctrl+P prints it.
+on top as its Exit does; Ctrl+Q quits from any window. Ctrl+K opens Check Numbers
+from the main window, Ctrl+N the entry of the next draw, Ctrl+I imports draws and
+Ctrl+Shift+V pastes them (a table on the clipboard); on a screen Ctrl+S saves its picture, Ctrl+C copies it, Ctrl+E exports its figures and
+Ctrl+P prints it.
 On Enter New Data and Check Numbers digits pick numbers as clicks do.
 Exit status: 0 on success, 2 for a bad option or script line, 1 for other errors.
 )";
@@ -239,6 +260,42 @@ std::optional<std::string> ImportReading(const QCommandLineParser& parser,
   return std::nullopt;
 }
 
+// --wheel and the options that go with it, checked as a whole request.
+std::optional<std::string> WheelOptions(const QCommandLineParser& parser, const ProgramOptions& known,
+                                        Options& options) {
+  const bool wheel = parser.isSet(known.wheel);
+  for (const QCommandLineOption* option : {&known.guarantee, &known.keys, &known.seconds, &known.seed})
+    if (!wheel && parser.isSet(*option))
+      return "--" + Text(option->names().first()) + " needs --wheel NUMBERS";
+  if (!wheel) return std::nullopt;
+  if (!parser.isSet(known.guarantee)) return "--wheel needs --guarantee TifM";
+  WheelRequest request;
+  if (auto error = ReadNumberList(Text(parser.value(known.wheel)), request.numbers))
+    return "--wheel: " + *error;
+  if (auto error = ReadNumberList(Text(parser.value(known.keys)), request.keys))
+    return "--keys: " + *error;
+  const std::optional<Guarantee> g = ParseGuarantee(Text(parser.value(known.guarantee)));
+  if (!g)
+    return "--guarantee: '" + Text(parser.value(known.guarantee)) +
+           "' is not one of 2if2, 2if3, 2if4, 2if5, 3if3, 3if4, 3if5, 4if4, 4if5";
+  request.guarantee = *g;
+  if (parser.isSet(known.seconds)) {
+    bool ok = false;
+    request.seconds = parser.value(known.seconds).toDouble(&ok);
+    if (!ok || !(request.seconds > 0) || request.seconds > 3600)
+      return "--seconds needs a number of seconds above 0 and up to 3600, not '" +
+             Text(parser.value(known.seconds)) + "'";
+  }
+  if (parser.isSet(known.seed)) {
+    bool ok = false;
+    request.seed = parser.value(known.seed).toULongLong(&ok);
+    if (!ok) return "--seed needs a whole number from 0 up, not '" + Text(parser.value(known.seed)) + "'";
+  }
+  if (auto problem = WheelRequestProblem(request)) return "--wheel: " + *problem;
+  options.wheel = std::move(request);
+  return std::nullopt;
+}
+
 // Options that only make sense together, or not together.
 std::optional<std::string> CheckCombinations(const Options& options) {
   if (!options.script.empty() && !options.headless) return "--script needs --headless";
@@ -261,6 +318,9 @@ std::optional<std::string> CheckCombinations(const Options& options) {
            "each other";
   if (options.stats + options.fairness + actions > 1)
     return "--stats and --fairness exclude each other and every other action";
+  const int wheelActions = options.wheel.has_value() + !options.checkTicketsPath.empty();
+  if (wheelActions > 1 || (wheelActions == 1 && actions + options.stats + options.fairness > 0))
+    return "--wheel and --check-tickets exclude each other and every other action";
   return std::nullopt;
 }
 
@@ -297,6 +357,8 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, Options& opti
     if (auto error = ZoomValue(parser.value(known.zoom), options.zoom)) return error;
   if (auto error = CheckSets(parser.values(known.check), options)) return error;
   if (auto error = ImportReading(parser, known, options)) return error;
+  if (auto error = WheelOptions(parser, known, options)) return error;
+  options.checkTicketsPath = Text(parser.value(known.checkTickets));
   return CheckCombinations(options);
 }
 

@@ -9,6 +9,7 @@
 
 #include "history/draw.h"
 #include "store/import_reader.h"
+#include "wheels/wheel_generator.h"
 
 namespace quintalis {
 
@@ -30,6 +31,8 @@ struct Options {
   std::string newHistoryPath;  // --new-history FILE: the store replaced by its draws, then exit
   bool replaceDiffering = false;
   std::string exportPath;   // --export FILE: the held history in the store's form, then exit
+  std::optional<WheelRequest> wheel;  // --wheel NUMBERS --guarantee TifM [...]: print the tickets
+  std::string checkTicketsPath;       // --check-tickets FILE: the tickets against the draws
 };
 
 // Parses argv; returns an error message for an unknown option, a missing or bad value, a

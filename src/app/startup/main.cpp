@@ -17,12 +17,14 @@
 #include "app/startup/history_startup.h"
 #include "app/startup/program_identity.h"
 #include "app/startup/raise_request.h"
+#include "app/platform/program_style.h"
 #include "app/platform/qt_platform.h"
 #include "app/platform/quiet_messages.h"
 #include "app/platform/screen_zoom.h"
 #include "app/startup/script_runner.h"
 #include "app/startup/second_copy.h"
 #include "app/startup/store_follower.h"
+#include "app/startup/wheel_commands.h"
 #include "draw/qt_fonts.h"
 #include "shell/geometry.h"
 #include "system/single_instance.h"
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
     std::cout << VersionLine();
     return 0;
   }
+  if (options.wheel) return PrintWheel(*options.wheel, std::cout, std::cerr);
   StoreSession store(StoreLocationFor(options));
   if (options.dumpHistory) return DumpHistory(store, fileno(stdout), std::cerr);
   if (!options.checkSets.empty()) return PrintChecks(store, options.checkSets, std::cout, std::cerr);
@@ -85,6 +88,8 @@ int main(int argc, char** argv) {
   if (!options.newHistoryPath.empty())
     return NewHistoryFromCommandLine(store, options.newHistoryPath, std::cout, std::cerr);
   if (!options.exportPath.empty()) return ExportHistory(store, options.exportPath, std::cerr);
+  if (!options.checkTicketsPath.empty())
+    return PrintTicketCheck(store, options.checkTicketsPath, std::cout, std::cerr);
   if (!options.headless) {
     const std::optional<std::string> missing = MissingDisplay(
         std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
@@ -148,6 +153,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  UseProgramStyle();
   if (auto warning = ApplyZoom(options.zoom, !options.headless))
     std::cerr << "quintalis: " << *warning << "\n";
   ApplyProgramIdentity(!options.headless);

@@ -1,0 +1,130 @@
+#include "wheels/wheel_generator.h"
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <stdexcept>
+
+#include "history/draw.h"
+#include "wheels/wheel_bounds.h"
+#include "wheels/wheel_greedy.h"
+#include "wheels/wheel_search.h"
+
+namespace quintalis {
+
+namespace {
+
+// Steps of work (one M-subset or ticket looked at) a second on the machine it was tuned on,
+// busy with other work: the budget in steps keeps a seed's result the same however busy the
+// machine is.
+constexpr double kWorkPerSecond = 65e6;
+// The exact greedy keeps a gain per candidate ticket; past this many candidate-subset
+// pairs it picks among sampled candidates for the first unmet subset instead.
+constexpr std::int64_t kExactGreedyPairs = 60'000'000;
+// The weighted search has this share of the budget, annealing the rest (annealing did better
+// on the record cases, the weighted search first still helps the largest covers).
+constexpr double kWeightedShare = 0.25;
+
+bool Contains(const std::vector<int>& numbers, int n) {
+  return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
+}
+
+}  // namespace
+
+std::optional<std::string> WheelRequestProblem(const WheelRequest& r) {
+  std::vector<int> seen;
+  for (int n : r.numbers) {
+    if (n < kLowestNumber || n > kHighestNumber)
+      return std::to_string(n) + " is not a number from 1 to 35";
+    if (Contains(seen, n)) return std::to_string(n) + " is picked twice";
+    seen.push_back(n);
+  }
+  const int v = static_cast<int>(r.numbers.size());
+  if (v < kFewestWheelNumbers || v > kMostWheelNumbers)
+    return "a wheel needs 6 to 35 numbers, not " + std::to_string(v);
+  std::vector<int> keys;
+  for (int k : r.keys) {
+    if (!Contains(r.numbers, k)) return "key number " + std::to_string(k) + " is not picked";
+    if (Contains(keys, k)) return "key number " + std::to_string(k) + " is given twice";
+    keys.push_back(k);
+  }
+  const int k = static_cast<int>(keys.size());
+  if (k > kMostKeyNumbers) return "at most 4 key numbers, not " + std::to_string(k);
+  const Guarantee g = r.guarantee;
+  if (std::find(OfferedGuarantees().begin(), OfferedGuarantees().end(), g) ==
+      OfferedGuarantees().end())
+    return "no guarantee " + GuaranteeText(g) + " (2 if 2 to 4 if 5)";
+  // The M-subset with the fewest keys shares its keys with every ticket and at most 5 - k
+  // free numbers with the best one.
+  const int keysDrawn = std::max(0, g.m - (v - k));
+  if (keysDrawn + std::min(g.m - keysDrawn, 5 - k) < g.t)
+    return "no wheel keeps " + GuaranteeText(g) + " with " + std::to_string(k) + " key numbers";
+  if (!(r.seconds > 0)) return "the search needs more than 0 seconds";
+  return std::nullopt;
+}
+
+WheelResult GenerateWheel(const WheelRequest& request, WheelControl* control) {
+  using namespace wheel_space;
+  if (auto problem = WheelRequestProblem(request)) throw std::invalid_argument(*problem);
+  // Free numbers first, keys last, each part ascending: index i stands for order[i].
+  std::vector<int> order;
+  for (int n : request.numbers)
+    if (!Contains(request.keys, n)) order.push_back(n);
+  std::sort(order.begin(), order.end());
+  std::vector<int> keys = request.keys;
+  std::sort(keys.begin(), keys.end());
+  order.insert(order.end(), keys.begin(), keys.end());
+  const int v = static_cast<int>(order.size());
+  const Guarantee g = request.guarantee;
+  const Wheel wheel(v, static_cast<int>(keys.size()), g);
+
+  WheelResult result;
+  result.lowerBound = WheelLowerBound(v, g, static_cast<int>(keys.size()));
+  if (keys.empty()) result.bestKnown = BestKnownWheelSize(v, g);
+  const std::uint64_t work =
+      request.work ? request.work : static_cast<std::uint64_t>(request.seconds * kWorkPerSecond);
+  Budget budget(work, request.seconds, control);
+  Random random(request.seed);
+
+  const std::int64_t pairs =
+      Binomial(wheel.FreeCount(), wheel.FreePerTicket()) * wheel.MetByTicket();
+  std::vector<Mask> tickets = pairs <= kExactGreedyPairs ? ExactGreedy(wheel, random, budget)
+                                                         : SampledGreedy(wheel, random, budget);
+  PruneRedundant(wheel, tickets);
+  if (g.t == 4 && g.m == 4 && keys.empty() && pairs <= kExactGreedyPairs) {
+    std::vector<Mask> bySums = ExactGreedy(wheel, random, budget, SumClassTickets(wheel));
+    PruneRedundant(wheel, bySums);
+    if (bySums.size() < tickets.size()) tickets = std::move(bySums);
+  }
+  result.greedyTickets = static_cast<int>(tickets.size());
+  if (control) control->tickets.store(result.greedyTickets);
+  if (request.improve) {
+    budget.StopAtShare(kWeightedShare);
+    // The search ends at the lower bound or at the best size published: no search here has
+    // beaten a record, and waiting out the budget for it would only keep the user waiting.
+    const std::int64_t enough =
+        std::max<std::int64_t>(result.lowerBound, result.bestKnown.value_or(0));
+    tickets = SearchSmaller(wheel, std::move(tickets), random, budget, false, enough);
+    budget.StopAtShare(1);
+    tickets = SearchSmaller(wheel, std::move(tickets), random, budget, true, enough);
+  }
+  result.cancelled = budget.CancelRequested();
+
+  for (Mask mask : tickets) {
+    Ticket ticket{};
+    int j = 0;
+    for (Mask m = mask; m; m &= m - 1) ticket[j++] = order[std::countr_zero(m)];
+    std::sort(ticket.begin(), ticket.end());
+    result.tickets.push_back(ticket);
+  }
+  std::sort(result.tickets.begin(), result.tickets.end());
+  result.check = CheckWheel(request.numbers, result.tickets, g);
+  if (result.check.unmet != 0)
+    throw std::logic_error("the wheel found leaves " + std::to_string(result.check.unmet) +
+                           " subsets unmet");
+  result.seconds = budget.Elapsed();
+  if (control) control->tickets.store(static_cast<int>(result.tickets.size()));
+  return result;
+}
+
+}  // namespace quintalis

@@ -1,0 +1,161 @@
+// The generator's wheels, each checked by the independent checker and by hand-made rules:
+// every ticket five distinct picked numbers holding the keys, no fewer tickets than the
+// lower bound and no more than the pruned greedy cover; the same seed the same tickets;
+// known optimal sizes reached on small cases; refused requests named.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "wheels/wheel_bounds.h"
+#include "wheels/wheel_generator.h"
+#include "wheels/wheel_text.h"
+
+namespace quintalis {
+namespace {
+
+std::vector<int> Numbers(int from, int to) {
+  std::vector<int> numbers(to - from + 1);
+  std::iota(numbers.begin(), numbers.end(), from);
+  return numbers;
+}
+
+// A short budget in steps, so that the tests do the same work on any machine.
+WheelRequest Request(std::vector<int> numbers, Guarantee g, std::vector<int> keys = {}) {
+  WheelRequest r;
+  r.numbers = std::move(numbers);
+  r.keys = std::move(keys);
+  r.guarantee = g;
+  r.seconds = 30;
+  r.work = 3'000'000;
+  return r;
+}
+
+void ExpectSoundWheel(const WheelRequest& r, const WheelResult& result) {
+  EXPECT_EQ(CheckWheel(r.numbers, result.tickets, r.guarantee).unmet, 0);
+  EXPECT_EQ(result.check.unmet, 0);
+  EXPECT_GE(static_cast<std::int64_t>(result.tickets.size()), result.lowerBound);
+  EXPECT_LE(static_cast<int>(result.tickets.size()), result.greedyTickets);
+  for (const Ticket& t : result.tickets) {
+    EXPECT_TRUE(std::is_sorted(t.begin(), t.end()));
+    EXPECT_EQ(std::adjacent_find(t.begin(), t.end()), t.end());
+    for (int n : t)
+      EXPECT_NE(std::find(r.numbers.begin(), r.numbers.end(), n), r.numbers.end()) << n;
+    for (int k : r.keys) EXPECT_NE(std::find(t.begin(), t.end(), k), t.end()) << "key " << k;
+  }
+}
+
+TEST(WheelGenerator, EveryGuaranteeOnATableOfCases) {
+  const std::vector<std::vector<int>> sets = {
+      Numbers(1, 6), Numbers(1, 9), {2, 5, 9, 13, 17, 21, 26, 30, 33, 35, 11, 7}, Numbers(10, 25)};
+  for (const std::vector<int>& set : sets)
+    for (const Guarantee& g : OfferedGuarantees()) {
+      SCOPED_TRACE(std::to_string(set.size()) + " numbers, " + GuaranteeText(g));
+      const WheelRequest r = Request(set, g);
+      ExpectSoundWheel(r, GenerateWheel(r));
+    }
+}
+
+TEST(WheelGenerator, KeyNumbersInEveryTicket) {
+  struct Case {
+    std::vector<int> numbers, keys;
+    Guarantee g;
+  };
+  const Case cases[] = {
+      {Numbers(1, 12), {4}, {3, 4}},           {Numbers(1, 15), {1, 15}, {2, 2}},
+      {Numbers(20, 35), {20, 21, 22}, {2, 5}}, {Numbers(1, 10), {3, 6, 9}, {2, 3}},
+      {Numbers(1, 8), {1, 2, 3, 4}, {2, 5}},   {Numbers(1, 8), {1, 2}, {3, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(GuaranteeText(c.g) + " with " + std::to_string(c.keys.size()) + " keys");
+    const WheelRequest r = Request(c.numbers, c.g, c.keys);
+    ExpectSoundWheel(r, GenerateWheel(r));
+  }
+  // With two keys on 8 numbers, 3 if 3 needs every triple of the other six in a ticket of
+  // three free places: all C(6,3) = 20 of them.
+  EXPECT_EQ(GenerateWheel(Request(Numbers(1, 8), {3, 3}, {1, 2})).tickets.size(), 20u);
+}
+
+// Small cases whose best size is known and equals the bound: the search gets there.
+TEST(WheelGenerator, ReachesTheKnownBestOnSmallCases) {
+  struct Case {
+    int v;
+    Guarantee g;
+    std::size_t best;
+  };
+  const Case cases[] = {
+      {10, {2, 2}, 6}, {11, {4, 4}, 66}, {7, {3, 5}, 1}, {10, {3, 5}, 2}, {6, {4, 4}, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.v) + " " + GuaranteeText(c.g));
+    const WheelResult result = GenerateWheel(Request(Numbers(1, c.v), c.g));
+    EXPECT_EQ(result.tickets.size(), c.best);
+  }
+}
+
+TEST(WheelGenerator, TheSameSeedGivesTheSameTickets) {
+  WheelRequest r = Request(Numbers(1, 16), {3, 3});
+  r.seed = 7;
+  const WheelResult first = GenerateWheel(r), second = GenerateWheel(r);
+  EXPECT_EQ(first.tickets, second.tickets);
+  r.seed = 8;
+  ExpectSoundWheel(r, GenerateWheel(r));
+}
+
+TEST(WheelGenerator, WithoutTheSearchOrCancelledItKeepsTheGreedyCover) {
+  WheelRequest r = Request(Numbers(1, 15), {3, 3});
+  r.improve = false;
+  const WheelResult greedy = GenerateWheel(r);
+  ExpectSoundWheel(r, greedy);
+  EXPECT_EQ(static_cast<int>(greedy.tickets.size()), greedy.greedyTickets);
+
+  r.improve = true;
+  WheelControl control;
+  control.cancel = true;
+  const WheelResult cancelled = GenerateWheel(r, &control);
+  ExpectSoundWheel(r, cancelled);
+  EXPECT_TRUE(cancelled.cancelled);
+  EXPECT_EQ(cancelled.tickets.size(), greedy.tickets.size());
+  EXPECT_EQ(control.tickets.load(), static_cast<int>(cancelled.tickets.size()));
+}
+
+TEST(WheelGenerator, RefusesWhatCannotBeAWheel) {
+  struct Case {
+    std::vector<int> numbers, keys;
+    Guarantee g;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {Numbers(1, 5), {}, {3, 3}, "a wheel needs 6 to 35 numbers, not 5"},
+      {{1, 2, 3, 4, 5, 36}, {}, {3, 3}, "36 is not a number from 1 to 35"},
+      {{1, 2, 3, 4, 5, 5}, {}, {3, 3}, "5 is picked twice"},
+      {Numbers(1, 9), {10}, {3, 3}, "key number 10 is not picked"},
+      {Numbers(1, 9), {1, 2, 3, 4, 5}, {2, 2}, "at most 4 key numbers, not 5"},
+      {Numbers(1, 9), {}, {5, 5}, "no guarantee 5 if 5 (2 if 2 to 4 if 5)"},
+      {Numbers(1, 9), {}, {3, 2}, "no guarantee 3 if 2 (2 if 2 to 4 if 5)"},
+      // Two keys leave three free places: four free numbers cannot share a ticket.
+      {Numbers(1, 9), {1, 2}, {4, 4}, "no wheel keeps 4 if 4 with 2 key numbers"},
+  };
+  for (const Case& c : cases) {
+    const WheelRequest r = Request(c.numbers, c.g, c.keys);
+    EXPECT_EQ(WheelRequestProblem(r), c.problem);
+    EXPECT_THROW(GenerateWheel(r), std::invalid_argument) << c.problem;
+  }
+  // A key drawn for sure makes a guarantee possible again: five of six numbers hold one of
+  // two keys, and three of the four free ones fit beside them.
+  EXPECT_EQ(WheelRequestProblem(Request(Numbers(1, 6), {4, 5}, {1, 2})), std::nullopt);
+}
+
+TEST(WheelText, NumberListsAndTicketLines) {
+  std::vector<int> numbers;
+  EXPECT_EQ(ReadNumberList("3 1,2  35", numbers), std::nullopt);
+  EXPECT_EQ(numbers, (std::vector<int>{3, 1, 2, 35}));
+  EXPECT_EQ(ReadNumberList("", numbers), std::nullopt);
+  EXPECT_TRUE(numbers.empty());
+  EXPECT_EQ(ReadNumberList("1 x2", numbers), "'x2' is not a number from 1 to 35");
+  EXPECT_EQ(ReadNumberList("0", numbers), "'0' is not a number from 1 to 35");
+  EXPECT_EQ(ReadNumberList("4 4", numbers), "4 is given twice");
+  EXPECT_EQ(TicketLinesText({{1, 2, 3, 4, 5}, {6, 17, 28, 30, 35}}), "1 2 3 4 5\n6 17 28 30 35\n");
+}
+
+}  // namespace
+}  // namespace quintalis
