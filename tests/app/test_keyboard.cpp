@@ -240,6 +240,26 @@ TEST(Keyboard, CtrlKChoosesCheckNumbersOnTheMainWindow) {
   EXPECT_EQ(platform.GetDesktop().Windows().size(), 2u);
 }
 
+// Ctrl+Shift+V chooses the main window's "Paste Draws..." (which, without a display to ask
+// on, says so); Ctrl+V alone chooses nothing.
+TEST(Keyboard, CtrlShiftVChoosesPasteDraws) {
+  testing::EnsureQtApplication<QApplication>();
+  AppState state{DrawHistory(BuiltinDraws())};
+  QtPlatform platform(state);
+  platform.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&platform.Frame()));
+  const QAction* item = platform.MenuAction(cmPasteDraws);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), "Paste Draws...\tCtrl+Shift+V");
+  QWidget* client = platform.ClientOf(platform.GetDesktop().Topmost());
+  ::testing::internal::CaptureStderr();
+  QTest::keyClick(client, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(client, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("menu item 4003"), std::string::npos) << said;
+  EXPECT_EQ(said.find("menu item 4003"), said.rfind("menu item 4003")) << said;
+}
+
 // F10 opens the menu bar's first pop-up, F1 on the main window its Help pop-up, for the
 // arrow keys to walk.
 TEST(Keyboard, F10AndF1OnTheMainWindowOpenTheMenus) {
