@@ -146,7 +146,8 @@ bool EnterNewDataWindow::CharacterTyped(char c) {
   return true;
 }
 
-// Under the grid, where the design draws nothing: only once a typed pick was refused.
+// Under the grid, where nothing else is drawn: the half-typed number in navy, a refused
+// typed pick in red; nothing until a number is typed.
 void EnterNewDataWindow::DrawNotice(Surface& surface) {
   if (notice_.empty()) return;
   surface.SetTextColour(noticeRefuses_ ? Colour::Red : Colour::Navy);
