@@ -141,7 +141,7 @@ TEST_F(Import, StandardInputColumnsAndDateOrder) {
 // A spreadsheet workbook is one message, and nothing changes.
 TEST_F(Import, AWorkbookIsOneMessage) {
   const std::string store = StoreOf(455);
-  std::string workbook("PK\x03\x04\x14\0\x06\0", 10);
+  std::string workbook("PK\x03\x04\x14\0\x06\0", 8);
   for (int i = 0; i < 50000; ++i) workbook += static_cast<char>(i * 13 % 256);
   const std::string file = sandbox_.WriteFile("results.xlsx", workbook);
   const ProgramResult r = ImportInto(store, file);

@@ -361,7 +361,7 @@ TEST(ImportReader, DateInThreeColumnsWithoutAHeader) {
 // A workbook or another binary file gets one message, however long it is.
 TEST(ImportReader, ABinaryFileIsOneMessage) {
   std::string workbook = "PK\x03\x04";
-  workbook += std::string("\x14\0\x06\0\x08\0\0\0!\0", 13);
+  workbook += std::string("\x14\0\x06\0\x08\0\0\0!\0", 10);
   for (int i = 0; i < 10000; ++i) workbook += static_cast<char>(i * 7 % 256);
   const ImportFile file = Parse(workbook);
   ASSERT_EQ(file.errors.size(), 1u);
@@ -473,6 +473,9 @@ bool ImportsWithinTwiceItsSize(const std::string& path, std::size_t* draws) {
 // A file within the size limit costs at most twice its size in memory: a file of bad lines
 // keeps a few records of its faults, a file of draws a small record a draw.
 TEST(ImportReader, AFileTakesAtMostTwiceItsSizeInMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
   std::string folder =
       (std::filesystem::temp_directory_path() / "quintalis-import-XXXXXX").string();
   ASSERT_NE(mkdtemp(folder.data()), nullptr);
