@@ -200,20 +200,6 @@ DateRead ReadDateField(std::string_view field) {
   return NamedMonthDate(words);
 }
 
-bool LooksLikeDate(std::string_view field) {
-  for (size_t i = 1; i + 1 < field.size(); ++i)
-    if (std::string_view("-/.").find(field[i]) != std::string_view::npos && IsDigit(field[i - 1]) &&
-        IsDigit(field[i + 1]))
-      return true;
-  for (size_t at = 0; at < field.size();) {
-    size_t end = at;
-    while (end < field.size() && IsLetter(field[end])) ++end;
-    if (end > at && MonthOfName(field.substr(at, end - at))) return true;
-    at = end + 1;
-  }
-  return false;
-}
-
 void JoinWordDates(std::vector<std::string_view>& fields, std::string_view record) {
   const auto inRecord = [&](std::string_view f) {
     return f.data() >= record.data() && f.data() + f.size() <= record.data() + record.size();
@@ -239,11 +225,6 @@ void JoinWordDates(std::vector<std::string_view>& fields, std::string_view recor
       break;
     }
   }
-}
-
-CalendarDate DateIn(const WrittenDate& date, DateOrder order) {
-  if (date.openOrder && order == DateOrder::DayFirst) return {date.year, date.day, date.month};
-  return {date.year, date.month, date.day};
 }
 
 }  // namespace quintalis

@@ -36,10 +36,6 @@ DateRead ReadDateField(std::string_view field);
 // The store's own form YYYY-MM-DD alone (a quick test for the common case), else none.
 std::optional<WrittenDate> IsoDate(std::string_view field);
 
-// Whether the field is meant as a date even when it is none read here: digits with '-',
-// '/' or '.' between them, or a month's name.
-bool LooksLikeDate(std::string_view field);
-
 // The month of an English name or its abbreviation ("feb", "Sept", "FEBRUARY"), else none.
 std::optional<int> MonthOfName(std::string_view word);
 
@@ -47,8 +43,5 @@ std::optional<int> MonthOfName(std::string_view word);
 // 1997", "Monday, February 17, 1997"): each such run becomes one field. The fields must
 // point into `record`.
 void JoinWordDates(std::vector<std::string_view>& fields, std::string_view record);
-
-// The date of the reading `order` (an open date read month first unless it is DayFirst).
-CalendarDate DateIn(const WrittenDate& date, DateOrder order);
 
 }  // namespace quintalis

@@ -293,12 +293,12 @@ std::string ImportReportText(const ImportPlan& plan) {
   return text;
 }
 
-std::string ImportErrorText(const ImportPlan& plan, size_t limit) {
+std::string ErrorListText(const std::string& fileName, const std::vector<StoreProblem>& errors,
+                          size_t limit) {
   std::string text;
-  for (size_t i = 0; i < plan.errors.size() && i < limit; ++i) text += plan.errors[i].Text() + "\n";
-  if (plan.errors.size() > limit)
-    text +=
-        plan.fileName + ": and " + std::to_string(plan.errors.size() - limit) + " more errors\n";
+  for (size_t i = 0; i < errors.size() && i < limit; ++i) text += errors[i].Text() + "\n";
+  if (errors.size() > limit)
+    text += fileName + ": and " + std::to_string(errors.size() - limit) + " more errors\n";
   return text;
 }
 

@@ -62,6 +62,10 @@ std::string NewHistoryReportText(const NewHistoryPlan& plan, int heldDraws);
 // What the import would do, a line for each kind of draw, then the verdict; ends with '\n'.
 std::string ImportReportText(const ImportPlan& plan);
 // The errors, "FILE:LINE: what" a line (at most `limit`, then how many more).
-std::string ImportErrorText(const ImportPlan& plan, size_t limit = 100);
+std::string ErrorListText(const std::string& fileName, const std::vector<StoreProblem>& errors,
+                          size_t limit = 100);
+inline std::string ImportErrorText(const ImportPlan& plan, size_t limit = 100) {
+  return ErrorListText(plan.fileName, plan.errors, limit);
+}
 
 }  // namespace quintalis

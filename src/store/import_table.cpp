@@ -143,10 +143,6 @@ std::string_view NotATextTableText() {
          "file";
 }
 
-bool OpensQuote(std::string_view text) {
-  return std::count(text.begin(), text.end(), '"') % 2 == 1;
-}
-
 namespace {
 
 // Blanks around fields, tested a character at a time (a search of a set costs a call each).

@@ -47,7 +47,4 @@ char FindSeparator(const std::vector<std::string>& sampleLines);
 void SplitRecord(std::string_view record, char separator, std::vector<std::string_view>& fields,
                  std::string& scratch);
 
-// Whether `text` ends inside a quoted field (an odd count of quotes).
-bool OpensQuote(std::string_view text);
-
 }  // namespace quintalis

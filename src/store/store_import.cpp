@@ -56,15 +56,6 @@ std::string NewHistoryOutcomeText(const NewHistoryResult& result) {
   return text;
 }
 
-std::string NewHistoryErrorText(const NewHistoryPlan& plan, size_t limit) {
-  std::string text;
-  for (size_t i = 0; i < plan.errors.size() && i < limit; ++i) text += plan.errors[i].Text() + "\n";
-  if (plan.errors.size() > limit)
-    text +=
-        plan.fileName + ": and " + std::to_string(plan.errors.size() - limit) + " more errors\n";
-  return text;
-}
-
 std::string ImportOutcomeText(const ImportResult& result) {
   std::string text = ImportReportText(result.plan);
   if (result.imported) {

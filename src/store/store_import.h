@@ -36,7 +36,9 @@ NewHistoryResult NewHistoryIntoStore(StoreSession& store, const std::vector<Draw
                                      const ImportFile& file);
 // What became of it, ending with '\n'; the file's errors are in ImportErrorText's form.
 std::string NewHistoryOutcomeText(const NewHistoryResult& result);
-std::string NewHistoryErrorText(const NewHistoryPlan& plan, size_t limit = 100);
+inline std::string NewHistoryErrorText(const NewHistoryPlan& plan, size_t limit = 100) {
+  return ErrorListText(plan.fileName, plan.errors, limit);
+}
 
 // The report, then what became of it: the import stored (and where the backup is) or why
 // nothing changed. Ends with '\n'.

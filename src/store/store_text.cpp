@@ -316,14 +316,4 @@ StoreContents ParseHistoryText(std::string_view text, const std::string& fileNam
   return reader.Finish();
 }
 
-StoreContents ParseHistoryCsv(std::istream& in, const std::string& fileName) {
-  StoreTextReader reader(fileName, 0);
-  char piece[64 * 1024];
-  while (in.read(piece, sizeof piece) || in.gcount() > 0)
-    if (!reader.Feed(std::string_view(piece, static_cast<std::size_t>(in.gcount())))) break;
-  if (in.bad())
-    return {{}, StoreProblem{fileName, 0, "the file could not be read to its end"}, {}, true};
-  return reader.Finish();
-}
-
 }  // namespace quintalis
