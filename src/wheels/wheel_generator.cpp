@@ -8,6 +8,7 @@
 #include "history/draw.h"
 #include "wheels/wheel_bounds.h"
 #include "wheels/wheel_greedy.h"
+#include "wheels/wheel_orbits.h"
 #include "wheels/wheel_search.h"
 
 namespace quintalis {
@@ -21,8 +22,10 @@ constexpr double kWorkPerSecond = 65e6;
 // The exact greedy keeps a gain per candidate ticket; past this many candidate-subset
 // pairs it picks among sampled candidates for the first unmet subset instead.
 constexpr std::int64_t kExactGreedyPairs = 60'000'000;
-// The weighted search has this share of the budget, annealing the rest (annealing did better
-// on the record cases, the weighted search first still helps the largest covers).
+// The wheels of whole orbits have this share of the budget; of the rest, the weighted search
+// has its share, annealing the remainder (annealing did better on the record cases, the
+// weighted search first still helps the largest covers).
+constexpr double kOrbitShare = 0.15;
 constexpr double kWeightedShare = 0.25;
 
 bool Contains(const std::vector<int>& numbers, int n) {
@@ -99,11 +102,22 @@ WheelResult GenerateWheel(const WheelRequest& request, WheelControl* control) {
   result.greedyTickets = static_cast<int>(tickets.size());
   if (control) control->tickets.store(result.greedyTickets);
   if (request.improve) {
-    budget.StopAtShare(kWeightedShare);
     // The search ends at the lower bound or at the best size published: no search here has
     // beaten a record, and waiting out the budget for it would only keep the user waiting.
     const std::int64_t enough =
         std::max<std::int64_t>(result.lowerBound, result.bestKnown.value_or(0));
+    // Wheels of whole orbits first, the group with the fewest orbits first: where one of
+    // them is a best wheel (17 numbers 3 if 3, 23 numbers 4 if 4) it is found at once.
+    if (keys.empty()) {
+      const std::vector<Symmetry> symmetries = SymmetriesToTry(v);
+      for (std::size_t i = 0; i < symmetries.size(); ++i) {
+        budget.StopAtShare(kOrbitShare * static_cast<double>(i + 1) / symmetries.size());
+        std::vector<Mask> orbits = OrbitWheel(wheel, symmetries[i], random, budget, enough);
+        if (!orbits.empty() && orbits.size() < tickets.size()) tickets = std::move(orbits);
+        if (static_cast<std::int64_t>(tickets.size()) <= enough) break;
+      }
+    }
+    budget.StopAtShare(kOrbitShare + (1 - kOrbitShare) * kWeightedShare);
     tickets = SearchSmaller(wheel, std::move(tickets), random, budget, false, enough);
     budget.StopAtShare(1);
     tickets = SearchSmaller(wheel, std::move(tickets), random, budget, true, enough);
