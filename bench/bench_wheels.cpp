@@ -93,7 +93,9 @@ int main(int argc, char** argv) {
       cases = {{10, {2, 2}}, {13, {3, 3}}, {18, {3, 4}}};
       seconds = 0.05;
     } else {
-      std::fprintf(stderr, "usage: %s [--records | --sweep FROM TO | --case V T M] [--seconds S] [--seed N] [--quick]\n",
+      std::fprintf(stderr,
+                   "usage: %s [--records | --sweep FROM TO | --case V T M] [--seconds S] "
+                   "[--seed N] [--quick]\n",
                    argv[0]);
       return 2;
     }

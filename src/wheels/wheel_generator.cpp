@@ -25,11 +25,38 @@ constexpr std::int64_t kExactGreedyPairs = 60'000'000;
 // The wheels of whole orbits have this share of the budget; of the rest, the weighted search
 // has its share, annealing the remainder (annealing did better on the record cases, the
 // weighted search first still helps the largest covers).
-constexpr double kOrbitShare = 0.15;
+constexpr double kOrbitShare = 0.3;
+constexpr double kOrbitTryShare = 0.3;  // of the orbits' share, for a short try of each group
 constexpr double kWeightedShare = 0.25;
 
 bool Contains(const std::vector<int>& numbers, int n) {
   return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
+}
+
+// Wheels of whole orbits, the group with the fewest orbits first: where one of them is a
+// best wheel (17 numbers 3 if 3, 23 numbers 4 if 4) it is found at once. Each group has a
+// short try; the one that gave the smallest wheel has the rest of the orbits' share.
+// `tickets` becomes the smallest wheel found, if smaller.
+void TryOrbitWheels(const wheel_space::Wheel& wheel, wheel_space::Random& random,
+                    wheel_space::Budget& budget, std::int64_t enough,
+                    std::vector<wheel_space::Mask>& tickets) {
+  using namespace wheel_space;
+  const Guarantee g = wheel.G();
+  const std::vector<Symmetry> symmetries = SymmetriesToTry(wheel.V(), g.t == g.m);
+  const double tryShare = kOrbitShare * kOrbitTryShare / static_cast<double>(symmetries.size());
+  std::size_t bestGroup = symmetries.size(), bestSize = SIZE_MAX;
+  for (std::size_t i = 0; i < symmetries.size(); ++i) {
+    budget.StopAtShare(tryShare * static_cast<double>(i + 1));
+    std::vector<Mask> orbits = OrbitWheel(wheel, symmetries[i], random, budget, enough);
+    if (orbits.empty()) continue;
+    if (orbits.size() < bestSize) bestSize = orbits.size(), bestGroup = i;
+    if (orbits.size() < tickets.size()) tickets = std::move(orbits);
+    if (static_cast<std::int64_t>(tickets.size()) <= enough) return;
+  }
+  if (bestGroup == symmetries.size()) return;
+  budget.StopAtShare(kOrbitShare);
+  std::vector<Mask> orbits = OrbitWheel(wheel, symmetries[bestGroup], random, budget, enough);
+  if (!orbits.empty() && orbits.size() < tickets.size()) tickets = std::move(orbits);
 }
 
 }  // namespace
@@ -106,18 +133,9 @@ WheelResult GenerateWheel(const WheelRequest& request, WheelControl* control) {
     // beaten a record, and waiting out the budget for it would only keep the user waiting.
     const std::int64_t enough =
         std::max<std::int64_t>(result.lowerBound, result.bestKnown.value_or(0));
-    // Wheels of whole orbits first, the group with the fewest orbits first: where one of
-    // them is a best wheel (17 numbers 3 if 3, 23 numbers 4 if 4) it is found at once.
-    if (keys.empty()) {
-      const std::vector<Symmetry> symmetries = SymmetriesToTry(v);
-      for (std::size_t i = 0; i < symmetries.size(); ++i) {
-        budget.StopAtShare(kOrbitShare * static_cast<double>(i + 1) / symmetries.size());
-        std::vector<Mask> orbits = OrbitWheel(wheel, symmetries[i], random, budget, enough);
-        if (!orbits.empty() && orbits.size() < tickets.size()) tickets = std::move(orbits);
-        if (static_cast<std::int64_t>(tickets.size()) <= enough) break;
-      }
-    }
-    budget.StopAtShare(kOrbitShare + (1 - kOrbitShare) * kWeightedShare);
+    const double searchFrom = keys.empty() ? kOrbitShare : 0;
+    if (keys.empty()) TryOrbitWheels(wheel, random, budget, enough, tickets);
+    budget.StopAtShare(searchFrom + (1 - searchFrom) * kWeightedShare);
     tickets = SearchSmaller(wheel, std::move(tickets), random, budget, false, enough);
     budget.StopAtShare(1);
     tickets = SearchSmaller(wheel, std::move(tickets), random, budget, true, enough);

@@ -9,6 +9,9 @@ namespace quintalis::wheel_space {
 
 namespace {
 
+// Ticket orbits times the subsets a ticket meets, at most: listing which subset orbits each
+// ticket orbit meets takes about so many steps of work and four bytes each.
+constexpr std::int64_t kMostOrbitPairs = 3'000'000;
 constexpr std::uint32_t kTabuSteps = 3;  // steps an orbit just taken or dropped stays so
 
 // A permutation of the numbers, applied to a mask a byte at a time.
@@ -38,7 +41,7 @@ class Permutation {
 class Group {
  public:
   explicit Group(const Symmetry& symmetry) {
-    for (const std::vector<int>& image : symmetry) moves_.emplace_back(image);
+    for (const std::vector<int>& image : symmetry.moves) moves_.emplace_back(image);
   }
   template <typename Fresh, typename F>
   void ForEachInOrbit(Mask start, Fresh&& fresh, F&& f) {
@@ -271,38 +274,41 @@ class OrbitSearch {
 
 }  // namespace
 
-std::vector<Symmetry> SymmetriesToTry(int v) {
+std::vector<Symmetry> SymmetriesToTry(int v, bool plainCover) {
   std::vector<Symmetry> symmetries;
   // Cycles of `n` numbers and, when n is a prime, multiplying by `a` modulo n as well.
-  const auto cycle = [v](int n, int a) {
-    Symmetry symmetry(a > 1 ? 2 : 1, std::vector<int>(v));
+  const auto cycle = [v](int n, int a, int order) {
+    Symmetry symmetry{std::vector<std::vector<int>>(a > 1 ? 2 : 1, std::vector<int>(v)), n * order};
     for (int i = 0; i < v; ++i) {
-      symmetry[0][i] = i < n ? (i + 1) % n : i;
-      if (a > 1) symmetry[1][i] = i < n ? i * a % n : i;
+      symmetry.moves[0][i] = i < n ? (i + 1) % n : i;
+      if (a > 1) symmetry.moves[1][i] = i < n ? i * a % n : i;
     }
     return symmetry;
   };
-  for (int p : {v, v - 1}) {
-    bool prime = p >= 11;
+  for (int p : {v, v - 1, v - 2}) {
+    bool prime = plainCover && p >= 7;
     for (int d = 2; d * d <= p; ++d) prime = prime && p % d != 0;
     if (!prime) continue;
-    // A number of order (p - 1) / 2: the squares, a large group that keeps orbits many.
-    for (int a = 2; a < p; ++a) {
-      int order = 1;
-      for (int x = a; x != 1; x = x * a % p) ++order;
-      if (order == (p - 1) / 2) {
-        symmetries.push_back(cycle(p, a));
-        break;
+    for (int want = p - 1; want >= 2; --want) {
+      if ((p - 1) % want) continue;
+      for (int a = 2; a < p; ++a) {
+        int order = 1;
+        for (int x = a; x != 1; x = x * a % p) ++order;
+        if (order == want) {
+          symmetries.push_back(cycle(p, a, want));
+          break;
+        }
       }
     }
   }
-  symmetries.push_back(cycle(v, 1));
-  symmetries.push_back(cycle(v - 1, 1));
+  symmetries.push_back(cycle(v, 1, 1));
+  symmetries.push_back(cycle(v - 1, 1, 1));
   return symmetries;
 }
 
 std::vector<Mask> OrbitWheel(const Wheel& w, const Symmetry& symmetry, Random& random,
                              Budget& budget, std::int64_t enough) {
+  if (Binomial(w.V(), 5) * w.MetByTicket() > kMostOrbitPairs * symmetry.order) return {};
   Group group(symmetry);
   const OrbitProblem problem = BuildProblem(w, group, budget);
   const std::vector<std::uint32_t> chosen = OrbitSearch(problem, random, budget).Run(enough);

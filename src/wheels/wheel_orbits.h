@@ -12,15 +12,22 @@
 
 namespace quintalis::wheel_space {
 
-// Permutations of the numbers 0..v-1 (each the image of every number) that generate a group.
-using Symmetry = std::vector<std::vector<int>>;
+// Permutations of the numbers 0..v-1 (each the image of every number) that generate a group
+// of `order` elements.
+struct Symmetry {
+  std::vector<std::vector<int>> moves;
+  std::int64_t order = 1;
+};
 
-// The groups tried for v numbers: the cycle of all of them, that of all but the last, and
-// where the cycle's length is a prime, the cycle with multiplying by the squares modulo it.
-std::vector<Symmetry> SymmetriesToTry(int v);
+// The groups tried for v numbers, largest first: for plain covers, where v, v - 1 or v - 2
+// is a prime, the cycle of that many numbers with multiplying by a number of each order
+// modulo it; then the cycle of all the numbers and that of all but the last. Lotto designs
+// gain nothing from the large groups: their orbits are too coarse for them.
+std::vector<Symmetry> SymmetriesToTry(int v, bool plainCover);
 
 // The smallest wheel of whole orbits under `symmetry` found within the budget (stopping at
-// `enough` tickets), pruned of tickets it does not need; a complete cover, or none.
+// `enough` tickets), pruned of tickets it does not need; a complete cover, or none, also when
+// the orbits are too many to list what they meet in a share of the budget.
 std::vector<Mask> OrbitWheel(const Wheel& w, const Symmetry& symmetry, Random& random,
                              Budget& budget, std::int64_t enough);
 

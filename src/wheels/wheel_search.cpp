@@ -148,7 +148,7 @@ class Search {
     if (moves_.empty()) return;
     const Move& move = moves_[random_.Below(moves_.size())];
     const std::int64_t delta = Delta(move);
-    budget_.Spend(2 * swapped_);
+    budget_.Spend(swapped_);
     const double temperature = tickets_.size() < 100 ? 0.3 : tickets_.size() < 400 ? 0.2 : 0.15;
     if (delta <= 0 || (random_.Next() >> 11) * 0x1.0p-53 < std::exp(-delta / temperature))
       Apply(move);
@@ -168,7 +168,7 @@ class Search {
       const bool tabu = tabu_[move.ticket * w_.V() + move.in] > step_;
       if (tabu && chosen && !chosenTabu) continue;
       const std::int64_t delta = Delta(move);
-      budget_.Spend(2 * swapped_);
+      budget_.Spend(swapped_);
       if (!chosen || delta < bestDelta || (chosenTabu && !tabu)) {
         bestDelta = delta, chosen = &move, chosenTabu = tabu, ties = 1;
       } else if (delta == bestDelta && tabu == chosenTabu && random_.Below(++ties) == 0) {
@@ -192,7 +192,7 @@ class Search {
     ticket = (ticket & ~Bit(move.out)) | Bit(move.in);
     Index(move.ticket, true);
     tabu_[move.ticket * w_.V() + move.out] = step_ + kTabuSteps;
-    budget_.Spend(2 * swapped_);
+    budget_.Spend(swapped_);
   }
 
   bool annealing_;

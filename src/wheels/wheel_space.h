@@ -118,7 +118,9 @@ class Wheel {
     });
   }
   // How many pairs ForEachSwapped gives.
-  std::int64_t SwappedPairs() const { return Binomial(4, g_.t - 1) * Binomial(v_ - 6, g_.m - g_.t); }
+  std::int64_t SwappedPairs() const {
+    return Binomial(4, g_.t - 1) * Binomial(v_ - 6, g_.m - g_.t);
+  }
 
   // f(candidate mask over the free numbers) for every ticket that meets subset `s`.
   template <typename F>
