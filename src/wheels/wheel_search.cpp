@@ -7,6 +7,10 @@ namespace quintalis::wheel_space {
 namespace {
 constexpr std::size_t kMovesPerStep = 48;
 constexpr std::uint32_t kTabuSteps = 10;
+// What a move costs besides the subsets it changes (choosing it, ranking, bookkeeping), in
+// steps of work: without it, the few subsets a move changes on small sets would leave the
+// budget to the clock.
+constexpr std::uint64_t kMoveOverhead = 8;
 
 // The search: with one ticket fewer than the best wheel, change one number of one ticket at
 // a time so that a random unmet subset becomes met, choosing the change that loses least
@@ -148,7 +152,7 @@ class Search {
     if (moves_.empty()) return;
     const Move& move = moves_[random_.Below(moves_.size())];
     const std::int64_t delta = Delta(move);
-    budget_.Spend(swapped_);
+    budget_.Spend(swapped_ + kMoveOverhead);
     const double temperature = tickets_.size() < 100 ? 0.3 : tickets_.size() < 400 ? 0.2 : 0.15;
     if (delta <= 0 || (random_.Next() >> 11) * 0x1.0p-53 < std::exp(-delta / temperature))
       Apply(move);
@@ -168,7 +172,7 @@ class Search {
       const bool tabu = tabu_[move.ticket * w_.V() + move.in] > step_;
       if (tabu && chosen && !chosenTabu) continue;
       const std::int64_t delta = Delta(move);
-      budget_.Spend(swapped_);
+      budget_.Spend(swapped_ + kMoveOverhead);
       if (!chosen || delta < bestDelta || (chosenTabu && !tabu)) {
         bestDelta = delta, chosen = &move, chosenTabu = tabu, ties = 1;
       } else if (delta == bestDelta && tabu == chosenTabu && random_.Below(++ties) == 0) {
@@ -192,7 +196,7 @@ class Search {
     ticket = (ticket & ~Bit(move.out)) | Bit(move.in);
     Index(move.ticket, true);
     tabu_[move.ticket * w_.V() + move.out] = step_ + kTabuSteps;
-    budget_.Spend(swapped_);
+    budget_.Spend(swapped_ + kMoveOverhead);
   }
 
   bool annealing_;
