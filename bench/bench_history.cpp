@@ -1,7 +1,8 @@
 // What the store costs at 455 (the built-in draws), 10,000, 100,000 and 1,000,000 draws:
 // reading it at start, each save (the text alone, the text written and renamed into place,
 // the whole save of the running program with its lock and check for another writer, and
-// apart from those the flushes to disk), and --dump-history. Every benchmark works on a
+// apart from those the flushes to disk), --dump-history, and an import of the store's own
+// draws plus one (read, planned and applied, the save apart). Every benchmark works on a
 // real file in a temporary folder, as the program does. Counters: draws per second, and for
 // the program's save the heap the history takes (the screens' copy and the store's) and the
 // most a save adds to it, as a ratio, counted by the operator new below.
@@ -20,6 +21,8 @@
 #include "history/draw_history.h"
 #include "store/history_file.h"
 #include "store/history_store.h"
+#include "store/import_plan.h"
+#include "store/import_reader.h"
 #include "store/store_session.h"
 
 // The heap in use and its peak, so that a benchmark can tell how much a save holds at once.
@@ -201,6 +204,26 @@ void BM_DumpHistory(benchmark::State& state) {
   CountDraws(state);
 }
 
+// An import of the store's own draws plus one onto the store less that draw: the file read
+// and checked, the plan and the new history, the heap peak against the history held.
+void BM_ImportOwnDrawsPlusOne(benchmark::State& state) {
+  const int size = static_cast<int>(state.range(0));
+  const std::string& file = StoreOf(size);
+  const std::vector<Draw>& all = History(size);
+  const std::size_t empty = heapInUse.load();
+  const std::vector<Draw> held(all.begin(), all.end() - 1);
+  const std::size_t before = heapInUse.load();
+  heapPeak = before;
+  for (auto _ : state) {
+    ImportFile read = ReadImportFile(file);
+    const ImportPlan plan = PlanImport(held, std::move(read), false);
+    if (!plan.CanImport() || plan.added.size() != 1) state.SkipWithError("the import was refused");
+    benchmark::DoNotOptimize(ApplyImport(held, plan).size());
+  }
+  CountPeak(state, before - empty, before);
+  CountDraws(state);
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
   for (const int size : {455, 10'000, 100'000, 1'000'000}) b->Arg(size);
   b->Unit(benchmark::kMillisecond);
@@ -212,6 +235,7 @@ BENCHMARK(BM_WriteStore)->Apply(Sizes);
 BENCHMARK(BM_WriteStoreFlushed)->Apply(Sizes);
 BENCHMARK(BM_SaveInProgram)->Apply(Sizes);
 BENCHMARK(BM_DumpHistory)->Apply(Sizes);
+BENCHMARK(BM_ImportOwnDrawsPlusOne)->Apply(Sizes);
 
 }  // namespace
 }  // namespace quintalis

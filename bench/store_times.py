@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Whole-process times of the store at scale: start and first paint, --dump-history, and
-one save, each run a number of times in a fresh HOME; prints the median wall time and the
-median peak memory (maximum resident set) of each.
+"""Whole-process times of the store at scale: start and first paint, --dump-history, one
+save, and --import of the store's own draws plus one (the store less its latest draw takes
+the whole store as a results file), each run a number of times in a fresh HOME; prints the
+median wall time and the median peak memory (maximum resident set) of each.
 
   bench/store_times.py PROGRAM STORE [RUNS]
 
@@ -48,6 +49,16 @@ def peak_of(command, env):
     return int(out.stdout)
 
 
+def without_latest(store, copy):
+    """The store less its last line: importing the store onto it adds one draw."""
+    with open(store, "rb") as f:
+        text = f.read()
+    with open(copy, "wb") as f:
+        f.write(text[:text.rstrip(b"\n").rfind(b"\n") + 1])
+    if os.path.exists(copy + ".bak"):
+        os.remove(copy + ".bak")
+
+
 def main():
     if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
@@ -62,13 +73,16 @@ def main():
             with open(path, "w") as f:
                 f.write(script)
             cases.append((name, [program, "--headless", "--history", copy, "--script", path]))
+        cases.append(("import of its own draws plus one",
+                      [program, "--history", copy, "--import", store]))
         print(f"{'what':34} {'median s':>9} {'peak MiB':>9}   ({runs} runs each)")
         for name, command in cases:
             seconds, peaks = [], []
+            prepare = without_latest if "--import" in command else shutil.copyfile
             for _ in range(runs):
-                shutil.copyfile(store, copy)
+                prepare(store, copy)
                 seconds.append(timed(command, env))
-                shutil.copyfile(store, copy)
+                prepare(store, copy)
                 peaks.append(peak_of(command, env))
             print(f"{name:34} {statistics.median(seconds):9.3f} "
                   f"{statistics.median(peaks) / 1024:9.1f}")

@@ -187,6 +187,7 @@ inline constexpr int cmEntryDayLater = 4071;
 inline constexpr int cmImportDraws = 4000;
 inline constexpr int cmExportDraws = 4001;
 inline constexpr int cmQuit = 4002;
+inline constexpr int cmPasteDraws = 4003;
 inline constexpr int cmNewHistoryFromFile = 4005;  // the whole history from a results file
 inline constexpr int cmOpenHistory = 4006;         // another store file, as --history
 inline constexpr int cmSavePicture = 4010;

@@ -59,6 +59,7 @@ std::vector<int> Concat(std::vector<int> a, const std::vector<int>& b) {
 // The main window's File pop-up: draws in and out, and the end of the program.
 MenuItem MainFileMenu() {
   return Popup("File", {Item(cmImportDraws, "Import Draws..."),
+                        Item(cmPasteDraws, "Paste Draws..."),
                         Item(cmExportDraws, "Export Draws..."),
                         Item(cmNewHistoryFromFile, "New History from File..."),
                         Item(cmOpenHistory, "Open History..."),
@@ -108,10 +109,10 @@ std::vector<MenuResource> BuildMenus() {
       {"menum",
        {Popup("About", {Item(cmAbout, "About Quintalis")}),
         Popup("Tools", {Item(cmCheckNumbers, "Check Numbers..."),
-                        Item(cmEnterNextDraw, "Enter Next Draw..."),
                         Item(cmWheelGenerator, "Wheel Generator..."),
                         Item(cmDrawStatistics, "Draw Statistics..."),
-                        Item(cmFairnessTest, "Fairness Test...")}),
+                        Item(cmFairnessTest, "Fairness Test..."),
+                        Item(cmEnterNextDraw, "Enter Next Draw...")}),
         Popup("Help", {Item(cmFrequencyAnalyzerHelp, "Frequency Analyzer Help"),
                        Item(cmRegressionAnalyzerHelp, "Regression Analyzer Help"),
                        Item(cmConjunctionAnalyzerHelp, "Conjunction Analyzer Help"),
@@ -129,7 +130,7 @@ std::vector<MenuResource> BuildMenus() {
        // Importing, a new history and another store change the history, which no screen
        // may see change under it.
        Concat(Concat({cmAbout}, Range(cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp)),
-              {cmCheckNumbersHelp, cmCheckNumbers, cmEnterNextDraw, cmImportDraws,
+              {cmCheckNumbersHelp, cmCheckNumbers, cmEnterNextDraw, cmImportDraws, cmPasteDraws,
                cmWheelGenerator, cmWheelGeneratorHelp,
                cmDrawStatistics, cmFairnessTest, cmDrawStatisticsHelp, cmFairnessTestHelp,
                cmNewHistoryFromFile, cmOpenHistory}),

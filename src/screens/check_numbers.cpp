@@ -146,10 +146,7 @@ void CheckNumbersWindow::Paint(Surface& surface) {
     if (n > 0) DrawGridHighlight(surface, kGrid, n, Colour::Red);
   surface.SetTextColour(Colour::Navy);
   surface.TextOut(kGrid.left, kPickedY, "Picked:");
-  if (!notice_.empty()) {
-    surface.SetTextColour(noticeRefuses_ ? Colour::Red : Colour::Navy);
-    surface.TextOut(kGrid.left, kNoticeY, notice_);
-  }
+  DrawTypingNotice(surface, kGrid.left, kNoticeY, notice_, noticeRefuses_);
 
   surface.DrawFrame(kPanel.left, kPanel.top, kPanel.right, kPanel.bottom, 3, Colour::Navy);
   const CheckFigures figures = CheckSet(State().history, picked, kListedHits);
@@ -205,27 +202,13 @@ void CheckNumbersWindow::Pick(int n) {
 }
 
 bool CheckNumbersWindow::CharacterTyped(char c) {
-  switch (typing_.Type(c)) {
-    case NumberTyping::Result::Ignored:
-      return false;
-    case NumberTyping::Result::Waiting:
-      notice_ = HalfTypedNotice(typing_.digit());
-      noticeRefuses_ = false;
-      break;
-    case NumberTyping::Result::Number: {
-      const std::string refusal = RefusalOfPick(State().CheckSelection, typing_.number());
-      if (refusal.empty()) {
-        Pick(typing_.number());
-      } else {
-        notice_ = refusal;
-        noticeRefuses_ = true;
-      }
-    noticeRefuses_ = true;
-      break;
-    }
-    case NumberTyping::Result::DropLast:
-      Pick(LastPick(State().CheckSelection, picks_));
-      break;
+  const TypedOnGrid typed = TypeOnGrid(typing_, c, State().CheckSelection, picks_);
+  if (typed.does == TypedOnGrid::Does::Nothing) return false;
+  if (typed.does == TypedOnGrid::Does::Pick) {
+    Pick(typed.pick);
+  } else {
+    notice_ = typed.notice;
+    noticeRefuses_ = typed.refuses;
   }
   InvalidateDrawingArea();
   return true;

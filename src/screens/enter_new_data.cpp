@@ -115,42 +115,24 @@ void EnterNewDataWindow::Pick(int n) {
   State().EntryValid = IsComplete(State().EntrySelection);
 }
 
-void EnterNewDataWindow::PickTyped(int n) {
-  const std::string refusal = RefusalOfPick(State().EntrySelection, n);
-  if (refusal.empty()) {
-    Pick(n);
-  } else {
-    notice_ = refusal;
-    noticeRefuses_ = true;
-    deselected_ = 0;
-  }
-}
-
 bool EnterNewDataWindow::CharacterTyped(char c) {
-  switch (typing_.Type(c)) {
-    case NumberTyping::Result::Ignored:
-      return false;
-    case NumberTyping::Result::Waiting:
-      notice_ = HalfTypedNotice(typing_.digit());
-      noticeRefuses_ = false;
-      deselected_ = 0;
-      break;
-    case NumberTyping::Result::Number:
-      PickTyped(typing_.number());
-      break;
-    case NumberTyping::Result::DropLast:
-      Pick(LastPick(State().EntrySelection, picks_));
-      break;
+  const TypedOnGrid typed = TypeOnGrid(typing_, c, State().EntrySelection, picks_);
+  if (typed.does == TypedOnGrid::Does::Nothing) return false;
+  if (typed.does == TypedOnGrid::Does::Pick) {
+    Pick(typed.pick);
+  } else {
+    notice_ = typed.notice;
+    noticeRefuses_ = typed.refuses;
+    deselected_ = 0;
   }
   SendCommand(cmRedrawEntry);
   return true;
 }
 
-// Under the grid, where the design draws nothing: only once a typed pick was refused.
+// Under the grid, where nothing else is drawn: the half-typed number in navy, a refused
+// typed pick in red; nothing until a number is typed.
 void EnterNewDataWindow::DrawNotice(Surface& surface) {
-  if (notice_.empty()) return;
-  surface.SetTextColour(noticeRefuses_ ? Colour::Red : Colour::Navy);
-  surface.TextOut(kGrid.left, kNoticeY, notice_);
+  DrawTypingNotice(surface, kGrid.left, kNoticeY, notice_, noticeRefuses_);
 }
 
 bool EnterNewDataWindow::OwnCommand(int id) {

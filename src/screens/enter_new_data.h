@@ -58,7 +58,6 @@ class EnterNewDataWindow : public AnalyzerWindow {
   void RedrawEntry();  // cmRedrawEntry, on a surface of its own
   // Picks or drops number n (0: nothing) as a click on its cell does.
   void Pick(int n);
-  void PickTyped(int n);
   void DrawNotice(Surface& surface);
   void DrawSelection(Surface& surface);
   void SaveAndLeave();

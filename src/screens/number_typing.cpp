@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "draw/surface.h"
 #include "screens/enter_new_data.h"
 
 namespace quintalis {
@@ -60,6 +61,36 @@ int LastPick(const NumberSet& selection, const std::vector<int>& picks) {
   for (auto it = picks.rbegin(); it != picks.rend(); ++it)
     if (std::find(selection.begin(), selection.end(), *it) != selection.end()) return *it;
   return *std::max_element(selection.begin(), selection.end());  // 0 when none is selected
+}
+
+TypedOnGrid TypeOnGrid(NumberTyping& typing, char c, const NumberSet& selection,
+                       const std::vector<int>& picks) {
+  TypedOnGrid typed;
+  switch (typing.Type(c)) {
+    case NumberTyping::Result::Ignored:
+      break;
+    case NumberTyping::Result::Waiting:
+      typed.does = TypedOnGrid::Does::ShowNotice;
+      typed.notice = HalfTypedNotice(typing.digit());
+      break;
+    case NumberTyping::Result::Number:
+      typed.notice = RefusalOfPick(selection, typing.number());
+      typed.refuses = !typed.notice.empty();
+      typed.does = typed.refuses ? TypedOnGrid::Does::ShowNotice : TypedOnGrid::Does::Pick;
+      typed.pick = typed.refuses ? 0 : typing.number();
+      break;
+    case NumberTyping::Result::DropLast:
+      typed.does = TypedOnGrid::Does::Pick;
+      typed.pick = LastPick(selection, picks);
+      break;
+  }
+  return typed;
+}
+
+void DrawTypingNotice(Surface& surface, int x, int y, const std::string& notice, bool refuses) {
+  if (notice.empty()) return;
+  surface.SetTextColour(refuses ? Colour::Red : Colour::Navy);
+  surface.TextOut(x, y, notice);
 }
 
 }  // namespace quintalis

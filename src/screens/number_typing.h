@@ -1,7 +1,8 @@
 // Numbers typed on a grid of the numbers 1..35 (Enter New Data, Check Numbers): two digits,
 // or one digit and Space or Enter, name a number; Backspace takes back the digit typed or,
-// without one, asks to drop the last pick. Reads keys and keeps the digit typed so far; the
-// screens decide what a named number does to their picks.
+// without one, asks to drop the last pick. Reads keys, keeps the digit typed so far and
+// tells a number that may be picked from one that is refused; the screens apply the picks
+// to their own selection and choose where the notice stands.
 #pragma once
 
 #include <string>
@@ -10,6 +11,8 @@
 #include "shell/app_state.h"
 
 namespace quintalis {
+
+class Surface;
 
 // The characters the keyboard hands a window (see AnalyzerWindow::CharacterTyped).
 inline constexpr char kBackspace = '\b';
@@ -49,5 +52,22 @@ std::string RefusalOfPick(const NumberSet& selection, int n);
 // The number Backspace drops: the latest of `picks` (the numbers picked on the screen, in
 // order) still selected, else the highest selected; 0 when nothing is selected.
 int LastPick(const NumberSet& selection, const std::vector<int>& picks);
+
+// What a character typed on a grid asks of its screen: nothing (not a key for typing
+// numbers), a notice shown in place of the last (`refuses`: why the typed number cannot be
+// picked), or `pick` picked or dropped as a click on its cell would (0: Backspace found
+// nothing to drop). `picks` are the screen's picks in order, for Backspace.
+struct TypedOnGrid {
+  enum class Does { Nothing, ShowNotice, Pick };
+  Does does = Does::Nothing;
+  std::string notice;
+  bool refuses = false;
+  int pick = 0;
+};
+TypedOnGrid TypeOnGrid(NumberTyping& typing, char c, const NumberSet& selection,
+                       const std::vector<int>& picks);
+
+// The notice at (x, y) when there is one: red for a refusal, navy for what is awaited.
+void DrawTypingNotice(Surface& surface, int x, int y, const std::string& notice, bool refuses);
 
 }  // namespace quintalis

@@ -250,6 +250,7 @@ const std::vector<CommandEntry>& SharedCommandTable() {
       {cmMeasureOdd, cmMeasureRepeats, ChooseMeasure},
       {cmImportDraws, cmExportDraws, MainWindowFileCommand},
       {cmQuit, cmQuit, ExitProgram},
+      {cmPasteDraws, cmPasteDraws, MainWindowFileCommand},
       {cmNewHistoryFromFile, cmOpenHistory, MainWindowFileCommand},
       {cmSavePicture, cmPrint, ScreenFileCommand},
   };

@@ -92,10 +92,6 @@ void MoveEntrySelection(AppState& s, int id) {
 
 }  // namespace
 
-bool IsNavigationCommand(int id) {
-  return (id >= cmOneDrawBack && id <= cmLastEnteredDraw) || IsGoBack(id) || IsGoForward(id);
-}
-
 void ApplyNavigation(AppState& state, int id) {
   if (state.ScreenState == Screen::EntryDate)
     MoveEntrySelection(state, id);

@@ -7,8 +7,6 @@
 
 namespace quintalis {
 
-// True when `id` is a navigation command.
-bool IsNavigationCommand(int id);
 // Moves SelectedDraw (the Frequency Chart and Trend Graph date screens) or RecentSlot with
 // SelectedDraw (the data-entry date screen).
 void ApplyNavigation(AppState& state, int id);

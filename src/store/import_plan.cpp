@@ -78,15 +78,15 @@ constexpr int kLongPauseFactor = 3;  // a pause this many times the usual one is
 
 void PlanByDate(const std::vector<Draw>& stored, const ImportFile& file, ImportPlan& plan) {
   plan.byDate = true;
-  plan.errors = file.datedErrors;
-  plan.drawsInFile = static_cast<int>(file.dated.size());
+  plan.errors = file.DatedErrors();
+  plan.drawsInFile = static_cast<int>(file.Dated().size());
   std::vector<DayNumber> days;
   days.reserve(stored.size());
   for (std::size_t i = 0; i < stored.size(); ++i)
     days.push_back(DayOfDrawAt(stored[i], static_cast<int>(i)));
   std::vector<ImportedDraw> later;
   std::vector<StoreProblem> placementErrors;
-  for (const ImportedDraw& draw : file.dated) {
+  for (const ImportedDraw& draw : file.Dated()) {
     const DayNumber day = DayNumberOf(draw.date);
     const auto at = std::lower_bound(days.begin(), days.end(), day);
     const int index = static_cast<int>(at - days.begin());
@@ -163,8 +163,7 @@ bool ImportPlan::ChangesHistory() const {
   return CanImport() && (!added.empty() || !differing.empty());
 }
 
-ImportPlan PlanImport(const std::vector<Draw>& stored, const ImportFile& file,
-                      bool replaceDiffering) {
+ImportPlan PlanImport(const std::vector<Draw>& stored, ImportFile file, bool replaceDiffering) {
   ImportPlan plan;
   plan.fileName = file.name;
   plan.replaceDiffering = replaceDiffering;
@@ -174,18 +173,23 @@ ImportPlan PlanImport(const std::vector<Draw>& stored, const ImportFile& file,
     PlanByDate(stored, file, plan);
     return plan;
   }
-  plan.errors = file.errors;
-  plan.offScheduleOnly = !file.errors.empty() && file.datedErrors.empty();
+  plan.offScheduleOnly = !file.errors.empty() && file.DatedErrors().empty();
+  plan.errors = std::move(file.errors);
   plan.drawsInFile = static_cast<int>(file.draws.size());
+  plan.repeatedLines = file.repeatedLines;
   const int storedCount = static_cast<int>(stored.size());
-  for (const ImportedDraw& draw : file.draws) {
+  // The new draws gathered at the front of the file's own vector, which becomes `added`.
+  size_t added = 0;
+  for (ImportedDraw& draw : file.draws) {
     if (draw.index >= storedCount)
-      plan.added.push_back(draw);
+      file.draws[added++] = draw;
     else if (stored[draw.index] == draw.draw)
       ++plan.equal;
     else
       plan.differing.push_back({draw, stored[draw.index]});
   }
+  file.draws.resize(added);
+  plan.added = std::move(file.draws);
   auto byIndex = [](const ImportedDraw& a, const ImportedDraw& b) { return a.index < b.index; };
   std::sort(plan.added.begin(), plan.added.end(), byIndex);
   std::sort(plan.differing.begin(), plan.differing.end(),
@@ -208,8 +212,8 @@ std::vector<Draw> ApplyImport(std::vector<Draw> stored, const ImportPlan& plan) 
 NewHistoryPlan PlanNewHistory(const ImportFile& file) {
   NewHistoryPlan plan;
   plan.fileName = file.name;
-  plan.errors = file.datedErrors;
-  std::vector<ImportedDraw> draws = file.dated;
+  plan.errors = file.DatedErrors();
+  std::vector<ImportedDraw> draws = file.Dated();
   std::sort(draws.begin(), draws.end(),
             [](const ImportedDraw& a, const ImportedDraw& b) { return a.date < b.date; });
   for (const ImportedDraw& draw : draws) {
@@ -245,6 +249,10 @@ std::string NewHistoryReportText(const NewHistoryPlan& plan, int heldDraws) {
 std::string ImportReportText(const ImportPlan& plan) {
   std::string text = "Import from " + plan.fileName + ": " +
                      Counted(plan.drawsInFile, "draw read", "draws read") + ".\n";
+  if (plan.repeatedLines > 0)
+    text += "  " + Counted(plan.repeatedLines, "line repeats", "lines repeat") +
+            " the date and numbers of an earlier line and " +
+            (plan.repeatedLines == 1 ? "was" : "were") + " read once\n";
   text += "  " + Counted(plan.added.size(), "draw", "draws") + " to add";
   if (!plan.added.empty()) text += ": " + AddedRangeText(plan);
   text += "\n  " + Counted(plan.equal, "draw", "draws") + " already stored and equal\n";

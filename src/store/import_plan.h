@@ -23,6 +23,7 @@ struct DifferingDraw {
 struct ImportPlan {
   std::string fileName;
   int drawsInFile = 0;
+  int repeatedLines = 0;                 // lines that gave a draw again, read once
   std::vector<ImportedDraw> added;       // in index order, continuing the history
   int equal = 0;                         // draws already stored with the same numbers
   std::vector<DifferingDraw> differing;  // in index order
@@ -39,8 +40,9 @@ struct ImportPlan {
   bool ChangesHistory() const;
 };
 
-ImportPlan PlanImport(const std::vector<Draw>& stored, const ImportFile& file,
-                      bool replaceDiffering);
+// The file is taken by value so that a caller done with it can move it in: its draws become
+// the plan's new ones without a copy (a file of a million draws is 28 MB of them).
+ImportPlan PlanImport(const std::vector<Draw>& stored, ImportFile file, bool replaceDiffering);
 // The history after a plan that CanImport: differing draws replaced (when chosen), new ones
 // appended.
 std::vector<Draw> ApplyImport(std::vector<Draw> stored, const ImportPlan& plan);

@@ -2,10 +2,10 @@
 
 namespace quintalis {
 
-ImportResult ImportIntoStore(StoreSession& store, const std::vector<Draw>& held,
-                             const ImportFile& file, bool replaceDiffering) {
+ImportResult ImportIntoStore(StoreSession& store, const std::vector<Draw>& held, ImportFile file,
+                             bool replaceDiffering) {
   ImportResult result;
-  result.plan = PlanImport(held, file, replaceDiffering);
+  result.plan = PlanImport(held, std::move(file), replaceDiffering);
   result.archive = held;
   if (!result.plan.CanImport()) {
     result.refused = true;

@@ -21,8 +21,9 @@ struct ImportResult {
   SaveReport save;            // the save's notices (the backup) and its error
 };
 
-ImportResult ImportIntoStore(StoreSession& store, const std::vector<Draw>& held,
-                             const ImportFile& file, bool replaceDiffering);
+// `file` by value: moved in, its draws are planned without a copy.
+ImportResult ImportIntoStore(StoreSession& store, const std::vector<Draw>& held, ImportFile file,
+                             bool replaceDiffering);
 
 // The whole history replaced by the draws of a file, the previous store kept as the backup.
 struct NewHistoryResult {

@@ -39,6 +39,15 @@ class Desktop : public ::testing::Test {
     return close.isAccepted();
   }
 
+  // From the main window, the entry of the draw after the latest with 1 to 5 picked
+  // (the first column of the grid), not yet saved.
+  static void PickNextDraw1To5(quintalis::Desktop& desktop) {
+    desktop.PressButton(desktop.Topmost(), cmEnterOrChangeData);
+    desktop.PressButton(desktop.Topmost(), cmOneDrawAhead);
+    desktop.PressButton(desktop.Topmost(), cmOpenView);
+    for (int n = 1; n <= 5; ++n) desktop.LeftButtonDown(desktop.Topmost(), 84, 39 * (n - 1) + 151);
+  }
+
   // Clicks the button captioned `caption` of the next message box that opens.
   static void AnswerNextBox(const QString& caption, QString* text) {
     QTimer::singleShot(0, [caption, text] {
@@ -83,10 +92,7 @@ TEST_F(Desktop, AfterAFailedSaveQuittingAsksAndCancelKeepsTheDraws) {
   platform.Start();
   SaveOnEveryChange(state, store, nullptr);
   auto& desktop = platform.GetDesktop();
-  desktop.PressButton(desktop.Topmost(), cmEnterOrChangeData);
-  desktop.PressButton(desktop.Topmost(), cmOneDrawAhead);
-  desktop.PressButton(desktop.Topmost(), cmOpenView);
-  for (int n = 1; n <= 5; ++n) desktop.LeftButtonDown(desktop.Topmost(), 84, 39 * (n - 1) + 151);
+  PickNextDraw1To5(desktop);
   desktop.PressButton(desktop.Topmost(), cmSaveNewData);
   ASSERT_TRUE(state.historyNotStored);
   desktop.PressButton(desktop.Topmost(), cmExit);
@@ -125,10 +131,7 @@ TEST_F(Desktop, AfterAConflictQuittingNamesTheFileThatHoldsTheDraws) {
   platform.Start();
   SaveOnEveryChange(state, store, nullptr);
   auto& desktop = platform.GetDesktop();
-  desktop.PressButton(desktop.Topmost(), cmEnterOrChangeData);
-  desktop.PressButton(desktop.Topmost(), cmOneDrawAhead);
-  desktop.PressButton(desktop.Topmost(), cmOpenView);
-  for (int n = 1; n <= 5; ++n) desktop.LeftButtonDown(desktop.Topmost(), 84, 39 * (n - 1) + 151);
+  PickNextDraw1To5(desktop);
   std::ostringstream told;
   std::streambuf* const err = std::cerr.rdbuf(told.rdbuf());
   desktop.PressButton(desktop.Topmost(), cmSaveNewData);  // both added draw 455

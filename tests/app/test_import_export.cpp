@@ -92,6 +92,64 @@ TEST_F(Import, AFileOfStoredDrawsChangesNothingAndSucceeds) {
   EXPECT_FALSE(fs::exists(store + ".bak"));
 }
 
+// Each published layout holds draws of the built-in history: imported into a store of those
+// draws, every one of them is already stored and equal.
+TEST_F(Import, EveryPublishedLayoutIsAlreadyStoredAndEqual) {
+  const std::pair<const char*, int> files[] = {
+      {"results-one-field.csv", 60},       {"results-quoted-bonus.csv", 60},
+      {"results-datetime.csv", 60},        {"results-dd-mon-yyyy.csv", 60},
+      {"results-day-month-name.txt", 60},  {"results-weekday.csv", 60},
+      {"results-day-first-slash.csv", 60}, {"results-dash-dmy.csv", 60},
+      {"results-three-columns.csv", 60},   {"results-draw-number-game.csv", 60},
+      {"results-web-copy.txt", 60},        {"results-utf16.txt", 55},
+  };
+  const std::string store = StoreOf(455);
+  for (const auto& [name, count] : files) {
+    SCOPED_TRACE(name);
+    const ProgramResult r = ImportInto(store, kFixtures + "/" + name);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(Contains(r.out, std::to_string(count) + " draws already stored and equal")) << r.out;
+    EXPECT_TRUE(Contains(r.out, "Nothing to import")) << r.out;
+    EXPECT_EQ(r.err, "");
+  }
+  EXPECT_FALSE(fs::exists(store + ".bak"));
+}
+
+// --import - reads standard input; --columns and --date-order say what the file leaves open.
+TEST_F(Import, StandardInputColumnsAndDateOrder) {
+  const std::string store = StoreOf(454);
+  const std::string file = sandbox_.WriteFile("latest.txt", "7;Cash 5;2/17/1997;9;25;23;16;15;8\n");
+  const ProgramResult refused = sandbox_.RunReading({"--import", "-", "--history", store}, file);
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(Contains(refused.err, "standard input: ")) << refused.err;
+  EXPECT_TRUE(Contains(refused.err, "--columns")) << refused.err;
+  const ProgramResult named = sandbox_.RunReading(
+      {"--import", "-", "--history", store, "--columns", "date=3,numbers=5-9"}, file);
+  EXPECT_EQ(named.exitCode, 0) << named.err;
+  EXPECT_TRUE(Contains(named.out, "Import from standard input: 1 draw read.")) << named.out;
+  EXPECT_EQ(DumpOf(store), builtin_);
+
+  const std::string open = sandbox_.WriteFile("open.csv", "1/2/1997,1,2,3,4,5\n");
+  const ProgramResult ambiguous = ImportInto(StoreOf(455), open);
+  EXPECT_EQ(ambiguous.exitCode, 1);
+  EXPECT_TRUE(Contains(ambiguous.err, "--date-order dmy")) << ambiguous.err;
+  const ProgramResult dayFirst = ImportInto(StoreOf(455), open, {"--date-order", "dmy"});
+  EXPECT_TRUE(Contains(dayFirst.out, "1 draw differs")) << dayFirst.out;  // February 1, 1997
+}
+
+// A spreadsheet workbook is one message, and nothing changes.
+TEST_F(Import, AWorkbookIsOneMessage) {
+  const std::string store = StoreOf(455);
+  std::string workbook("PK\x03\x04\x14\0\x06\0", 8);
+  for (int i = 0; i < 50000; ++i) workbook += static_cast<char>(i * 13 % 256);
+  const std::string file = sandbox_.WriteFile("results.xlsx", workbook);
+  const ProgramResult r = ImportInto(store, file);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(Lines(r.err).size(), 1u) << r.err;
+  EXPECT_TRUE(Contains(r.err, "is not a text table")) << r.err;
+  EXPECT_EQ(DumpOf(store), builtin_);
+}
+
 TEST_F(Import, OneBadLineChangesNothing) {
   std::vector<std::string> lines = builtin_;
   lines[300] = "299,1996-03-02,1,2,3,4,36";  // a number out of range, the rest sound
@@ -106,18 +164,23 @@ TEST_F(Import, OneBadLineChangesNothing) {
   EXPECT_FALSE(fs::exists(store + ".bak"));
 }
 
-TEST_F(Import, EveryWrongLineIsNamed) {
+TEST_F(Import, EachKindOfFaultIsNamedOnce) {
   const std::string store = StoreOf(455);
   const std::string file = kFixtures + "/results-with-errors.csv";
   const ProgramResult r = ImportInto(store, file);
   EXPECT_EQ(r.exitCode, 1);
-  // Every line but the header and the one equal draw (lines 2 and 14) is wrong.
+  // Thirteen kinds of fault, each on one line with the lines it hits.
   std::vector<std::string> named;
   for (const std::string& line : Lines(r.err))
-    if (line.rfind(file + ":", 0) == 0) named.push_back(line.substr(file.size() + 1, 3));
-  EXPECT_GE(named.size(), 16u) << r.err;
-  for (const char* line : {"3: ", "4: ", "5: ", "6: ", "7: ", "8: ", "9: ", "10:", "19:"})
-    EXPECT_NE(std::find(named.begin(), named.end(), line), named.end()) << line << "\n" << r.err;
+    if (line.rfind(file + ":", 0) == 0) named.push_back(line.substr(file.size() + 1));
+  EXPECT_EQ(named.size(), 13u) << r.err;
+  for (const char* start : {" lines 3, 15 and 26: ", "5: ", " lines 6 and 19: ", "8: ", "9: ",
+                            "18: ", " lines 20 to 22: ", "23: ", "24: "})
+    EXPECT_TRUE(std::any_of(named.begin(), named.end(),
+                            [&](const std::string& line) { return line.rfind(start, 0) == 0; }))
+        << start << "\n" << r.err;
+  EXPECT_TRUE(Contains(r.out, "1 line repeats the date and numbers of an earlier line and was "
+                              "read once")) << r.out;
   EXPECT_EQ(DumpOf(store), builtin_);
 }
 
@@ -166,6 +229,9 @@ TEST(ImportOptions, BadCombinationsExitWith2) {
       {"--import", "x.csv", "--export", "y.csv"},
       {"--import", "x.csv", "--dump-history"},
       {"--import"},
+      {"--columns", "date=1,numbers=2-6"},
+      {"--import", "x.csv", "--columns", "date=1"},
+      {"--import", "x.csv", "--date-order", "ymd"},
   };
   for (const auto& args : cases) {
     const ProgramResult r = sandbox.Run(args);

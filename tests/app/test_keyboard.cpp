@@ -40,11 +40,25 @@ std::string StateLine(const std::string& out, const std::string& name) {
   return last;
 }
 
+// A script of keys and the `state` line it must leave ("SelectedDraw=445").
+struct StateCase {
+  std::string script;
+  std::string expected;
+};
+
+template <size_t N>
+void ExpectStateAfterEach(const StateCase (&cases)[N]) {
+  ProgramSandbox sandbox;
+  for (const StateCase& c : cases) {
+    const testing::ProgramResult r = sandbox.Run({"--builtin"}, c.script + "state\n");
+    ASSERT_EQ(r.exitCode, 0) << c.script << r.err;
+    const std::string name = c.expected.substr(0, c.expected.find('='));
+    EXPECT_EQ(StateLine(r.out, name), c.expected) << c.script;
+  }
+}
+
 TEST(Keyboard, KeysPressTheButtonsTheyStandFor) {
-  const struct {
-    std::string script;
-    std::string expected;
-  } cases[] = {
+  const StateCase cases[] = {
       {Press(cmFrequencyChart) + "key Left\nkey PageUp\n", "SelectedDraw=445"},     // 454 - 1 - 8
       {Press(cmArchivesAndTrend) + "key Right\nkey PageDown\n", "SelectedDraw=9"},  // 0 + 1 + 8
       {Press(cmArchivesAndTrend) + "key End\nkey Home\n", "SelectedDraw=0"},
@@ -80,22 +94,13 @@ TEST(Keyboard, KeysPressTheButtonsTheyStandFor) {
       {Press(cmPatterns) + "key Down\n", "TestedNumber=35"},
       {Press(cmOverdueChart) + "key Up\n", "TestedNumber=1"},  // no number to change there
   };
-  ProgramSandbox sandbox;
-  for (const auto& c : cases) {
-    const testing::ProgramResult r = sandbox.Run({"--builtin"}, c.script + "state\n");
-    ASSERT_EQ(r.exitCode, 0) << c.script << r.err;
-    const std::string name = c.expected.substr(0, c.expected.find('='));
-    EXPECT_EQ(StateLine(r.out, name), c.expected) << c.script;
-  }
+  ExpectStateAfterEach(cases);
 }
 
 // The number grids take numbers typed; Ctrl+N goes straight to the entry of the next draw.
 TEST(Keyboard, DigitsTypeNumbersAndCtrlNEntersTheNextDraw) {
   const std::string entry = Press(cmEnterOrChangeData) + Press(cmOpenView);
-  const struct {
-    std::string script;
-    std::string expected;
-  } cases[] = {
+  const StateCase cases[] = {
       {entry + "key 1\nkey 6\n", "EntrySelection=0 8 15 23 25"},
       {entry + "key 1\nkey 6\nkey 9\nkey Return\n", "EntrySelection=8 9 15 23 25"},
       {entry + "key 1\nkey 6\nkey 9\nkey Return\nkey Return\n",
@@ -114,13 +119,7 @@ TEST(Keyboard, DigitsTypeNumbersAndCtrlNEntersTheNextDraw) {
       {Press(cmFrequencyAnalyses) + "key Ctrl+N\n", testing::ScreenStateLine(Screen::FrequencyAnalyzer)},
       {"key Ctrl+K\nkey 7\nkey Enter\n", "ScreenState=14"},
   };
-  ProgramSandbox sandbox;
-  for (const auto& c : cases) {
-    const testing::ProgramResult r = sandbox.Run({"--builtin"}, c.script + "state\n");
-    ASSERT_EQ(r.exitCode, 0) << c.script << r.err;
-    const std::string name = c.expected.substr(0, c.expected.find('='));
-    EXPECT_EQ(StateLine(r.out, name), c.expected) << c.script;
-  }
+  ExpectStateAfterEach(cases);
 }
 
 TEST(Keyboard, F1OpensTheScreensOwnHelp) {
@@ -238,6 +237,26 @@ TEST(Keyboard, CtrlKChoosesCheckNumbersOnTheMainWindow) {
   EXPECT_EQ(platform.GetDesktop().Windows().size(), 2u);
   QTest::keyClick(platform.ClientOf(platform.GetDesktop().Topmost()), Qt::Key_K);
   EXPECT_EQ(platform.GetDesktop().Windows().size(), 2u);
+}
+
+// Ctrl+Shift+V chooses the main window's "Paste Draws..." (which, without a display to ask
+// on, says so); Ctrl+V alone chooses nothing.
+TEST(Keyboard, CtrlShiftVChoosesPasteDraws) {
+  testing::EnsureQtApplication<QApplication>();
+  AppState state{DrawHistory(BuiltinDraws())};
+  QtPlatform platform(state);
+  platform.Start();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&platform.Frame()));
+  const QAction* item = platform.MenuAction(cmPasteDraws);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), "Paste Draws...\tCtrl+Shift+V");
+  QWidget* client = platform.ClientOf(platform.GetDesktop().Topmost());
+  ::testing::internal::CaptureStderr();
+  QTest::keyClick(client, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(client, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("menu item 4003"), std::string::npos) << said;
+  EXPECT_EQ(said.find("menu item 4003"), said.rfind("menu item 4003")) << said;
 }
 
 // F10 opens the menu bar's first pop-up, F1 on the main window its Help pop-up, for the

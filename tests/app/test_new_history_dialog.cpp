@@ -13,9 +13,11 @@
 namespace quintalis {
 namespace {
 
+// Every date below reads day first as well as month first: they are read month first, as
+// the import dialog or --date-order mdy would choose.
 ImportFile FileOf(const std::string& text) {
   std::istringstream in(text);
-  return ParseImportText(in, "results.csv");
+  return ParseImportText(in, "results.csv", {{}, DateOrder::MonthFirst});
 }
 
 // The new history's dialog offers Replace for a sound file only, and says what it would be.
@@ -40,7 +42,7 @@ TEST(NewHistoryDialogTest, ReplaceOnlyForASoundFileWithItsDates) {
                        nullptr);
   EXPECT_FALSE(replaceOf(bad)->isEnabled());
   EXPECT_NE(bad.findChild<QPlainTextEdit*>()->toPlainText().toStdString().find(
-                "results.csv:2: a second draw for the date '1/5/2024'"),
+                "results.csv:2: a second draw for Friday January 5, 2024"),
             std::string::npos);
 }
 

@@ -181,7 +181,7 @@ TEST_F(OwnDates, NewHistoryRefusesABadFileAndChangesNothing) {
       sandbox_.WriteFile("twice.csv", "2024-01-02,1,2,3,4,5\n2024-01-02,6,7,8,9,10\n");
   const ProgramResult refused = sandbox_.Run({"--history", store_, "--new-history", twice});
   EXPECT_EQ(refused.exitCode, 1);
-  EXPECT_TRUE(Contains(refused.err, "twice.csv:2: a second draw for the date '2024-01-02'"))
+  EXPECT_TRUE(Contains(refused.err, "twice.csv:2: a second draw for Tuesday January 2, 2024"))
       << refused.err;
   const std::string empty = sandbox_.WriteFile("empty.csv", "Date,A,B,C,D,E\n");
   EXPECT_EQ(sandbox_.Run({"--history", store_, "--new-history", empty}).exitCode, 1);

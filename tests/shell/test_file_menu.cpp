@@ -24,7 +24,8 @@ std::vector<std::string> Outline(const MenuItem& popup) {
 }
 
 TEST(FileMenu, MainWindowAndEveryScreenHaveTheirs) {
-  const std::vector<std::string> main = {"4000 Import Draws...", "4001 Export Draws...",
+  const std::vector<std::string> main = {"4000 Import Draws...", "4003 Paste Draws...",
+                                         "4001 Export Draws...",
                                          "4005 New History from File...",
                                          "4006 Open History...", "-",
                                          "4002 Quit"};

@@ -312,8 +312,8 @@ TEST(Menus, EveryMenuWithItsExactTexts) {
   const std::pair<const char*, std::vector<std::string>> expected[] = {
       {"menum",
        {"About[12 About Quintalis]",
-        "Tools[4100 Check Numbers...|4180 Enter Next Draw...|4110 Wheel Generator..."
-        "|4140 Draw Statistics...|4142 Fairness Test..."
+        "Tools[4100 Check Numbers...|4110 Wheel Generator..."
+        "|4140 Draw Statistics...|4142 Fairness Test...|4180 Enter Next Draw..."
         "]",
         "Help[109 Frequency Analyzer Help|110 Regression Analyzer Help|111 Conjunction Analyzer "
         "Help|112 'OVERDUE' Chart Help|113 Frequency Chart Help|114 'Patterns' Help|117 Skipping "

@@ -101,7 +101,8 @@ TEST(ImportPlan, OneBadLineChangesNothing) {
             std::string::npos);
   EXPECT_EQ(ImportErrorText(plan),
             "new.csv:301: index 299 does not match the date '1996-02-24', "
-            "which is the date of draw 300\n");
+            "which is the date of draw 300; the store's form numbers its draws from 0 in the "
+            "order of their dates, as --dump-history writes them\n");
 }
 
 TEST(ImportPlan, AFileOfStoredDrawsHasNothingToDo) {

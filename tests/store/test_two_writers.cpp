@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 
 #include "history/builtin_history.h"
@@ -44,18 +45,20 @@ std::vector<Draw> Change10(std::vector<Draw> draws) {
   return draws;
 }
 
-// A copy of the program in a child process: it loads and saves when told to, through a
-// pipe, and answers whether the save succeeded.
-class Copy {
+// A child process that answers one character for each command character it reads through
+// a pipe, until 'Q'; the copies below are such processes, each with its own answers.
+class ChildCopy {
  public:
-  Copy(const std::string& store, Change change) {
+  using Answer = std::function<char(char command)>;
+  // Runs `makeAnswer` in the child only, so what it holds (a session) is the child's own.
+  explicit ChildCopy(const std::function<Answer()>& makeAnswer) {
     int toChild[2], toParent[2];
     if (pipe(toChild) != 0 || pipe(toParent) != 0) std::abort();
     pid_ = fork();
     if (pid_ == 0) {
       close(toChild[1]);
       close(toParent[0]);
-      Serve(store, change, toChild[0], toParent[1]);
+      Serve(makeAnswer(), toChild[0], toParent[1]);
       _exit(0);
     }
     close(toChild[0]);
@@ -63,27 +66,11 @@ class Copy {
     commands_ = toChild[1];
     answers_ = toParent[0];
   }
-  ~Copy() {
+  ~ChildCopy() {
     Ask('Q');
     close(commands_);
     close(answers_);
     waitpid(pid_, nullptr, 0);
-  }
-  void Load() { Ask('L'); }
-  bool Save() { return Ask('S') == '0'; }
-
- private:
-  static void Serve(const std::string& store, const Change& change, int in, int out) {
-    StoreSession session(NamedStoreLocation(store));
-    std::vector<Draw> loaded;
-    for (char command; read(in, &command, 1) == 1 && command != 'Q';) {
-      char answer = '0';
-      if (command == 'L') loaded = session.Load();
-      if (command == 'S' && session.Save(change(loaded)).error) answer = '1';
-      if (write(out, &answer, 1) != 1) _exit(1);
-    }
-    char done = '0';
-    if (write(out, &done, 1) != 1) _exit(1);
   }
   char Ask(char command) {
     char answer = '?';
@@ -91,8 +78,39 @@ class Copy {
     return answer;
   }
 
+ private:
+  static void Serve(const Answer& answer, int in, int out) {
+    for (char command; read(in, &command, 1) == 1 && command != 'Q';) {
+      const char reply = answer(command);
+      if (write(out, &reply, 1) != 1) _exit(1);
+    }
+    char done = '0';
+    if (write(out, &done, 1) != 1) _exit(1);
+  }
+
   pid_t pid_;
   int commands_, answers_;
+};
+
+// A copy of the program in a child process: it loads and saves when told to, through a
+// pipe, and answers whether the save succeeded.
+class Copy {
+ public:
+  Copy(const std::string& store, Change change)
+      : child_([store, change]() -> ChildCopy::Answer {
+          auto session = std::make_shared<StoreSession>(NamedStoreLocation(store));
+          auto loaded = std::make_shared<std::vector<Draw>>();
+          return [session, loaded, change](char command) {
+            if (command == 'L') *loaded = session->Load();
+            if (command == 'S' && session->Save(change(*loaded)).error) return '1';
+            return '0';
+          };
+        }) {}
+  void Load() { child_.Ask('L'); }
+  bool Save() { return child_.Ask('S') == '0'; }
+
+ private:
+  ChildCopy child_;
 };
 
 // The orders of two copies' load (L) and save (S): each loads before it saves.
@@ -214,63 +232,34 @@ TEST_F(TwoWriters, ABadStoreIsMovedAsideOnceAndAGoodOneNever) {
 // takes the store in (T), each when told to.
 class HoldingCopy {
  public:
-  HoldingCopy(const std::string& store, Number id) {
-    int toChild[2], toParent[2];
-    if (pipe(toChild) != 0 || pipe(toParent) != 0) std::abort();
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(toChild[1]);
-      close(toParent[0]);
-      Serve(store, id, toChild[0], toParent[1]);
-      _exit(0);
-    }
-    close(toChild[0]);
-    close(toParent[1]);
-    commands_ = toChild[1];
-    answers_ = toParent[0];
-  }
-  ~HoldingCopy() {
-    Ask('Q');
-    close(commands_);
-    close(answers_);
-    waitpid(pid_, nullptr, 0);
-  }
+  HoldingCopy(const std::string& store, Number id)
+      : child_([store, id]() -> ChildCopy::Answer {
+          auto session = std::make_shared<StoreSession>(NamedStoreLocation(store));
+          auto held = std::make_shared<std::vector<Draw>>();
+          auto appended = std::make_shared<Number>(0);
+          return [session, held, appended, id](char command) {
+            if (command == 'L') *held = session->Load();
+            if (command == 'A') held->push_back(OwnDraw(id, (*appended)++));
+            if (command == 'O') (*held)[10] = OwnChange(id);
+            if (command == 'X') held->back() = OwnChange(id);
+            if (command == 'S' && session->Save(*held).error) return '1';
+            if (command == 'T')
+              if (std::optional<std::vector<Draw>> store = session->TakeInStore(*held))
+                *held = *store;
+            return '0';
+          };
+        }) {}
   // Runs the commands in order; false when a save among them was refused.
   bool Do(const std::string& commands) {
     bool saved = true;
-    for (const char c : commands) saved = Ask(c) == '0' && saved;
+    for (const char c : commands) saved = child_.Ask(c) == '0' && saved;
     return saved;
   }
   static Draw OwnDraw(Number id, Number k) { return Draw{{id, Number(10 + k), 20, 30, 35}}; }
   static Draw OwnChange(Number id) { return Draw{{id, 11, 21, 31, 34}}; }
 
  private:
-  static void Serve(const std::string& store, Number id, int in, int out) {
-    StoreSession session(NamedStoreLocation(store));
-    std::vector<Draw> held;
-    Number appended = 0;
-    for (char command; read(in, &command, 1) == 1 && command != 'Q';) {
-      char answer = '0';
-      if (command == 'L') held = session.Load();
-      if (command == 'A') held.push_back(OwnDraw(id, appended++));
-      if (command == 'O') held[10] = OwnChange(id);
-      if (command == 'X') held.back() = OwnChange(id);
-      if (command == 'S' && session.Save(held).error) answer = '1';
-      if (command == 'T')
-        if (std::optional<std::vector<Draw>> store = session.TakeInStore(held)) held = *store;
-      if (write(out, &answer, 1) != 1) _exit(1);
-    }
-    char done = '0';
-    if (write(out, &done, 1) != 1) _exit(1);
-  }
-  char Ask(char command) {
-    char answer = '?';
-    if (write(commands_, &command, 1) != 1 || read(answers_, &answer, 1) != 1) return '?';
-    return answer;
-  }
-
-  pid_t pid_;
-  int commands_, answers_;
+  ChildCopy child_;
 };
 
 // B starts; A appends a draw and ends; B changes an old draw (its save keeps A's draw).

@@ -68,11 +68,23 @@ ProgramResult ProgramSandbox::Run(std::vector<std::string> args, const std::stri
     WriteFile("run" + std::to_string(counter) + ".script", script);
     if (withOps) args.insert(args.end(), {"--ops", tag + ".ops"});
   }
+  return Launch(args, "/dev/null", withOps, tag);
+}
+
+ProgramResult ProgramSandbox::RunReading(std::vector<std::string> args,
+                                         const std::string& inputPath) const {
+  static int counter = 0;
+  return Launch(args, inputPath, false, root_ + "/input-run" + std::to_string(++counter));
+}
+
+ProgramResult ProgramSandbox::Launch(const std::vector<std::string>& args,
+                                     const std::string& inputPath, bool withOps,
+                                     const std::string& tag) const {
   std::string command = "env HOME='" + home_ + "' XDG_RUNTIME_DIR='" + runtime_ +
                         "' XDG_DATA_HOME= QT_QPA_PLATFORM=offscreen" + env_ + " '" + ProgramPath() +
                         "'";
   for (const std::string& arg : args) command += " '" + arg + "'";
-  command += " >'" + tag + ".out' 2>'" + tag + ".err' </dev/null";
+  command += " >'" + tag + ".out' 2>'" + tag + ".err' <'" + inputPath + "'";
   const int status = std::system(command.c_str());
   ProgramResult result;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -25,6 +25,8 @@ class ProgramSandbox {
   // (and writes its drawing log when `withOps`).
   ProgramResult Run(std::vector<std::string> args, const std::string& script = "",
                     bool withOps = false) const;
+  // The program with `args`, its standard input read from the file at `inputPath`.
+  ProgramResult RunReading(std::vector<std::string> args, const std::string& inputPath) const;
   // Writes a file under the sandbox and returns its path.
   std::string WriteFile(const std::string& name, const std::string& content) const;
   std::string ReadFile(const std::string& path) const;
@@ -32,6 +34,9 @@ class ProgramSandbox {
   void SetEnv(const std::string& name, const std::string& value);
 
  private:
+  ProgramResult Launch(const std::vector<std::string>& args, const std::string& inputPath,
+                       bool withOps, const std::string& tag) const;
+
   std::string root_, home_, runtime_;
   std::string env_;  // further NAME='value' words of the runs' environment
 };

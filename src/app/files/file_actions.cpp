@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileDialog>
+#include <QGuiApplication>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QMimeData>
@@ -23,6 +25,7 @@
 
 #include "app/platform/file_dialogs.h"
 #include "app/platform/client_widget.h"
+#include "app/files/pasted_table.h"
 #include "app/platform/import_dialog.h"
 #include "app/platform/new_history_dialog.h"
 #include "app/files/optional_parts.h"
@@ -209,6 +212,8 @@ void FileActions::RunFromMenu(int id, AnalyzerWindow& window) {
   switch (id) {
     case cmImportDraws:
       return ImportFromDialog();
+    case cmPasteDraws:
+      return PasteDraws();
     case cmExportDraws:
       return ExportDrawsAs();
     case cmNewHistoryFromFile:
@@ -260,10 +265,27 @@ void FileActions::ImportFromDialog() {
       &platform_.Frame(), "Import Draws", Suggested(QString()),
       "Results files (*.csv *.txt *.tsv);;All files (*)");
   if (chosen.isEmpty() || state_.ScreenState != Screen::MainMenu) return;
-  const ImportFile file = ReadImportFile(Chosen(chosen));
-  ImportDialog dialog(state_.history.DrawArchive(), file, &platform_.Frame());
+  const std::string path = Chosen(chosen);
+  ImportThroughDialog(
+      [path](const ImportChoices& choices) { return ReadImportFile(path, choices); });
+}
+
+void FileActions::PasteDraws() {
+  const std::optional<std::string> table =
+      PastedTableText(QGuiApplication::clipboard()->mimeData());
+  if (!table) {
+    Tell("the clipboard holds no text or table to read draws from");
+    return;
+  }
+  ImportThroughDialog([text = *table](const ImportChoices& choices) {
+    return ParseImportString(text, "the pasted table", choices);
+  });
+}
+
+void FileActions::ImportThroughDialog(const ImportSource& source) {
+  ImportDialog dialog(state_.history.DrawArchive(), source, &platform_.Frame());
   if (dialog.exec() != QDialog::Accepted || state_.ScreenState != Screen::MainMenu) return;
-  const ImportResult result = Import(file, dialog.ReplaceDiffering());
+  const ImportResult result = Import(dialog.File(), dialog.ReplaceDiffering());
   QString text = QString::fromStdString(ImportOutcomeText(result));
   if (result.imported)
     QMessageBox::information(&platform_.Frame(), "Import Draws", text);

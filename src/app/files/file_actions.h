@@ -72,6 +72,9 @@ class FileActions {
   void ExportFiguresAs(AnalyzerWindow& window);
   void ExportDrawsAs();
   void ImportFromDialog();
+  // "Paste Draws...": the clipboard's text or HTML table through the import dialog.
+  void PasteDraws();
+  void ImportThroughDialog(const std::function<ImportFile(const ImportChoices&)>& source);
   void NewHistoryFromDialog();
   void OpenHistoryFromDialog();
   void Print(AnalyzerWindow& window);

@@ -61,21 +61,25 @@ bool KeyShortcuts::MenuOnTopHolds(int item) const {
          std::find(fileItems.begin(), fileItems.end(), item) != fileItems.end();
 }
 
+KeyShortcuts::PressTarget KeyShortcuts::PressedOnTop(const KeyBinding& binding) const {
+  const AnalyzerWindow& top = desktop_.Topmost();
+  if (binding.screensOnly && &top == desktop_.MainWindow()) return {};
+  for (int id : binding.ids)
+    if (QPushButton* button = buttonOnTop_(id)) return {button, false};
+  const auto& screens = binding.commandWithoutButton;
+  return {nullptr, std::find(screens.begin(), screens.end(), top.Code()) != screens.end()};
+}
+
 bool KeyShortcuts::Does(const KeyBinding& binding) const {
   if (desktop_.Windows().empty()) return false;
-  const AnalyzerWindow& top = desktop_.Topmost();
-  const bool onMainWindow = &top == desktop_.MainWindow();
   // Whether the window takes what is typed is known only when it is typed.
   if (binding.types) return true;
   switch (binding.does) {
     case KeyDoes::Type:
       return false;
     case KeyDoes::PressButton: {
-      if (onMainWindow && binding.screensOnly) return false;
-      for (int id : binding.ids)
-        if (buttonOnTop_(id)) return true;
-      const auto& screens = binding.commandWithoutButton;
-      return std::find(screens.begin(), screens.end(), top.Code()) != screens.end();
+      const PressTarget target = PressedOnTop(binding);
+      return target.button || target.command;
     }
     case KeyDoes::ChooseMenuItem:
       return MenuOnTopHolds(binding.ids.front());
@@ -91,19 +95,16 @@ bool KeyShortcuts::Run(const KeyBinding& binding) {
   if (desktop_.Windows().empty()) return false;
   if (binding.types && desktop_.TypeCharacter(binding.types)) return true;
   AnalyzerWindow& top = desktop_.Topmost();
-  const bool onMainWindow = &top == desktop_.MainWindow();
   switch (binding.does) {
     case KeyDoes::Type:
       return false;
     case KeyDoes::PressButton: {
-      if (onMainWindow && binding.screensOnly) return false;
-      for (int id : binding.ids)
-        if (QPushButton* button = buttonOnTop_(id)) {
-          button->click();
-          return true;
-        }
-      const auto& screens = binding.commandWithoutButton;
-      if (std::find(screens.begin(), screens.end(), top.Code()) == screens.end()) return false;
+      const PressTarget target = PressedOnTop(binding);
+      if (target.button) {
+        target.button->click();
+        return true;
+      }
+      if (!target.command) return false;
       // as a command without a control
       desktop_.SendCommand(binding.command ? binding.command : binding.ids.front());
       return true;

@@ -38,6 +38,14 @@ class KeyShortcuts : public QObject {
   // The key to the focused widget of the frame, as it would have had it without shortcuts.
   void PassOn(const KeyBinding& binding);
   bool MenuOnTopHolds(int item) const;
+  // What a key that presses a button reaches on the window on top: one of its push
+  // buttons, else the command itself on the screens that have no such button; neither
+  // where the key does nothing.
+  struct PressTarget {
+    QPushButton* button = nullptr;
+    bool command = false;
+  };
+  PressTarget PressedOnTop(const KeyBinding& binding) const;
 
   FrameWindow& frame_;
   Desktop& desktop_;

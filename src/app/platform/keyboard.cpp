@@ -72,6 +72,8 @@ const std::vector<KeyBinding>& KeyTable() {
       {"Ctrl+K", Ctrl(Qt::Key_K), KeyDoes::ChooseMenuItem, {cmCheckNumbers}},
       {"Ctrl+N", Ctrl(Qt::Key_N), KeyDoes::ChooseMenuItem, {cmEnterNextDraw}},
       {"Ctrl+I", Ctrl(Qt::Key_I), KeyDoes::ChooseMenuItem, {cmImportDraws}},
+     {"Ctrl+Shift+V", Ctrl(Qt::Key_V) | static_cast<int>(Qt::ShiftModifier),
+      KeyDoes::ChooseMenuItem, {cmPasteDraws}},
       {"Ctrl+Q", Ctrl(Qt::Key_Q), KeyDoes::Quit, {cmQuit}},
       {"Ctrl+S", Ctrl(Qt::Key_S), KeyDoes::ChooseMenuItem, {cmSavePicture}},
       {"Ctrl+C", Ctrl(Qt::Key_C), KeyDoes::ChooseMenuItem, {cmCopyPicture}},

@@ -12,12 +12,6 @@ namespace quintalis {
 namespace {
 constexpr int kLabelWidth = 10, kColumnWidth = 8;
 
-// The user's text in a message, as a file's field is quoted: short, and without terminal
-// escapes.
-std::string Quoted(std::string_view text) {
-  return QuotedField(text);
-}
-
 std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
   size_t start = 0;
@@ -61,17 +55,17 @@ std::string DrawNumbersText(const Draw& draw, const std::vector<int>& set) {
 std::optional<std::string> ReadNumberSet(std::string_view text, std::vector<Number>& set) {
   set.clear();
   const std::vector<std::string_view> words = Words(text);
-  if (words.empty()) return "no numbers in " + Quoted(text);
+  if (words.empty()) return "no numbers in " + QuotedField(text);
   if (words.size() > static_cast<size_t>(kNumbersPerDraw))
-    return "more than five numbers in " + Quoted(text);
+    return "more than five numbers in " + QuotedField(text);
   for (std::string_view word : words) {
     int n = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), n);
     if (error != std::errc() || end != word.data() + word.size() || n < kLowestNumber ||
         n > kHighestNumber)
-      return Quoted(word) + " is not a number from 1 to 35 (in " + Quoted(text) + ")";
+      return QuotedField(word) + " is not a number from 1 to 35 (in " + QuotedField(text) + ")";
     if (std::find(set.begin(), set.end(), n) != set.end())
-      return std::to_string(n) + " is given twice in " + Quoted(text);
+      return std::to_string(n) + " is given twice in " + QuotedField(text);
     set.push_back(static_cast<Number>(n));
   }
   return std::nullopt;

@@ -45,9 +45,19 @@ struct ProgramOptions {
                               "window as CSV (test,window,draws,statistic,p_value,verdict) "
                               "and exit"};
   QCommandLineOption import{"import",
-                            "add the draws of the results FILE to the store (all or nothing), "
-                            "print what was done and exit",
+                            "add the draws of the results FILE ('-' for standard input) to the "
+                            "store (all or nothing), print what was done and exit",
                             "FILE"};
+  QCommandLineOption columns{"columns",
+                             "with --import: which columns hold what, 1-based, such as "
+                             "date=1,numbers=3-7 (roles: date, numbers, year, month, day, index, "
+                             "ignored); without it they are found by the header or their look",
+                             "ROLES"};
+  QCommandLineOption dateOrder{"date-order",
+                               "with --import: read dates such as 3/1/1997 day first (dmy) or "
+                               "month first (mdy), needed when every date of the file reads "
+                               "both ways",
+                               "ORDER"};
   QCommandLineOption newHistory{"new-history",
                                 "replace the whole history by the draws of the results FILE, "
                                 "on their own dates (the store is kept as its backup), print "
@@ -86,7 +96,7 @@ struct ProgramOptions {
   void AddTo(QCommandLineParser& parser) const {
     for (const QCommandLineOption* option :
          {&history, &builtin, &zoom, &dumpHistory, &check, &stats, &fairness, &import,
-          &newHistory, &replaceDiffering, &exportDraws,
+          &columns, &dateOrder, &newHistory, &replaceDiffering, &exportDraws,
           &wheel, &guarantee, &keys, &seconds, &seed, &checkTickets,
           &headless, &script, &ops, &version, &help})
       parser.addOption(*option);
@@ -104,14 +114,15 @@ selection by one draw, Page Up and Page Down by eight, Home and End to the first
 the last draw; Up and Down change the tested number; Return and Enter press the
 screen's main button; F1 opens the help, F10 the menu bar; Alt+F4 closes the window
 on top as its Exit does; Ctrl+Q quits from any window. Ctrl+K opens Check Numbers
-from the main window, Ctrl+N the entry of the next draw and Ctrl+I imports draws; on
-a screen Ctrl+S saves its picture, Ctrl+C copies it, Ctrl+E exports its figures and
+from the main window, Ctrl+N the entry of the next draw, Ctrl+I imports draws and
+Ctrl+Shift+V pastes them (a table on the clipboard); on a screen Ctrl+S saves its picture, Ctrl+C copies it, Ctrl+E exports its figures and
 Ctrl+P prints it.
 On Enter New Data and Check Numbers digits pick numbers as clicks do.
 Exit status: 0 on success, 2 for a bad option or script line, 1 for other errors.
 )";
 
-const char kImportRules[] = R"(The whole file is checked first: with any error, a hole before the new draws,
+const char kImportRules[] = R"(With --import - the file is read from standard input.
+The whole file is checked first: with any error, a hole before the new draws,
 or a stored draw that the file gives otherwise (unless --replace-differing), nothing
 changes and the exit status is 1. Otherwise the store is replaced and the previous one
 kept beside it with .bak added to its name (history.csv.bak).
@@ -227,6 +238,28 @@ std::optional<std::string> CheckSets(const QStringList& values, Options& options
   return std::nullopt;
 }
 
+// --columns and --date-order: how the file of --import is read.
+std::optional<std::string> ImportReading(const QCommandLineParser& parser,
+                                         const ProgramOptions& known, Options& options) {
+  if (parser.isSet(known.columns))
+    if (auto error = ParseColumnRoles(Text(parser.value(known.columns)),
+                                      options.importChoices.roles))
+      return error;
+  if (parser.isSet(known.dateOrder)) {
+    const QString order = parser.value(known.dateOrder);
+    if (order == "dmy")
+      options.importChoices.dateOrder = DateOrder::DayFirst;
+    else if (order == "mdy")
+      options.importChoices.dateOrder = DateOrder::MonthFirst;
+    else
+      return "--date-order needs dmy (day first) or mdy (month first), not '" + Text(order) + "'";
+  }
+  if ((parser.isSet(known.columns) || parser.isSet(known.dateOrder)) &&
+      !parser.isSet(known.import))
+    return std::string("--columns and --date-order need --import FILE");
+  return std::nullopt;
+}
+
 // --wheel and the options that go with it, checked as a whole request.
 std::optional<std::string> WheelOptions(const QCommandLineParser& parser, const ProgramOptions& known,
                                         Options& options) {
@@ -323,6 +356,7 @@ std::optional<std::string> ParseCommandLine(int argc, char** argv, Options& opti
   if (parser.isSet(known.zoom))
     if (auto error = ZoomValue(parser.value(known.zoom), options.zoom)) return error;
   if (auto error = CheckSets(parser.values(known.check), options)) return error;
+  if (auto error = ImportReading(parser, known, options)) return error;
   if (auto error = WheelOptions(parser, known, options)) return error;
   options.checkTicketsPath = Text(parser.value(known.checkTickets));
   return CheckCombinations(options);

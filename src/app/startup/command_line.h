@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "history/draw.h"
+#include "store/import_reader.h"
 #include "wheels/wheel_generator.h"
 
 namespace quintalis {
@@ -25,7 +26,8 @@ struct Options {
   std::vector<std::vector<Number>> checkSets;  // each --check NUMBERS, in the order given
   bool stats = false;       // --stats: the draw statistics as CSV
   bool fairness = false;    // --fairness: the fairness tests as CSV
-  std::string importPath;   // --import FILE: draws to add to the store, then exit
+  std::string importPath;   // --import FILE: draws to add to the store, then exit ("-": stdin)
+  ImportChoices importChoices;  // --columns ROLES and --date-order dmy|mdy for the file read
   std::string newHistoryPath;  // --new-history FILE: the store replaced by its draws, then exit
   bool replaceDiffering = false;
   std::string exportPath;   // --export FILE: the held history in the store's form, then exit

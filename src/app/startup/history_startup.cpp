@@ -95,8 +95,9 @@ int ImportFromCommandLine(StoreSession& store, const Options& options, std::ostr
     err << kProgramName << "nothing was imported\n";
     return 1;
   }
-  const ImportFile file = ReadImportFile(options.importPath);
-  const ImportResult result = ImportIntoStore(store, *held, file, options.replaceDiffering);
+  ImportFile file = ReadImportFile(options.importPath, options.importChoices);
+  const ImportResult result =
+      ImportIntoStore(store, *held, std::move(file), options.replaceDiffering);
   out << ImportOutcomeText(result);
   const ImportPlan& plan = result.plan;
   if (plan.errors.empty() && !plan.gap && !plan.differing.empty() && !plan.replaceDiffering)

@@ -46,6 +46,17 @@ std::optional<std::string> ScriptPathProblem(const std::string& path) {
   return "cannot read script " + path + ": it is not a regular file";
 }
 
+// Saves every change of the history to `store`, then takes in what the save merged in
+// from another copy (at once, or once the main window is on top).
+void SaveAndFollowEveryChange(AppState& state, StoreSession& store, QWidget* window,
+                              StoreFollower& follower) {
+  SaveOnEveryChange(state, store, window);
+  state.historyChanged = [save = state.historyChanged, &follower](const DrawHistory& history) {
+    save(history);
+    follower.Check();
+  };
+}
+
 int RunScript(QtPlatform& platform, const std::string& path) {
   ScriptRunner runner(platform, std::cout, std::cerr);
   if (path == "-") return runner.Run(std::cin, "<stdin>");
@@ -179,20 +190,12 @@ int main(int argc, char** argv) {
   if (lock) lock->TellHistory(ToldStorePath(store.Location().path, store.Location().saves));
   platform.Start();
   QWidget* window = options.headless ? nullptr : &platform.Frame();
-  SaveOnEveryChange(state, store, window);
   // What another copy stored, or what a save merged in, is taken in from the main window.
   StoreFollower follower(state, store, platform);
-  state.historyChanged = [save = state.historyChanged, &follower](const DrawHistory& history) {
-    save(history);
-    follower.Check();
-  };
+  SaveAndFollowEveryChange(state, store, window, follower);
   // "Open History..." switches the saves, the following and what a second copy is told.
   platform.Files().OnStoreOpened([&state, &lock, &follower, window](StoreSession& opened) {
-    SaveOnEveryChange(state, opened, window);
-    state.historyChanged = [save = state.historyChanged, &follower](const DrawHistory& history) {
-      save(history);
-      follower.Check();
-    };
+    SaveAndFollowEveryChange(state, opened, window, follower);
     follower.Follow(opened);
     if (lock) lock->TellHistory(ToldStorePath(opened.Location().path, opened.Location().saves));
   });
