@@ -35,15 +35,17 @@ bool Contains(const std::vector<int>& numbers, int n) {
 
 // Wheels of whole orbits, the group with the fewest orbits first: where one of them is a
 // best wheel (17 numbers 3 if 3, 23 numbers 4 if 4) it is found at once. Each group has a
-// short try; the one that gave the smallest wheel has the rest of the orbits' share.
-// `tickets` becomes the smallest wheel found, if smaller.
-void TryOrbitWheels(const wheel_space::Wheel& wheel, wheel_space::Random& random,
+// short try; the one that gave the smallest wheel has the rest of the orbits' share, if that
+// wheel was smaller than the greedy cover (else the search has it). `tickets` becomes the
+// smallest wheel found, if smaller. Returns the share of the budget the orbits had.
+double TryOrbitWheels(const wheel_space::Wheel& wheel, wheel_space::Random& random,
                     wheel_space::Budget& budget, std::int64_t enough,
                     std::vector<wheel_space::Mask>& tickets) {
   using namespace wheel_space;
   const Guarantee g = wheel.G();
   const std::vector<Symmetry> symmetries = SymmetriesToTry(wheel.V(), g.t == g.m);
   const double tryShare = kOrbitShare * kOrbitTryShare / static_cast<double>(symmetries.size());
+  const std::size_t greedySize = tickets.size();
   std::size_t bestGroup = symmetries.size(), bestSize = SIZE_MAX;
   for (std::size_t i = 0; i < symmetries.size(); ++i) {
     budget.StopAtShare(tryShare * static_cast<double>(i + 1));
@@ -51,12 +53,13 @@ void TryOrbitWheels(const wheel_space::Wheel& wheel, wheel_space::Random& random
     if (orbits.empty()) continue;
     if (orbits.size() < bestSize) bestSize = orbits.size(), bestGroup = i;
     if (orbits.size() < tickets.size()) tickets = std::move(orbits);
-    if (static_cast<std::int64_t>(tickets.size()) <= enough) return;
+    if (static_cast<std::int64_t>(tickets.size()) <= enough) return kOrbitShare;
   }
-  if (bestGroup == symmetries.size()) return;
+  if (bestSize >= greedySize) return tryShare * static_cast<double>(symmetries.size());
   budget.StopAtShare(kOrbitShare);
   std::vector<Mask> orbits = OrbitWheel(wheel, symmetries[bestGroup], random, budget, enough);
   if (!orbits.empty() && orbits.size() < tickets.size()) tickets = std::move(orbits);
+  return kOrbitShare;
 }
 
 }  // namespace
@@ -133,8 +136,8 @@ WheelResult GenerateWheel(const WheelRequest& request, WheelControl* control) {
     // beaten a record, and waiting out the budget for it would only keep the user waiting.
     const std::int64_t enough =
         std::max<std::int64_t>(result.lowerBound, result.bestKnown.value_or(0));
-    const double searchFrom = keys.empty() ? kOrbitShare : 0;
-    if (keys.empty()) TryOrbitWheels(wheel, random, budget, enough, tickets);
+    const double searchFrom =
+        keys.empty() ? TryOrbitWheels(wheel, random, budget, enough, tickets) : 0;
     budget.StopAtShare(searchFrom + (1 - searchFrom) * kWeightedShare);
     tickets = SearchSmaller(wheel, std::move(tickets), random, budget, false, enough);
     budget.StopAtShare(1);
