@@ -283,6 +283,31 @@ StoreReplacement::StoreReplacement(const std::string& target, const std::vector<
   }
 }
 
+StoreReplacement::StoreReplacement(const std::string& target, LinkOf source,
+                                   const StoreWriteOptions& options)
+    : target_(target), options_(options) {
+  struct stat existing;
+  if (::lstat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+    result_.error = target + " " + NotAStoreText(existing.st_mode) + ", and is left as it is";
+    return;
+  }
+  // Named as a writer's temporary, so that a killed writer's link is cleaned away as well.
+  for (int attempt = 0;; ++attempt) {
+    const std::string name = target + std::string(kTemporaryInfix) + std::to_string(::getpid()) +
+                             "-" + std::to_string(attempt);
+    if (::link(source.file.c_str(), name.c_str()) == 0) {
+      temporary_ = name;
+      break;
+    }
+    if (errno != EEXIST) {
+      result_.error = SystemError("link " + source.file + " as", name);
+      return;
+    }
+  }
+  struct stat st;
+  if (::stat(temporary_.c_str(), &st) == 0) result_.stamp = StampOf(st);
+}
+
 StoreReplacement::~StoreReplacement() {
   if (!temporary_.empty()) ::unlink(temporary_.c_str());
 }

@@ -134,6 +134,13 @@ class StoreReplacement {
  public:
   StoreReplacement(const std::string& target, const std::vector<Draw>& archive,
                    const StoreWriteOptions& options);
+  // The regular file `file` as it lies now, as the new version: a second name (a hard link)
+  // of it, so nothing is formatted, written or flushed again. Error() when the file system
+  // cannot link; the stamp is not hashed.
+  struct LinkOf {
+    const std::string& file;
+  };
+  StoreReplacement(const std::string& target, LinkOf source, const StoreWriteOptions& options);
   ~StoreReplacement();
   StoreReplacement(const StoreReplacement&) = delete;
   StoreReplacement& operator=(const StoreReplacement&) = delete;

@@ -1,9 +1,11 @@
 #include "store/import_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 
+#include "history/calendar.h"
 #include "history/draw.h"
 #include "store/import_dates.h"
 
@@ -204,6 +206,123 @@ std::optional<std::string> FindNumberColumns(OpenRoles& roles,
   return std::nullopt;
 }
 
+int NumbersOfRoles(const OpenRoles& roles, const std::vector<ColumnShape>& shapes) {
+  int numbers = 0;
+  for (size_t c = 0; c < roles.size(); ++c)
+    if (roles[c] == ColumnRole::Numbers) numbers += std::max(1, shapes[c].numbersInField);
+  return numbers;
+}
+
+// A field of digits only, as a number (nullopt when longer than five digits).
+std::optional<int> DigitsOf(std::string_view field) {
+  if (field.empty() || field.size() > 5 || !std::all_of(field.begin(), field.end(), IsDigit))
+    return std::nullopt;
+  int value = 0;
+  std::from_chars(field.data(), field.data() + field.size(), value);
+  return value;
+}
+
+// One way of reading three adjacent columns as a date: where it starts and which part each
+// column holds.
+struct DatePartsReading {
+  size_t first = 0;
+  std::array<ColumnRole, 3> parts{};
+  OpenRoles roles;  // the roles with the date's columns and the numbers' columns taken
+  bool inOrder = true;  // the dates go only up or only down over the lines
+};
+
+// Whether every line reads as a date of the calendar in the columns `first` on, in the order
+// `parts`; `inOrder` says whether the dates only rise or only fall.
+bool ReadsAsDates(const std::vector<std::vector<std::string_view>>& rows, size_t first,
+                  const std::array<ColumnRole, 3>& parts, bool& inOrder) {
+  int rising = 0, falling = 0;
+  std::array<int, 3> previous{};
+  for (size_t r = 0; r < rows.size(); ++r) {
+    if (first + 3 > rows[r].size()) return false;
+    int year = 0, month = 0, day = 0;
+    for (size_t i = 0; i < 3; ++i) {
+      const std::string_view field = rows[r][first + i];
+      const std::optional<int> value = DigitsOf(field);
+      if (!value) return false;
+      if (parts[i] == ColumnRole::Year) {
+        if (field.size() < 4 || *value < 1) return false;  // 4 digits, or 5 as the store writes
+        year = *value;
+      } else {
+        (parts[i] == ColumnRole::Month ? month : day) = *value;
+      }
+    }
+    if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return false;
+    const std::array<int, 3> date{year, month, day};
+    if (r > 0) {
+      rising += date > previous;
+      falling += date < previous;
+    }
+    previous = date;
+  }
+  inOrder = rising == 0 || falling == 0;
+  return !rows.empty();
+}
+
+// Month, day and year in three adjacent columns of whole numbers, when no column holds whole
+// dates: each reading that gives a date on every line and leaves the draw's five numbers is a
+// candidate, and when several are, the one whose dates go in order. When none or several
+// remain, the roles of the first are taken (for the dialog to show) and the problem names the
+// columns.
+std::optional<std::string> FindDateParts(OpenRoles& roles, const std::vector<ColumnShape>& shapes,
+                                         const std::vector<std::vector<std::string_view>>& rows) {
+  if (Has(roles, ColumnRole::Date) || Has(roles, ColumnRole::Year) ||
+      Has(roles, ColumnRole::Month) || Has(roles, ColumnRole::Day) || roles.size() < 3)
+    return std::nullopt;
+  constexpr std::array<ColumnRole, 3> kOrders[] = {
+      {ColumnRole::Month, ColumnRole::Day, ColumnRole::Year},
+      {ColumnRole::Day, ColumnRole::Month, ColumnRole::Year},
+      {ColumnRole::Year, ColumnRole::Month, ColumnRole::Day}};
+  std::vector<DatePartsReading> dated, candidates;
+  for (size_t first = 0; first + 3 <= roles.size(); ++first) {
+    if (roles[first] || roles[first + 1] || roles[first + 2]) continue;
+    for (const auto& parts : kOrders) {
+      DatePartsReading reading{first, parts, roles};
+      if (!ReadsAsDates(rows, first, parts, reading.inOrder)) continue;
+      for (size_t i = 0; i < 3; ++i) reading.roles[first + i] = parts[i];
+      dated.push_back(reading);
+      if (FindNumberColumns(reading.roles, shapes) ||
+          NumbersOfRoles(reading.roles, shapes) != kNumbersPerDraw)
+        continue;
+      candidates.push_back(reading);
+    }
+  }
+  if (dated.empty()) return std::nullopt;
+  if (candidates.size() > 1) {
+    std::vector<DatePartsReading> inOrder;
+    for (const DatePartsReading& c : candidates)
+      if (c.inOrder) inOrder.push_back(c);
+    if (!inOrder.empty()) candidates = inOrder;
+  }
+  // With no reading that leaves five numbers, the first one's numbers are refused as they are.
+  const DatePartsReading& taken = candidates.empty() ? dated.front() : candidates.front();
+  for (size_t i = 0; i < 3; ++i) roles[taken.first + i] = taken.parts[i];
+  if (candidates.size() <= 1) return std::nullopt;
+  const DatePartsReading& other = candidates[1];
+  const auto columns = [](size_t first) {
+    return "columns " + std::to_string(first + 1) + " to " + std::to_string(first + 3);
+  };
+  const auto partsText = [](const DatePartsReading& r) {
+    return std::string(RoleName(r.parts[0])) + ", " + std::string(RoleName(r.parts[1])) +
+           " and " + std::string(RoleName(r.parts[2]));
+  };
+  ColumnRoles named;
+  for (const auto& role : taken.roles) named.push_back(role.value_or(ColumnRole::Ignored));
+  const bool sameColumns = other.first == taken.first;
+  return columns(taken.first) + " read as " + partsText(taken) + " and " +
+         (sameColumns ? std::string("also") : columns(other.first)) + " as " + partsText(other) +
+         " on every line: " +
+         (sameColumns ? "which is the day and which the month"
+                      : "which hold the date and which the draw's numbers") +
+         " cannot be told; name them (the import dialog's column roles, or --columns, such as "
+         "--columns " +
+         ColumnRolesText(named) + ")";
+}
+
 // Fills the roles left open (nullopt) from the fields' shapes.
 std::optional<std::string> FillByShape(OpenRoles& roles,
                                        const std::vector<std::vector<std::string_view>>& rows,
@@ -211,12 +330,14 @@ std::optional<std::string> FillByShape(OpenRoles& roles,
   std::vector<ColumnShape> shapes;
   for (size_t c = 0; c < roles.size(); ++c) shapes.push_back(ShapeOf(rows, c));
   FindDateColumn(roles, shapes);
+  std::optional<std::string> dateProblem = FindDateParts(roles, shapes, rows);
   // The store's own form without its header: index, date and five numbers.
   if (headerless && roles.size() == 2 + kNumbersPerDraw && roles[1] == ColumnRole::Date &&
       Mostly(shapes[0].numberLists, shapes[0].filled) && shapes[0].numbersInField == 1) {
     roles[0] = ColumnRole::Index;
   }
   std::optional<std::string> problem = FindNumberColumns(roles, shapes);
+  if (dateProblem) problem = dateProblem;
   for (auto& role : roles)
     if (!role) role = ColumnRole::Ignored;
   if (problem) return problem;

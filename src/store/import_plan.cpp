@@ -283,9 +283,11 @@ std::string ImportReportText(const ImportPlan& plan) {
     text +=
         "Nothing can be imported unless the differing draws are replaced by those of the "
         "file.\n";
-  else if (!plan.ChangesHistory())
-    text += "Nothing to import: the history holds every draw of the file already.\n";
-  else
+  else if (!plan.ChangesHistory()) {
+    // A file with errors was said above to import nothing; its draws are not all stored.
+    if (plan.errors.empty())
+      text += "Nothing to import: the history holds every draw of the file already.\n";
+  } else
     text += "Ready to import: " + Counted(plan.added.size(), "draw", "draws") + " added, " +
             std::to_string(plan.replaceDiffering ? plan.differing.size() : 0) + " replaced.\n";
   return text;

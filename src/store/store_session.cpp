@@ -193,7 +193,14 @@ std::optional<std::string> StoreSession::SaveLocked(const std::string& file,
   std::optional<StoreReplacement> backup;
   if (backupNextSave_ && soundStoreThere) {
     if (std::optional<std::string> error = BackupPlaceProblem(file + ".bak")) return error;
-    backup.emplace(file + ".bak", now, writeOptions_);
+    // A store that lies there as this copy read it, to the last byte, is its own backup
+    // under a second name: nothing is formatted and written again. Where the file system
+    // cannot link, the backup is written from the draws.
+    if (unchanged && stamp_.hashed) {
+      backup.emplace(file + ".bak", StoreReplacement::LinkOf{file}, writeOptions_);
+      if (backup->Error()) backup.reset();
+    }
+    if (!backup) backup.emplace(file + ".bak", now, writeOptions_);
     if (backup->Error()) return "the backup " + file + ".bak could not be written: " + *backup->Error();
   }
   StoreWriteResult written = ReplaceHistoryStore(file, result, writeOptions_);

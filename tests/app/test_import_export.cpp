@@ -102,6 +102,7 @@ TEST_F(Import, EveryPublishedLayoutIsAlreadyStoredAndEqual) {
       {"results-day-first-slash.csv", 60}, {"results-dash-dmy.csv", 60},
       {"results-three-columns.csv", 60},   {"results-draw-number-game.csv", 60},
       {"results-web-copy.txt", 60},        {"results-utf16.txt", 55},
+      {"results-three-columns-headerless.csv", 60}, {"results-draw-number-dmy.csv", 60},
   };
   const std::string store = StoreOf(455);
   for (const auto& [name, count] : files) {

@@ -239,8 +239,8 @@ TEST(Keyboard, CtrlKChoosesCheckNumbersOnTheMainWindow) {
   EXPECT_EQ(platform.GetDesktop().Windows().size(), 2u);
 }
 
-// Ctrl+Shift+V chooses the main window's "Paste Draws..." (which, without a display to ask
-// on, says so); Ctrl+V alone chooses nothing.
+// Ctrl+Shift+V chooses the main window's "Paste Draws..." (which, headless, has no clipboard
+// to read and says what to use instead); Ctrl+V alone chooses nothing.
 TEST(Keyboard, CtrlShiftVChoosesPasteDraws) {
   testing::EnsureQtApplication<QApplication>();
   AppState state{DrawHistory(BuiltinDraws())};
@@ -257,6 +257,11 @@ TEST(Keyboard, CtrlShiftVChoosesPasteDraws) {
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("menu item 4003"), std::string::npos) << said;
   EXPECT_EQ(said.find("menu item 4003"), said.rfind("menu item 4003")) << said;
+  // It reads the clipboard rather than asking for a file, and names what a headless run uses.
+  EXPECT_EQ(said.find("asks for a file"), std::string::npos) << said;
+  EXPECT_NE(said.find("reads draws from the clipboard"), std::string::npos) << said;
+  EXPECT_NE(said.find("import FILE"), std::string::npos) << said;
+  EXPECT_NE(said.find("--import -"), std::string::npos) << said;
 }
 
 // F10 opens the menu bar's first pop-up, F1 on the main window its Help pop-up, for the

@@ -99,6 +99,9 @@ TEST(ImportPlan, OneBadLineChangesNothing) {
   EXPECT_EQ(ApplyImport(FirstDraws(400), plan), FirstDraws(400));
   EXPECT_NE(ImportReportText(plan).find("Nothing can be imported: the file has errors."),
             std::string::npos);
+  // Nor does it claim that the history holds the file's draws already: line 301's is not.
+  EXPECT_EQ(ImportReportText(plan).find("Nothing to import"), std::string::npos)
+      << ImportReportText(plan);
   EXPECT_EQ(ImportErrorText(plan),
             "new.csv:301: index 299 does not match the date '1996-02-24', "
             "which is the date of draw 300; the store's form numbers its draws from 0 in the "

@@ -278,6 +278,7 @@ TEST(ImportReader, EveryPublishedLayoutGivesBuiltinDraws) {
       {"results-day-first-slash.csv", 60},  {"results-dash-dmy.csv", 60},
       {"results-three-columns.csv", 60},    {"results-draw-number-game.csv", 60},
       {"results-web-copy.txt", 60},         {"results-utf16.txt", 55},
+      {"results-three-columns-headerless.csv", 60}, {"results-draw-number-dmy.csv", 60},
   };
   const std::vector<Draw>& builtin = BuiltinDraws();
   for (const auto& [name, count] : files) {
@@ -313,6 +314,48 @@ TEST(ImportReader, ColumnsNamedOrRefused) {
   for (const char* bad : {"", "date", "date=0,numbers=2-6", "when=1,numbers=2-6", "date=1",
                           "numbers=2-6", "date=1,numbers=1-5", "date=1,numbers=6-2"})
     EXPECT_NE(ParseColumnRoles(bad, roles), std::nullopt) << bad;
+}
+
+// Without a header, month, day and year in three columns are found by their shape; when
+// another reading of the columns would do as well, the file is refused with the way to name
+// them.
+TEST(ImportReader, DateInThreeColumnsWithoutAHeader) {
+  struct Case {
+    const char* text;
+    const char* roles;  // found, or the start of the problem
+  };
+  const Case found[] = {
+      // Five-digit years, as the store writes them.
+      {"2,24,01996,15,16,18,20,23\n", "month=1,day=2,year=3,numbers=4-8"},
+      {"1996,2,24,13,15,17,18,23\n", "year=1,month=2,day=3,numbers=4-8"},
+      // A draw number that counts the lines is no winning number.
+      {"7,24,2,1996,1,5,7,18,23\n8,26,2,1996,5,15,18,24,32\n9,28,2,1996,3,11,14,15,33\n",
+       "day=2,month=3,year=4,numbers=5-9"},
+      // Read as year, month and day, columns 3 to 5 would give dates out of order.
+      {"2,24,1996,1,5,7,18,23\n2,26,1996,5,15,18,24,32\n2,28,1996,2,11,14,15,33\n",
+       "month=1,day=2,year=3,numbers=4-8"},
+  };
+  for (const Case& c : found) {
+    const ImportFile file = Parse(c.text);
+    EXPECT_TRUE(file.errors.empty()) << c.text << file.errors.at(0).Text();
+    EXPECT_EQ(ColumnRolesText(file.preview.roles), c.roles) << c.text;
+  }
+  const Case refused[] = {
+      // The day could be a winning number, and 1996-01-05 a date.
+      {"2,24,1996,1,5,7,18,23\n2,26,1996,5,15,18,24,32\n",
+       "columns 1 to 3 read as month, day and year and columns 3 to 5 as year, month and day"},
+      {"3,4,1997,13,14,15,18,23\n", "columns 1 to 3 read as month, day and year and also as "
+                                      "day, month and year on every line: which is the day"},
+      // Six numbers besides the date: the extra one is named.
+      {"2,24,1996,15,16,18,20,23,30\n", "column 9 holds numbers from 1 to 35"},
+  };
+  for (const Case& c : refused) {
+    const ImportFile file = Parse(c.text);
+    ASSERT_EQ(file.errors.size(), 1u) << c.text;
+    EXPECT_EQ(file.errors[0].what.substr(0, std::string(c.roles).size()), c.roles) << c.text;
+    EXPECT_NE(file.errors[0].what.find("--columns"), std::string::npos) << file.errors[0].what;
+    EXPECT_TRUE(file.draws.empty());
+  }
 }
 
 // A workbook or another binary file gets one message, however long it is.

@@ -457,6 +457,33 @@ TEST_F(TwoWriters, TheBackupIsKeptOnlyWhenTheSaveSucceeds) {
   EXPECT_TRUE(fs::is_directory(store_ + ".bak"));
 }
 
+// The backup of a store that lies there as this copy read it is that file itself, byte for
+// byte as it was (its own line ends included), not a copy written anew; a store another
+// writer changed since is kept as the save found it.
+TEST_F(TwoWriters, TheBackupIsTheStoreAsItLay) {
+  std::string crlf;
+  for (const char c : CsvOf(BuiltinDraws())) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  Reset(crlf);
+  struct stat lay {};
+  ASSERT_EQ(::stat(store_.c_str(), &lay), 0);
+  StoreSession session(NamedStoreLocation(store_));
+  session.Load();
+  StoreSession other(NamedStoreLocation(store_));
+  other.Load();
+  ASSERT_EQ(session.SaveKeepingBackup(Change10(BuiltinDraws())).error, std::nullopt);
+  std::ostringstream backup;
+  backup << std::ifstream(store_ + ".bak", std::ios::binary).rdbuf();
+  EXPECT_EQ(backup.str(), crlf);
+  struct stat kept {};
+  ASSERT_EQ(::stat((store_ + ".bak").c_str(), &kept), 0);
+  EXPECT_EQ(kept.st_ino, lay.st_ino);
+  // The other copy finds the store changed: its backup is what it found, written anew.
+  const SaveReport merged = other.SaveKeepingBackup(Append(BuiltinDraws(), kFirstNew));
+  ASSERT_EQ(merged.error, std::nullopt) << *merged.error;
+  EXPECT_EQ(ReadHistoryStore(store_ + ".bak").draws, Change10(BuiltinDraws()));
+  EXPECT_EQ(ReadHistoryStore(store_).draws, Append(Change10(BuiltinDraws()), kFirstNew));
+}
+
 TEST_F(TwoWriters, FoldersMadeForTheStoreAreTheUsersAlone) {
   const std::string nested = (folder_ / "made/deeper/history.csv").string();
   StoreSession session(NamedStoreLocation(nested));

@@ -193,8 +193,15 @@ ImportResult FileActions::Import(const ImportFile& file, bool replaceDiffering) 
 
 void FileActions::FromMenu(int id, WindowHandle handle) {
   if (!platform_.Interactive()) {
-    // A headless run has nobody to ask for a file: scripts use png, svg, pdf, figures,
-    // import and export instead.
+    // A headless run has nobody to ask for a file, nor a clipboard to read draws from:
+    // scripts use png, svg, pdf, figures, import and export instead.
+    if (id == cmPasteDraws) {
+      std::cerr << "quintalis: menu item " << id
+                << " reads draws from the clipboard, which a headless run does not read; a "
+                   "script uses the word import FILE instead, and the command line "
+                   "--import - reads them from standard input\n";
+      return;
+    }
     if (id != cmCopyPicture) {
       std::cerr << "quintalis: menu item " << id
                 << " asks for a file; a script uses the words png, svg, pdf, figures, import "
