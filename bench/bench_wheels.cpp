@@ -1,7 +1,8 @@
 // Sizes and times of the wheel generator: the published record cases, or a sweep over every
 // number of picked numbers 6..35 and every guarantee. Prints a Markdown table: the case,
 // the lower bound, the record, the pruned greedy cover, our size and the time taken.
-// Usage: quintalis_bench_wheels [--records | --sweep FROM TO] [--seconds S] [--quick]
+// Usage: quintalis_bench_wheels [--records | --sweep FROM TO | --case V T M] [--seconds S]
+//        [--seed N] [--quick]
 // --quick runs three small cases with a short budget (what the tests run).
 #include <chrono>
 #include <cstdio>
@@ -37,12 +38,13 @@ struct Row {
   double seconds;  // wall time of the whole call: greedy, search and check
 };
 
-Row Run(const Case& c, double seconds) {
+Row Run(const Case& c, double seconds, std::uint64_t seed) {
   WheelRequest r;
   r.numbers.resize(c.v);
   std::iota(r.numbers.begin(), r.numbers.end(), 1);
   r.guarantee = c.g;
   r.seconds = seconds;
+  r.seed = seed;
   const auto start = std::chrono::steady_clock::now();
   WheelResult result = GenerateWheel(r);
   const double taken =
@@ -70,10 +72,13 @@ void PrintRow(const Row& row) {
 
 int main(int argc, char** argv) {
   double seconds = kDefaultWheelSeconds;
+  std::uint64_t seed = 1;
   std::vector<Case> cases = kRecordCases;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) {
       seconds = std::atof(argv[++i]);
+    } else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc) {
+      seed = std::strtoull(argv[++i], nullptr, 10);
     } else if (!std::strcmp(argv[i], "--records")) {
       cases = kRecordCases;
     } else if (!std::strcmp(argv[i], "--sweep") && i + 2 < argc) {
@@ -81,11 +86,16 @@ int main(int argc, char** argv) {
       cases.clear();
       for (int v = from; v <= to; ++v)
         for (const Guarantee& g : OfferedGuarantees()) cases.push_back({v, g});
+    } else if (!std::strcmp(argv[i], "--case") && i + 3 < argc) {
+      const int v = std::atoi(argv[++i]), t = std::atoi(argv[++i]), m = std::atoi(argv[++i]);
+      cases = {{v, {t, m}}};
     } else if (!std::strcmp(argv[i], "--quick")) {
       cases = {{10, {2, 2}}, {13, {3, 3}}, {18, {3, 4}}};
       seconds = 0.05;
     } else {
-      std::fprintf(stderr, "usage: %s [--records | --sweep FROM TO] [--seconds S] [--quick]\n",
+      std::fprintf(stderr,
+                   "usage: %s [--records | --sweep FROM TO | --case V T M] [--seconds S] "
+                   "[--seed N] [--quick]\n",
                    argv[0]);
       return 2;
     }
@@ -94,7 +104,7 @@ int main(int argc, char** argv) {
   double slowest = 0;
   int larger = 0;
   for (const Case& c : cases) {
-    const Row row = Run(c, seconds);
+    const Row row = Run(c, seconds, seed);
     PrintRow(row);
     slowest = std::max(slowest, row.seconds);
     larger += static_cast<int>(row.result.tickets.size()) > row.result.greedyTickets;

@@ -8,6 +8,7 @@
 #include "history/draw.h"
 #include "wheels/wheel_bounds.h"
 #include "wheels/wheel_greedy.h"
+#include "wheels/wheel_orbits.h"
 #include "wheels/wheel_search.h"
 
 namespace quintalis {
@@ -21,12 +22,44 @@ constexpr double kWorkPerSecond = 65e6;
 // The exact greedy keeps a gain per candidate ticket; past this many candidate-subset
 // pairs it picks among sampled candidates for the first unmet subset instead.
 constexpr std::int64_t kExactGreedyPairs = 60'000'000;
-// The weighted search has this share of the budget, annealing the rest (annealing did better
-// on the record cases, the weighted search first still helps the largest covers).
+// The wheels of whole orbits have this share of the budget; of the rest, the weighted search
+// has its share, annealing the remainder (annealing did better on the record cases, the
+// weighted search first still helps the largest covers).
+constexpr double kOrbitShare = 0.3;
+constexpr double kOrbitTryShare = 0.3;  // of the orbits' share, for a short try of each group
 constexpr double kWeightedShare = 0.25;
 
 bool Contains(const std::vector<int>& numbers, int n) {
   return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
+}
+
+// Wheels of whole orbits, the group with the fewest orbits first: where one of them is a
+// best wheel (17 numbers 3 if 3, 23 numbers 4 if 4) it is found at once. Each group has a
+// short try; the one that gave the smallest wheel has the rest of the orbits' share, if that
+// wheel was smaller than the greedy cover (else the search has it). `tickets` becomes the
+// smallest wheel found, if smaller. Returns the share of the budget the orbits had.
+double TryOrbitWheels(const wheel_space::Wheel& wheel, wheel_space::Random& random,
+                    wheel_space::Budget& budget, std::int64_t enough,
+                    std::vector<wheel_space::Mask>& tickets) {
+  using namespace wheel_space;
+  const Guarantee g = wheel.G();
+  const std::vector<Symmetry> symmetries = SymmetriesToTry(wheel.V(), g.t == g.m);
+  const double tryShare = kOrbitShare * kOrbitTryShare / static_cast<double>(symmetries.size());
+  const std::size_t greedySize = tickets.size();
+  std::size_t bestGroup = symmetries.size(), bestSize = SIZE_MAX;
+  for (std::size_t i = 0; i < symmetries.size(); ++i) {
+    budget.StopAtShare(tryShare * static_cast<double>(i + 1));
+    std::vector<Mask> orbits = OrbitWheel(wheel, symmetries[i], random, budget, enough);
+    if (orbits.empty()) continue;
+    if (orbits.size() < bestSize) bestSize = orbits.size(), bestGroup = i;
+    if (orbits.size() < tickets.size()) tickets = std::move(orbits);
+    if (static_cast<std::int64_t>(tickets.size()) <= enough) return kOrbitShare;
+  }
+  if (bestSize >= greedySize) return tryShare * static_cast<double>(symmetries.size());
+  budget.StopAtShare(kOrbitShare);
+  std::vector<Mask> orbits = OrbitWheel(wheel, symmetries[bestGroup], random, budget, enough);
+  if (!orbits.empty() && orbits.size() < tickets.size()) tickets = std::move(orbits);
+  return kOrbitShare;
 }
 
 }  // namespace
@@ -99,11 +132,13 @@ WheelResult GenerateWheel(const WheelRequest& request, WheelControl* control) {
   result.greedyTickets = static_cast<int>(tickets.size());
   if (control) control->tickets.store(result.greedyTickets);
   if (request.improve) {
-    budget.StopAtShare(kWeightedShare);
     // The search ends at the lower bound or at the best size published: no search here has
     // beaten a record, and waiting out the budget for it would only keep the user waiting.
     const std::int64_t enough =
         std::max<std::int64_t>(result.lowerBound, result.bestKnown.value_or(0));
+    const double searchFrom =
+        keys.empty() ? TryOrbitWheels(wheel, random, budget, enough, tickets) : 0;
+    budget.StopAtShare(searchFrom + (1 - searchFrom) * kWeightedShare);
     tickets = SearchSmaller(wheel, std::move(tickets), random, budget, false, enough);
     budget.StopAtShare(1);
     tickets = SearchSmaller(wheel, std::move(tickets), random, budget, true, enough);

@@ -1,9 +1,11 @@
 // Makes a wheel: tickets of five of the picked numbers, each holding the key numbers, that
-// keep a guarantee "T if M". A greedy cover first, pruned of tickets it does not need, then
-// a search that drops a ticket and repairs the cover by changing tickets one number at a
-// time, steered by weights on the M-subsets left unmet, while the budget lasts. The result
-// is checked over every M-subset (wheel_check.h) before it is returned. Plain C++: a caller
-// may run it on a thread of its own and read its progress and cancel it through WheelControl.
+// keep a guarantee "T if M". A greedy cover first, pruned of tickets it does not need, and
+// wheels made of whole orbits of a group moving the numbers (without key numbers), then from
+// the smallest a search that drops a ticket and repairs the cover by changing tickets one
+// number at a time, steered by weights on the M-subsets left unmet, while the budget lasts.
+// The result is checked over every M-subset (wheel_check.h) before it is returned. Plain
+// C++: a caller may run it on a thread of its own and read its progress and cancel it
+// through WheelControl.
 #pragma once
 
 #include <atomic>

@@ -7,6 +7,10 @@ namespace quintalis::wheel_space {
 namespace {
 constexpr std::size_t kMovesPerStep = 48;
 constexpr std::uint32_t kTabuSteps = 10;
+// What a move costs besides the subsets it changes (choosing it, ranking, bookkeeping), in
+// steps of work: without it, the few subsets a move changes on small sets would leave the
+// budget to the clock.
+constexpr std::uint64_t kMoveOverhead = 4;
 
 // The search: with one ticket fewer than the best wheel, change one number of one ticket at
 // a time so that a random unmet subset becomes met, choosing the change that loses least
@@ -21,7 +25,8 @@ class Search {
         cover_(w),
         weight_(w.SubsetCount(), 1),
         random_(random),
-        budget_(budget) {
+        budget_(budget),
+        swapped_(static_cast<std::uint64_t>(w.SwappedPairs())) {
     for (Mask t : tickets_) cover_.Add(t);
     tabu_.assign(tickets_.size() * w.V(), 0);
     holders_.resize(Binomial(w.V(), w.G().t - 1));
@@ -78,14 +83,15 @@ class Search {
     int out, in;
   };
 
-  std::int64_t Delta(const Move& move, const std::vector<std::uint32_t>& critical) const {
-    const Mask changed = (tickets_[move.ticket] & ~Bit(move.out)) | Bit(move.in);
+  // The weight of the subsets the move leaves unmet less that of those it makes met; only
+  // the subsets that hold the number going out or the one coming in change.
+  std::int64_t Delta(const Move& move) const {
     std::int64_t delta = 0;
-    for (std::uint32_t s : critical)
-      if (!w_.Meets(changed, w_.Subset(s))) delta += weight_[s];
-    w_.ForEachMet(changed, [&](std::uint32_t s) {
-      if (cover_.Count(s) == 0) delta -= weight_[s];
-    });
+    w_.ForEachSwapped(tickets_[move.ticket], move.out, move.in,
+                      [&](std::uint32_t lost, std::uint32_t gained) {
+                        if (cover_.Count(lost) == 1) delta += weight_[lost];
+                        if (cover_.Count(gained) == 0) delta -= weight_[gained];
+                      });
     return delta;
   }
 
@@ -145,12 +151,8 @@ class Search {
     CollectMoves(s);
     if (moves_.empty()) return;
     const Move& move = moves_[random_.Below(moves_.size())];
-    critical_.clear();
-    w_.ForEachMet(tickets_[move.ticket], [&](std::uint32_t t) {
-      if (cover_.Count(t) == 1) critical_.push_back(t);
-    });
-    const std::int64_t delta = Delta(move, critical_);
-    budget_.Spend(critical_.size() + w_.MetByTicket());
+    const std::int64_t delta = Delta(move);
+    budget_.Spend(swapped_ + kMoveOverhead);
     const double temperature = tickets_.size() < 100 ? 0.3 : tickets_.size() < 400 ? 0.2 : 0.15;
     if (delta <= 0 || (random_.Next() >> 11) * 0x1.0p-53 < std::exp(-delta / temperature))
       Apply(move);
@@ -162,24 +164,15 @@ class Search {
     const Mask s = w_.Subset(cover_.Unmet()[random_.Below(cover_.Unmet().size())]);
     CollectMoves(s);
     if (moves_.empty()) return;
-    // Critical subsets of each ticket concerned, found once per ticket of this step.
     std::int64_t bestDelta = INT64_MAX;
     const Move* chosen = nullptr;
     bool chosenTabu = false;  // a tabu move is taken only when every move is tabu
     int ties = 0;
-    std::uint32_t criticalOf = UINT32_MAX;
     for (const Move& move : moves_) {
       const bool tabu = tabu_[move.ticket * w_.V() + move.in] > step_;
       if (tabu && chosen && !chosenTabu) continue;
-      if (move.ticket != criticalOf) {
-        critical_.clear();
-        w_.ForEachMet(tickets_[move.ticket], [&](std::uint32_t t) {
-          if (cover_.Count(t) == 1) critical_.push_back(t);
-        });
-        criticalOf = move.ticket;
-      }
-      const std::int64_t delta = Delta(move, critical_);
-      budget_.Spend(critical_.size() + w_.MetByTicket());
+      const std::int64_t delta = Delta(move);
+      budget_.Spend(swapped_ + kMoveOverhead);
       if (!chosen || delta < bestDelta || (chosenTabu && !tabu)) {
         bestDelta = delta, chosen = &move, chosenTabu = tabu, ties = 1;
       } else if (delta == bestDelta && tabu == chosenTabu && random_.Below(++ties) == 0) {
@@ -195,13 +188,15 @@ class Search {
 
   void Apply(const Move& move) {
     Mask& ticket = tickets_[move.ticket];
-    cover_.Remove(ticket);
+    w_.ForEachSwapped(ticket, move.out, move.in, [&](std::uint32_t lost, std::uint32_t gained) {
+      cover_.MetOnceLess(lost);
+      cover_.MetOnceMore(gained);
+    });
     Index(move.ticket, false);
     ticket = (ticket & ~Bit(move.out)) | Bit(move.in);
     Index(move.ticket, true);
-    cover_.Add(ticket);
     tabu_[move.ticket * w_.V() + move.out] = step_ + kTabuSteps;
-    budget_.Spend(2 * w_.MetByTicket());
+    budget_.Spend(swapped_ + kMoveOverhead);
   }
 
   bool annealing_;
@@ -212,9 +207,9 @@ class Search {
   std::vector<std::uint32_t> tabu_;  // step until which a number may not go back into a ticket
   std::vector<std::vector<std::uint32_t>> holders_;  // tickets by the (T-1)-subsets they hold
   std::vector<Move> moves_;
-  std::vector<std::uint32_t> critical_;
   Random& random_;
   Budget& budget_;
+  std::uint64_t swapped_;  // subsets a move changes, each way
   std::uint32_t step_ = 0;
 };
 

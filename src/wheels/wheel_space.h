@@ -103,6 +103,25 @@ class Wheel {
       });
   }
 
+  // f(lost, gained) for every M-subset that `ticket` stops meeting when number `out` makes
+  // way for `in`, and the one it then meets instead: the first holds T of the ticket's
+  // numbers, `out` among them, and not `in`; the second has `in` in place of `out`. Every
+  // other M-subset is met as before.
+  template <typename F>
+  void ForEachSwapped(Mask ticket, int out, int in, F&& f) const {
+    const Mask kept = ticket & ~Bit(out);
+    const Mask outside = (Bit(v_) - 1) & ~ticket & ~Bit(in);
+    ForEachSubset(kept, g_.t - 1, [&](Mask a) {
+      ForEachSubset(outside, g_.m - g_.t, [&](Mask b) {
+        f(Rank(a | b | Bit(out)), Rank(a | b | Bit(in)));
+      });
+    });
+  }
+  // How many pairs ForEachSwapped gives.
+  std::int64_t SwappedPairs() const {
+    return Binomial(4, g_.t - 1) * Binomial(v_ - 6, g_.m - g_.t);
+  }
+
   // f(candidate mask over the free numbers) for every ticket that meets subset `s`.
   template <typename F>
   void ForEachTicketMeeting(Mask s, F&& f) const {
@@ -196,6 +215,13 @@ class Cover {
     w_.ForEachMet(ticket, [&](std::uint32_t s) {
       if (--count_[s] == 0) List(s);
     });
+  }
+  // One ticket more or fewer meeting subset `s`.
+  void MetOnceMore(std::uint32_t s) {
+    if (count_[s]++ == 0 && at_[s] >= 0) Unlist(s);
+  }
+  void MetOnceLess(std::uint32_t s) {
+    if (--count_[s] == 0) List(s);
   }
   // After filling counts by Add from empty: lists every subset nobody meets.
   void ListUnmet() {

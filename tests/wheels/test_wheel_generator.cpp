@@ -92,6 +92,24 @@ TEST(WheelGenerator, ReachesTheKnownBestOnSmallCases) {
   }
 }
 
+// Best wheels made of whole orbits under a cycle with multiplying by the squares modulo a
+// prime: 17 numbers 3 if 3 and 23 numbers 4 if 4, each found early in a budget of a second.
+TEST(WheelGenerator, FindsTheBestWheelsMadeOfOrbits) {
+  struct Case {
+    int v;
+    Guarantee g;
+    std::size_t best;
+  };
+  for (const Case& c : {Case{17, {3, 3}, 68}, Case{23, {4, 4}, 1771}}) {
+    SCOPED_TRACE(std::to_string(c.v) + " " + GuaranteeText(c.g));
+    WheelRequest r = Request(Numbers(1, c.v), c.g);
+    r.work = 65'000'000;
+    const WheelResult result = GenerateWheel(r);
+    ExpectSoundWheel(r, result);
+    EXPECT_EQ(result.tickets.size(), c.best);
+  }
+}
+
 TEST(WheelGenerator, TheSameSeedGivesTheSameTickets) {
   WheelRequest r = Request(Numbers(1, 16), {3, 3});
   r.seed = 7;
