@@ -19,6 +19,9 @@ namespace {
 // busy with other work: the budget in steps keeps a seed's result the same however busy the
 // machine is.
 constexpr double kWorkPerSecond = 65e6;
+// A step of "3 if 4" takes less time than one of the other guarantees: counted alike, those
+// wheels stopped at about 3 s of 5 (those of M = 5 already take the whole budget).
+constexpr double kThreeIfFourWorkFactor = 1.6;
 // The exact greedy keeps a gain per candidate ticket; past this many candidate-subset
 // pairs it picks among sampled candidates for the first unmet subset instead.
 constexpr std::int64_t kExactGreedyPairs = 60'000'000;
@@ -114,8 +117,9 @@ WheelResult GenerateWheel(const WheelRequest& request, WheelControl* control) {
   WheelResult result;
   result.lowerBound = WheelLowerBound(v, g, static_cast<int>(keys.size()));
   if (keys.empty()) result.bestKnown = BestKnownWheelSize(v, g);
+  const double perSecond = kWorkPerSecond * (g.t == 3 && g.m == 4 ? kThreeIfFourWorkFactor : 1);
   const std::uint64_t work =
-      request.work ? request.work : static_cast<std::uint64_t>(request.seconds * kWorkPerSecond);
+      request.work ? request.work : static_cast<std::uint64_t>(request.seconds * perSecond);
   Budget budget(work, request.seconds, control);
   Random random(request.seed);
 

@@ -1,6 +1,7 @@
 #include "wheels/wheel_orbits.h"
 
 #include <algorithm>
+#include <numeric>
 #include <queue>
 
 #include "wheels/wheel_greedy.h"
@@ -276,7 +277,7 @@ class OrbitSearch {
 
 std::vector<Symmetry> SymmetriesToTry(int v, bool plainCover) {
   std::vector<Symmetry> symmetries;
-  // Cycles of `n` numbers and, when n is a prime, multiplying by `a` modulo n as well.
+  // Cycles of `n` numbers and, when a > 1, multiplying by `a` modulo n as well.
   const auto cycle = [v](int n, int a, int order) {
     Symmetry symmetry{std::vector<std::vector<int>>(a > 1 ? 2 : 1, std::vector<int>(v)), n * order};
     for (int i = 0; i < v; ++i) {
@@ -285,13 +286,21 @@ std::vector<Symmetry> SymmetriesToTry(int v, bool plainCover) {
     }
     return symmetry;
   };
+  // Multiplying modulo n permutes 0..n-1 when the factor is prime to n; modulo a prime q,
+  // or twice one, those factors form a cycle of q - 1, so every order dividing it occurs
+  // (twice a prime gave 23 numbers 3 if 3 its best wheel at once, under 22).
+  const auto isPrime = [](int n) {
+    for (int d = 2; d * d <= n; ++d)
+      if (n % d == 0) return false;
+    return n >= 2;
+  };
   for (int p : {v, v - 1, v - 2}) {
-    bool prime = plainCover && p >= 7;
-    for (int d = 2; d * d <= p; ++d) prime = prime && p % d != 0;
-    if (!prime) continue;
-    for (int want = p - 1; want >= 2; --want) {
-      if ((p - 1) % want) continue;
+    if (!plainCover || p < 7) continue;
+    const int units = isPrime(p) ? p - 1 : p % 2 == 0 && isPrime(p / 2) ? p / 2 - 1 : 0;
+    for (int want = units; want >= 2; --want) {
+      if (units % want) continue;
       for (int a = 2; a < p; ++a) {
+        if (std::gcd(a, p) != 1) continue;
         int order = 1;
         for (int x = a; x != 1; x = x * a % p) ++order;
         if (order == want) {
