@@ -100,7 +100,7 @@ TEST(WheelGenerator, FindsTheBestWheelsMadeOfOrbits) {
     Guarantee g;
     std::size_t best;
   };
-  for (const Case& c : {Case{17, {3, 3}, 68}, Case{23, {4, 4}, 1771}}) {
+  for (const Case& c : {Case{17, {3, 3}, 68}, Case{23, {3, 3}, 187}, Case{23, {4, 4}, 1771}}) {
     SCOPED_TRACE(std::to_string(c.v) + " " + GuaranteeText(c.g));
     WheelRequest r = Request(Numbers(1, c.v), c.g);
     r.work = 65'000'000;
