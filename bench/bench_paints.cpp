@@ -16,10 +16,10 @@
 #include <QImage>
 #include <cstdlib>
 
+#include "app/files/shot.h"
 #include "app/platform/client_widget.h"
 #include "app/platform/qt_platform.h"
 #include "app/platform/quiet_messages.h"
-#include "app/files/shot.h"
 #include "bench_histories.h"
 #include "draw/recording_surface.h"
 #include "shell/app_state.h"
@@ -144,8 +144,8 @@ void BM_PaintIntoLog(benchmark::State& state) {
 }
 
 QString ShotPath() {
-  return QDir::temp().filePath(QStringLiteral("quintalis-bench-shot-%1.png")
-                                   .arg(QCoreApplication::applicationPid()));
+  return QDir::temp().filePath(
+      QStringLiteral("quintalis-bench-shot-%1.png").arg(QCoreApplication::applicationPid()));
 }
 
 // A script's `shot` after a repaint: paint, grab the window with its buttons, write the PNG.
@@ -188,9 +188,7 @@ BENCHMARK(BM_ProgramPaint)
     ->ArgsProduct({benchmark::CreateDenseRange(kFirstScreen, kLastScreen, 1),
                    benchmark::CreateDenseRange(0, kLastHistory, 1)})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ProgramRepaint)
-    ->DenseRange(kFirstScreen, kLastScreen)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProgramRepaint)->DenseRange(kFirstScreen, kLastScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintIntoLog)->DenseRange(kFirstScreen, kLastScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShotToPng)->Arg(CodeOf(Screen::Patterns))->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GrabShot)->Arg(CodeOf(Screen::Patterns))->Unit(benchmark::kMicrosecond);

@@ -3,9 +3,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QFontDatabase>
-#include <QtEndian>
 #include <QRawFont>
 #include <QResource>
+#include <QtEndian>
 #include <map>
 
 namespace quintalis {

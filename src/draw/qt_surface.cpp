@@ -1,13 +1,12 @@
 #include "draw/qt_surface.h"
 
-#include <algorithm>
-#include <array>
-
-#include <QGlyphRun>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPolygon>
 #include <QRawFont>
 #include <QTextLayout>
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -74,8 +73,8 @@ struct QtSurface::TextFace {
       : key(font.key()), cells(TextCellsOf(font)), raw(QRawFont::fromFont(font)) {
     QString printable;
     for (char32_t c = kFirstPrintable; c <= kLastPrintable; ++c) printable += QChar(c);
-    const QList<quint32> indexes = raw.isValid() ? raw.glyphIndexesForString(printable)
-                                                 : QList<quint32>();
+    const QList<quint32> indexes =
+        raw.isValid() ? raw.glyphIndexesForString(printable) : QList<quint32>();
     // Only a fixed-pitch face whose every printable glyph exists can be painted glyph by glyph.
     glyphRuns = indexes.size() == printable.size() && !indexes.contains(0u) &&
                 LaidOutAtPitch(font, printable, indexes, cells.width);
@@ -158,8 +157,8 @@ void QtSurface::DrawLine(int x1, int y1, int x2, int y2, PenStyle style, int wid
 // mitre spikes and empty cases of its own.
 void QtSurface::DrawFilledBox(int left, int top, int right, int bottom, int width, Colour colour) {
   const int outlineWidth = right - 1 - left, outlineHeight = bottom - 1 - top;
-  const bool thin = width == 1 && outlineWidth >= 0 && outlineHeight >= 0 &&
-                    outlineWidth + outlineHeight > 0;
+  const bool thin =
+      width == 1 && outlineWidth >= 0 && outlineHeight >= 0 && outlineWidth + outlineHeight > 0;
   if (thin || (width > 1 && outlineWidth > width && outlineHeight > width)) {
     const int outerLeft = BandStart(left, width), outerTop = BandStart(top, width);
     const int innerRight = BandStart(right - 1, width), innerBottom = BandStart(bottom - 1, width);

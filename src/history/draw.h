@@ -30,7 +30,8 @@ class PackedDay {
       : bytes_{static_cast<std::uint8_t>(day & 0xFF), static_cast<std::uint8_t>(day >> 8 & 0xFF),
                static_cast<std::uint8_t>(day >> 16 & 0xFF)} {}
   constexpr operator std::int32_t() const {  // NOLINT
-    const std::uint32_t low = bytes_[0] | std::uint32_t{bytes_[1]} << 8 | std::uint32_t{bytes_[2]} << 16;
+    const std::uint32_t low =
+        bytes_[0] | std::uint32_t{bytes_[1]} << 8 | std::uint32_t{bytes_[2]} << 16;
     return static_cast<std::int32_t>(low & 0x800000 ? low | 0xFF000000u : low);
   }
 

@@ -15,7 +15,7 @@ int FirstDrawOnOrAfter(const CalendarDate& date) {
   const DayNumber days = day - ScheduledDayOfDraw(0);
   if (days <= 0) return 0;
   int low = days / 7 > 1 ? static_cast<int>(days / 7 - 1) : 0;  // draw `low` is before the date
-  int high = static_cast<int>(days);                             // draw `high` is on or after it
+  int high = static_cast<int>(days);                            // draw `high` is on or after it
   while (low < high) {
     const int middle = low + (high - low) / 2;
     if (ScheduledDayOfDraw(middle) < day)

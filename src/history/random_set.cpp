@@ -1,7 +1,6 @@
 #include "history/random_set.h"
 
 #include <algorithm>
-
 #include <chrono>
 #include <cstdint>
 #include <random>

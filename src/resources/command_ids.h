@@ -64,7 +64,7 @@ constexpr int MainMenuButtonOf(Screen screen) {
 }
 
 // Buttons of the screens.
-inline constexpr int cmExit = 1013;      // "Exit" of screens 1..10
+inline constexpr int cmExit = 1013;  // "Exit" of screens 1..10
 inline constexpr int cmNumberDown = 1015;
 inline constexpr int cmNumberUp = 1016;
 inline constexpr int cmExitView = 1017;  // "Exit" of 11 and 12, "Exit without Saving" of 13

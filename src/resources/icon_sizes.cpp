@@ -66,7 +66,8 @@ std::string HexColour(std::uint32_t pixel) {
 Bitmap ProgramIconAt(int size) {
   if (size == 16 || size == 24) return SmallProgramIcon(size);
   const Bitmap drawing = size == 48 ? SmallProgramIcon(24) : ProgramIcon();
-  Bitmap icon{drawing.name, size, size, std::vector<std::uint32_t>(static_cast<size_t>(size) * size)};
+  Bitmap icon{drawing.name, size, size,
+              std::vector<std::uint32_t>(static_cast<size_t>(size) * size)};
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x)
       icon.pixels[static_cast<size_t>(y) * size + x] = AveragePixel(drawing, size, x, y);
@@ -76,10 +77,11 @@ Bitmap ProgramIconAt(int size) {
 std::string ProgramIconSvg() {
   const Bitmap drawing = ProgramIcon();
   const std::string w = std::to_string(drawing.width), h = std::to_string(drawing.height);
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                    "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-                    w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
-                    "\" shape-rendering=\"crispEdges\">\n";
+  std::string svg =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+      w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h +
+      "\" shape-rendering=\"crispEdges\">\n";
   for (int y = 0; y < drawing.height; ++y) {
     const std::uint32_t* row = &drawing.pixels[static_cast<size_t>(y) * drawing.width];
     for (int x = 0; x < drawing.width;) {

@@ -58,20 +58,17 @@ std::vector<int> Concat(std::vector<int> a, const std::vector<int>& b) {
 
 // The main window's File pop-up: draws in and out, and the end of the program.
 MenuItem MainFileMenu() {
-  return Popup("File", {Item(cmImportDraws, "Import Draws..."),
-                        Item(cmPasteDraws, "Paste Draws..."),
-                        Item(cmExportDraws, "Export Draws..."),
-                        Item(cmNewHistoryFromFile, "New History from File..."),
-                        Item(cmOpenHistory, "Open History..."),
-                        Item(kSeparator, {}), Item(cmQuit, "Quit")});
+  return Popup(
+      "File", {Item(cmImportDraws, "Import Draws..."), Item(cmPasteDraws, "Paste Draws..."),
+               Item(cmExportDraws, "Export Draws..."),
+               Item(cmNewHistoryFromFile, "New History from File..."),
+               Item(cmOpenHistory, "Open History..."), Item(kSeparator, {}), Item(cmQuit, "Quit")});
 }
 
 // Every screen's File pop-up: what it shows, out as a picture or as figures.
 MenuItem ScreenFileMenu() {
-  return Popup("File", {Item(cmSavePicture, "Save Picture..."),
-                        Item(cmCopyPicture, "Copy Picture"),
-                        Item(cmExportFigures, "Export Figures..."),
-                        Item(cmPrint, "Print...")});
+  return Popup("File", {Item(cmSavePicture, "Save Picture..."), Item(cmCopyPicture, "Copy Picture"),
+                        Item(cmExportFigures, "Export Figures..."), Item(cmPrint, "Print...")});
 }
 
 // The Wheel Generator's pop-ups: the guarantee, the pages of tickets and the check of a
@@ -81,21 +78,20 @@ std::vector<MenuItem> WheelMenu() {
   for (int id = cmFirstGuarantee, t = 2; t <= 4; ++t)
     for (int m = t; m <= 5; ++m, ++id)
       guarantees.push_back(Item(id, std::to_string(t) + " if " + std::to_string(m)));
-  return {Popup("Guarantee", std::move(guarantees)),
-          Popup("Tickets", {Item(cmNextTicketPage, "Next Page"),
-                            Item(cmPreviousTicketPage, "Previous Page"), Item(kSeparator, {}),
-                            Item(cmCheckTickets, "Check Tickets...")}),
-          Popup("Filters", {Item(cmFilterSum, "Sum 60 to 120"),
-                            Item(cmFilterOdd, "2 or 3 Odd Numbers"),
-                            Item(cmFilterLow, "2 or 3 Low Numbers (1-17)"),
-                            Item(cmFilterConsecutive, "At most 2 Consecutive"),
-                            Item(cmFilterDecade, "At most 2 from one Decade"),
-                            Item(cmNoFilter, "No Filter"), Item(kSeparator, {}),
-                            Item(cmFilteredRandomSet, "Filtered Random Set")}),
-          Popup("Search Time", {Item(cmSearch1Second, "1 Second"),
-                                Item(cmSearch5Seconds, "5 Seconds"),
-                                Item(cmSearch30Seconds, "30 Seconds")}),
-          Help(cmWheelGeneratorHelp, "Wheel Generator Help")};
+  return {
+      Popup("Guarantee", std::move(guarantees)),
+      Popup("Tickets",
+            {Item(cmNextTicketPage, "Next Page"), Item(cmPreviousTicketPage, "Previous Page"),
+             Item(kSeparator, {}), Item(cmCheckTickets, "Check Tickets...")}),
+      Popup("Filters",
+            {Item(cmFilterSum, "Sum 60 to 120"), Item(cmFilterOdd, "2 or 3 Odd Numbers"),
+             Item(cmFilterLow, "2 or 3 Low Numbers (1-17)"),
+             Item(cmFilterConsecutive, "At most 2 Consecutive"),
+             Item(cmFilterDecade, "At most 2 from one Decade"), Item(cmNoFilter, "No Filter"),
+             Item(kSeparator, {}), Item(cmFilteredRandomSet, "Filtered Random Set")}),
+      Popup("Search Time", {Item(cmSearch1Second, "1 Second"), Item(cmSearch5Seconds, "5 Seconds"),
+                            Item(cmSearch30Seconds, "30 Seconds")}),
+      Help(cmWheelGeneratorHelp, "Wheel Generator Help")};
 }
 
 std::vector<MenuResource> BuildMenus() {
@@ -108,11 +104,11 @@ std::vector<MenuResource> BuildMenus() {
   return {
       {"menum",
        {Popup("About", {Item(cmAbout, "About Quintalis")}),
-        Popup("Tools", {Item(cmCheckNumbers, "Check Numbers..."),
-                        Item(cmWheelGenerator, "Wheel Generator..."),
-                        Item(cmDrawStatistics, "Draw Statistics..."),
-                        Item(cmFairnessTest, "Fairness Test..."),
-                        Item(cmEnterNextDraw, "Enter Next Draw...")}),
+        Popup(
+            "Tools",
+            {Item(cmCheckNumbers, "Check Numbers..."), Item(cmWheelGenerator, "Wheel Generator..."),
+             Item(cmDrawStatistics, "Draw Statistics..."), Item(cmFairnessTest, "Fairness Test..."),
+             Item(cmEnterNextDraw, "Enter Next Draw...")}),
         Popup("Help", {Item(cmFrequencyAnalyzerHelp, "Frequency Analyzer Help"),
                        Item(cmRegressionAnalyzerHelp, "Regression Analyzer Help"),
                        Item(cmConjunctionAnalyzerHelp, "Conjunction Analyzer Help"),
@@ -131,9 +127,8 @@ std::vector<MenuResource> BuildMenus() {
        // may see change under it.
        Concat(Concat({cmAbout}, Range(cmFrequencyAnalyzerHelp, cmRandomGeneratorHelp)),
               {cmCheckNumbersHelp, cmCheckNumbers, cmEnterNextDraw, cmImportDraws, cmPasteDraws,
-               cmWheelGenerator, cmWheelGeneratorHelp,
-               cmDrawStatistics, cmFairnessTest, cmDrawStatisticsHelp, cmFairnessTestHelp,
-               cmNewHistoryFromFile, cmOpenHistory}),
+               cmWheelGenerator, cmWheelGeneratorHelp, cmDrawStatistics, cmFairnessTest,
+               cmDrawStatisticsHelp, cmFairnessTestHelp, cmNewHistoryFromFile, cmOpenHistory}),
        MainFileMenu()},
       {"menu1", {Help(cmFrequencyAnalyzerHelp, "Frequency Analyzer Help")}, {}},
       {"menu2", {NumberToTest(), Help(cmRegressionAnalyzerHelp, "Regression Analyzer Help")}, {}},

@@ -35,8 +35,8 @@ std::array<std::uint64_t, kMatchLevels> DrawsAtEachLevel(const NumberBitsets& bi
   }
   std::array<std::uint64_t, kMatchLevels> levels{};
   for (int m = 0; m < kMatchLevels; ++m)
-    levels[m] = present & ((m & 1) ? ones : ~ones) & ((m & 2) ? twos : ~twos) &
-                ((m & 4) ? fours : ~fours);
+    levels[m] =
+        present & ((m & 1) ? ones : ~ones) & ((m & 2) ? twos : ~twos) & ((m & 4) ? fours : ~fours);
   return levels;
 }
 

@@ -17,11 +17,11 @@ namespace quintalis {
 // The windows, oldest reach first: the whole history, then the latest 208, 104, 52, 26, 13.
 inline constexpr int kCheckWindows = 6;
 inline constexpr int kWholeHistory = 0;  // a reach of 0 means every draw
-inline constexpr std::array<int, kCheckWindows> kCheckWindowReach = {kWholeHistory, 208, 104,
-                                                                     52, 26, 13};
+inline constexpr std::array<int, kCheckWindows> kCheckWindowReach = {
+    kWholeHistory, 208, 104, 52, 26, 13};
 // Their headings on the screen, in --check and in the exported figures.
-inline constexpr std::array<const char*, kCheckWindows> kCheckWindowHeadings = {
-    "All", "208", "104", "52", "26", "13"};
+inline constexpr std::array<const char*, kCheckWindows> kCheckWindowHeadings = {"All", "208", "104",
+                                                                                "52",  "26",  "13"};
 // Match levels 0..5: how many of the picked numbers a draw holds.
 inline constexpr int kMatchLevels = kNumbersPerDraw + 1;
 // The levels the screen and --check show, highest first: 5, 4, 3 and 2 for a set of five.

@@ -5,10 +5,10 @@
 #include "draw/number_text.h"
 #include "history/schedule.h"
 #include "screens/check_figures.h"
+#include "screens/description_text.h"
 #include "screens/enter_new_data.h"
 #include "screens/figure_cells.h"
 #include "screens/screen_parts.h"
-#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -111,8 +111,7 @@ void DrawLatestHits(Surface& surface, const DrawHistory& history, const CheckFig
     // Right to left: a wide last glyph reaches past its cell, into the leading blank of the
     // number on its right, which would cut it off if it were drawn later.
     for (int j = kNumbersPerDraw - 1; j >= 0; --j) {
-      const bool matched =
-          std::find(f.set.begin(), f.set.end(), draw.numbers[j]) != f.set.end();
+      const bool matched = std::find(f.set.begin(), f.set.end(), draw.numbers[j]) != f.set.end();
       surface.SetTextColour(matched ? Colour::Red : Colour::Navy);
       surface.TextOut(kTextX + (kHitDateWidth + kNumberWidth * j) * kCharWidth, y,
                       IntText(draw.numbers[j], kNumberWidth));

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/analyzer_window.h"
 #include "screens/number_typing.h"
+#include "shell/analyzer_window.h"
 
 namespace quintalis {
 
@@ -35,7 +35,7 @@ class CheckNumbersWindow : public AnalyzerWindow {
 
   NumberTyping typing_;
   std::vector<int> picks_;  // the numbers picked here, in order, for Backspace
-  std::string notice_;  // what typing awaits, or why a typed pick was refused; empty: nothing
+  std::string notice_;      // what typing awaits, or why a typed pick was refused; empty: nothing
   bool noticeRefuses_ = false;  // red for a refusal, navy for what is awaited
 };
 

@@ -3,9 +3,9 @@
 #include "draw/number_text.h"
 #include "history/windows.h"
 #include "screens/count_chart.h"
+#include "screens/description_text.h"
 #include "screens/figure_cells.h"
 #include "screens/screen_parts.h"
-#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -121,10 +121,9 @@ void ConjunctionAnalyzerWindow::LeftButtonDown(int x, int y) {
 FigureTable ConjunctionAnalyzerFigureTable(const AppState& state) {
   const ConjunctionFigures figures =
       ComputeConjunctionFigures(state.history, state.WindowChoice, state.TestedNumber);
-  FigureTable table{
-      {"number", "count with " + std::to_string(state.TestedNumber) + " " +
-                     WindowPhrase(state.WindowChoice)},
-      {}};
+  FigureTable table{{"number", "count with " + std::to_string(state.TestedNumber) + " " +
+                                   WindowPhrase(state.WindowChoice)},
+                    {}};
   for (int n = kLowestNumber; n <= kHighestNumber; ++n)
     table.rows.push_back({std::to_string(n), std::to_string(figures.counts[n])});
   return table;

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "shell/analyzer_window.h"
 #include "history/draw_history.h"
 #include "screens/count_chart.h"
 #include "screens/figure_cells.h"
+#include "shell/analyzer_window.h"
 
 namespace quintalis {
 
 struct ConjunctionFigures {
-  NumberCounts counts{};         // drawings of 1..35 in the draws holding the tested number
-  int drawn = 0;                 // the window's draws holding the tested number
-  int max = 1;                   // extremes over the 34 other numbers; max never below 1
+  NumberCounts counts{};  // drawings of 1..35 in the draws holding the tested number
+  int drawn = 0;          // the window's draws holding the tested number
+  int max = 1;            // extremes over the 34 other numbers; max never below 1
   int min = 0;
   int scale = 1;                 // pixels per drawing above min
   int labelStep = 1;             // values that are multiples of it are labelled

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "shell/command_table.h"
-#include "shell/navigation.h"
 #include "draw/number_text.h"
 #include "history/schedule.h"
-#include "screens/screen_parts.h"
 #include "screens/description_text.h"
+#include "screens/screen_parts.h"
+#include "shell/command_table.h"
+#include "shell/navigation.h"
 
 namespace quintalis {
 
@@ -113,7 +113,8 @@ DateSelectionWindow::DateSelectionWindow(Desktop& desktop, AnalyzerWindow& paren
   AddButton(cmExit, "Exit", 318, 370, 310, 60);
   AddButton(cmOneDrawBack, "1 Draw Back", 10, 310, 150, 40);
   AddButton(cmEightDrawsBack, "8 Draws Back", 10, 350, 150, 40);
-  if (code != Screen::EntryDate) AddButton(cmFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40);
+  if (code != Screen::EntryDate)
+    AddButton(cmFirstEnteredDraw, "First Entered Draw", 10, 390, 150, 40);
   AddButton(cmOneDrawAhead, "1 Draw Ahead", 160, 310, 150, 40);
   AddButton(cmEightDrawsAhead, "8 Draws Ahead", 160, 350, 150, 40);
   if (code != Screen::EntryDate)

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "shell/command_table.h"
 #include "draw/number_text.h"
-#include "screens/screen_parts.h"
 #include "screens/description_text.h"
+#include "screens/screen_parts.h"
+#include "shell/command_table.h"
 
 namespace quintalis {
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/analyzer_window.h"
 #include "screens/figure_cells.h"
 #include "screens/number_typing.h"
+#include "shell/analyzer_window.h"
 
 namespace quintalis {
 

@@ -3,9 +3,9 @@
 #include "draw/number_text.h"
 #include "history/windows.h"
 #include "screens/count_chart.h"
+#include "screens/description_text.h"
 #include "screens/figure_cells.h"
 #include "screens/screen_parts.h"
-#include "screens/description_text.h"
 
 namespace quintalis {
 
@@ -23,8 +23,8 @@ const char* const kTitles[] = {
 
 void DrawTicks(Surface& surface, const FrequencyFigures& figures) {
   surface.SetTextColour(Colour::Navy);
-  DrawCountAxis(surface, TicksAt(figures.tickHeights, figures.min, figures.labelStep),
-                figures.min, kAxis);
+  DrawCountAxis(surface, TicksAt(figures.tickHeights, figures.min, figures.labelStep), figures.min,
+                kAxis);
 }
 
 // Right to left, so that each bar lies over the guide lines of the bars to its right.
@@ -92,8 +92,8 @@ std::string FrequencyAnalyzerDescription(const AppState& s) {
   if (!IsRecentWindowChoice(s.WindowChoice)) return "";
   const FrequencyFigures f = ComputeFrequencyFigures(s.history, s.WindowChoice);
   return "How often each number was drawn in the last " +
-         std::to_string(WindowLength[s.WindowChoice]) + " draws: " + CountListText(f.counts) + ". " +
-         ExtremesText(f.counts);
+         std::to_string(WindowLength[s.WindowChoice]) + " draws: " + CountListText(f.counts) +
+         ". " + ExtremesText(f.counts);
 }
 
 }  // namespace quintalis

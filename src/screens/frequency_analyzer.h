@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "shell/analyzer_window.h"
 #include "history/draw_history.h"
 #include "screens/count_chart.h"
 #include "screens/figure_cells.h"
+#include "shell/analyzer_window.h"
 
 namespace quintalis {
 
 struct FrequencyFigures {
-  NumberCounts counts{};         // drawings of number 1..35 in the window
-  int max = 1;                   // never below 1
+  NumberCounts counts{};  // drawings of number 1..35 in the window
+  int max = 1;            // never below 1
   int min = 0;
   int scale = 1;                 // pixels per drawing above min
   int labelStep = 1;             // values that are multiples of it get a labelled tick

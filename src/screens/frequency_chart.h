@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/analyzer_window.h"
 #include "history/draw.h"
 #include "screens/count_chart.h"
 #include "screens/figure_cells.h"
+#include "shell/analyzer_window.h"
 
 namespace quintalis {
 

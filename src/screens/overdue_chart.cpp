@@ -7,8 +7,8 @@
 #include "draw/number_text.h"
 #include "history/windows.h"
 #include "screens/count_chart.h"
-#include "screens/screen_parts.h"
 #include "screens/description_text.h"
+#include "screens/screen_parts.h"
 
 namespace quintalis {
 
@@ -18,7 +18,7 @@ constexpr int kPeriods = 5;
 constexpr double kOffset = 1.0 / 195;  // added back per period and weight unit
 constexpr double kFullRange = 331;     // pixels for the whole spread of scores
 constexpr int kBarStep = 4;            // bar heights are multiples of 4 pixels
-constexpr int kRatingPitch = 33;  // pixels per rating unit on the axis
+constexpr int kRatingPitch = 33;       // pixels per rating unit on the axis
 constexpr int kTickStartX = 36, kTickEndX = 39;
 constexpr int kRatingX = 18, kRatingRise = 8;
 constexpr int kGuideStartX = 45;

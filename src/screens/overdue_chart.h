@@ -6,18 +6,18 @@
 #include <array>
 #include <string>
 
-#include "shell/analyzer_window.h"
 #include "history/draw_history.h"
 #include "screens/figure_cells.h"
+#include "shell/analyzer_window.h"
 
 namespace quintalis {
 
 struct OverdueFigures {
-  PerNumber<double> scores{};        // shifted scores of 1..35, all >= 0
-  double highest = 0;                // the largest shifted score (the lowest is 0)
-  int scale = 1;                     // pixels per unit of score
-  double factor = 0.25;              // scale * 0.25: bars grow in steps of 4 pixels
-  PerNumber<int> barHeights{};       // 4 * Trunc(score * factor), at most 328
+  PerNumber<double> scores{};   // shifted scores of 1..35, all >= 0
+  double highest = 0;           // the largest shifted score (the lowest is 0)
+  int scale = 1;                // pixels per unit of score
+  double factor = 0.25;         // scale * 0.25: bars grow in steps of 4 pixels
+  PerNumber<int> barHeights{};  // 4 * Trunc(score * factor), at most 328
 };
 
 OverdueFigures ComputeOverdueFigures(const DrawHistory& history);

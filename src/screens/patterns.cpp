@@ -1,9 +1,9 @@
 #include "screens/patterns.h"
 
-#include "shell/command_table.h"
 #include "draw/number_text.h"
-#include "screens/screen_parts.h"
 #include "screens/description_text.h"
+#include "screens/screen_parts.h"
+#include "shell/command_table.h"
 
 namespace quintalis {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "shell/analyzer_window.h"
 #include "screens/figure_cells.h"
+#include "shell/analyzer_window.h"
 
 namespace quintalis {
 

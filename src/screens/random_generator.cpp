@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "screens/screen_parts.h"
 #include "screens/description_text.h"
+#include "screens/screen_parts.h"
 
 namespace quintalis {
 

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "shell/analyzer_window.h"
 #include "draw/colour.h"
 #include "history/random_set.h"
 #include "screens/figure_cells.h"
+#include "shell/analyzer_window.h"
 
 namespace quintalis {
 

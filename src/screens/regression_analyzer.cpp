@@ -4,8 +4,8 @@
 
 #include "draw/number_text.h"
 #include "history/windows.h"
-#include "screens/screen_parts.h"
 #include "screens/description_text.h"
+#include "screens/screen_parts.h"
 
 namespace quintalis {
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "shell/analyzer_window.h"
 #include "history/draw_history.h"
 #include "screens/figure_cells.h"
+#include "shell/analyzer_window.h"
 
 namespace quintalis {
 
@@ -33,7 +33,7 @@ struct RegressionRow {
 
 struct RegressionFigures {
   std::array<bool, kRingSlots + 1> hits{};  // rows 1..208 holding the tested number
-  std::array<RegressionRow, 6> rows{};  // windows 1..5; index 0 unused
+  std::array<RegressionRow, 6> rows{};      // windows 1..5; index 0 unused
 };
 
 RegressionFigures ComputeRegressionFigures(const DrawHistory& history, int testedNumber);

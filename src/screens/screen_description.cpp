@@ -23,23 +23,39 @@ std::string DescribeScreen(Screen code, const AppState& s) {
     case Screen::MainMenu:
       return "The main menu: the game's emblem, a button for each of ten screens, and more "
              "screens in the Tools menu.";
-    case Screen::FrequencyAnalyzer: return FrequencyAnalyzerDescription(s);
-    case Screen::RegressionAnalyzer: return RegressionAnalyzerDescription(s);
-    case Screen::ConjunctionAnalyzer: return ConjunctionAnalyzerDescription(s);
-    case Screen::OverdueChart: return OverdueChartDescription(s);
-    case Screen::Patterns: return PatternsDescription(s);
-    case Screen::SkippingHabit: return SkippingHabitDescription(s);
-    case Screen::RandomGenerator: return RandomGeneratorDescription(s);
+    case Screen::FrequencyAnalyzer:
+      return FrequencyAnalyzerDescription(s);
+    case Screen::RegressionAnalyzer:
+      return RegressionAnalyzerDescription(s);
+    case Screen::ConjunctionAnalyzer:
+      return ConjunctionAnalyzerDescription(s);
+    case Screen::OverdueChart:
+      return OverdueChartDescription(s);
+    case Screen::Patterns:
+      return PatternsDescription(s);
+    case Screen::SkippingHabit:
+      return SkippingHabitDescription(s);
+    case Screen::RandomGenerator:
+      return RandomGeneratorDescription(s);
     case Screen::FrequencyChartDate:
-    case Screen::TrendGraphDate: return DateSelectionDescription(s, false);
-    case Screen::EntryDate: return DateSelectionDescription(s, true);
-    case Screen::FrequencyChart: return FrequencyChartDescription(s);
-    case Screen::TrendGraph: return TrendGraphDescription(s);
-    case Screen::EnterNewData: return EnterNewDataDescription(s);
-    case Screen::CheckNumbers: return CheckNumbersDescription(s);
-    case Screen::WheelGenerator: return WheelGeneratorDescription(s);
-    case Screen::DrawStatistics: return DrawStatisticsDescription(s);
-    case Screen::FairnessTest: return FairnessTestDescription(s);
+    case Screen::TrendGraphDate:
+      return DateSelectionDescription(s, false);
+    case Screen::EntryDate:
+      return DateSelectionDescription(s, true);
+    case Screen::FrequencyChart:
+      return FrequencyChartDescription(s);
+    case Screen::TrendGraph:
+      return TrendGraphDescription(s);
+    case Screen::EnterNewData:
+      return EnterNewDataDescription(s);
+    case Screen::CheckNumbers:
+      return CheckNumbersDescription(s);
+    case Screen::WheelGenerator:
+      return WheelGeneratorDescription(s);
+    case Screen::DrawStatistics:
+      return DrawStatisticsDescription(s);
+    case Screen::FairnessTest:
+      return FairnessTestDescription(s);
   }
   return "";
 }

@@ -39,8 +39,7 @@ void DrawCountAxis(Surface& surface, const std::vector<AxisTick>& ticks, int lea
     const int y = kBarBaseY - tick.offset;
     if (tick.labelled) {
       surface.TextOut(layout.labelX, y - kLabelRise, text(tick.value));
-      surface.DrawLine(layout.longTickX, y, layout.tickEndX, y, PenStyle::Solid, 1,
-                       Colour::Purple);
+      surface.DrawLine(layout.longTickX, y, layout.tickEndX, y, PenStyle::Solid, 1, Colour::Purple);
     } else if (layout.shortTickX) {
       surface.DrawLine(*layout.shortTickX, y, layout.tickEndX, y, PenStyle::Solid, 1,
                        Colour::Purple);

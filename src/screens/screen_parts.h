@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "draw/surface.h"
-#include "shell/geometry.h"
 #include "screens/count_chart.h"
+#include "shell/geometry.h"
 
 namespace quintalis {
 

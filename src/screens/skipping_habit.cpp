@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
-#include "shell/command_table.h"
 #include "draw/number_text.h"
 #include "history/windows.h"
+#include "screens/description_text.h"
 #include "screens/figure_cells.h"
 #include "screens/screen_parts.h"
-#include "screens/description_text.h"
+#include "shell/command_table.h"
 
 namespace quintalis {
 

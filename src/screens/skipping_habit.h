@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
-#include "shell/analyzer_window.h"
 #include "history/draw_history.h"
 #include "screens/figure_cells.h"
+#include "shell/analyzer_window.h"
 
 namespace quintalis {
 

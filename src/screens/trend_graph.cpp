@@ -4,8 +4,8 @@
 
 #include "draw/number_text.h"
 #include "history/schedule.h"
-#include "screens/screen_parts.h"
 #include "screens/description_text.h"
+#include "screens/screen_parts.h"
 
 namespace quintalis {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/analyzer_window.h"
 #include "history/draw.h"
 #include "screens/figure_cells.h"
+#include "shell/analyzer_window.h"
 
 namespace quintalis {
 

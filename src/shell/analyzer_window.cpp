@@ -1,8 +1,8 @@
 #include "shell/analyzer_window.h"
 
+#include "resources/menus.h"
 #include "shell/command_table.h"
 #include "shell/desktop.h"
-#include "resources/menus.h"
 
 namespace quintalis {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "draw/surface.h"
 #include "shell/app_state.h"
 #include "shell/figure_table.h"
 #include "shell/geometry.h"
-#include "draw/surface.h"
 
 namespace quintalis {
 

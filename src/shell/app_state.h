@@ -27,11 +27,11 @@ struct AppState {
   // The code of the topmost window; the window stack (Desktop) writes it whenever a window
   // opens or closes, and nothing else does.
   Screen ScreenState = Screen::MainMenu;
-  int TestedNumber = 0;  // 1..35 once the main window is built
-  int WindowChoice = 0;  // 1..5 recent windows, 6 = all draws
-  int SelectedDraw = 0;  // archive index chosen on a date screen
+  int TestedNumber = 0;       // 1..35 once the main window is built
+  int WindowChoice = 0;       // 1..5 recent windows, 6 = all draws
+  int SelectedDraw = 0;       // archive index chosen on a date screen
   bool drawSelected = false;  // a date screen has chosen SelectedDraw in this run
-  int RecentSlot = 0;    // recent row 1..209 chosen on the data-entry date screen
+  int RecentSlot = 0;         // recent row 1..209 chosen on the data-entry date screen
   int ArchiveExtent = 0;
   int EntryTotalDraws = 0;
   std::int16_t ClickX = 0;  // last left click on the Patterns or Enter New Data screen
@@ -39,7 +39,7 @@ struct AppState {
   NumberSet RandomSet{};  // ascending, as GenerateRandomSet gives it
   NumberSet EntrySelection{};
   bool EntryValid = false;
-  DayNumber EntryDay = 0;  // the date of the draw on the Enter New Data screen
+  DayNumber EntryDay = 0;      // the date of the draw on the Enter New Data screen
   NumberSet CheckSelection{};  // the numbers picked on Check Numbers, ascending, 0 = empty
   int StatisticsMeasure = 0;   // the measure Draw Statistics shows, 0..7 (odd .. repeats)
 

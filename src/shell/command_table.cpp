@@ -4,11 +4,11 @@
 #include <optional>
 #include <utility>
 
+#include "history/random_set.h"
 #include "shell/analyzer_window.h"
 #include "shell/desktop.h"
 #include "shell/leaving.h"
 #include "shell/navigation.h"
-#include "history/random_set.h"
 
 namespace quintalis {
 
@@ -196,10 +196,8 @@ const std::pair<int, std::string_view> kHelpDialogs[] = {
     {cmEnterNewDataHelp, "DIALOG_7b"},       {cmArchivesAndTrendHelp, "DIALOG_8"},
     {cmTrendGraphDateHelp, "DIALOG_8a"},     {cmTrendGraphHelp, "DIALOG_8b"},
     {cmSkippingHabitHelp, "DIALOG_9"},       {cmRandomGeneratorHelp, "DIALOG_0"},
-    {cmCheckNumbersHelp, "DIALOG_CHECK"},
-    {cmWheelGeneratorHelp, "DIALOG_WHEEL"},
-    {cmDrawStatisticsHelp, "DIALOG_STATS"},
-    {cmFairnessTestHelp, "DIALOG_FAIRNESS"},
+    {cmCheckNumbersHelp, "DIALOG_CHECK"},    {cmWheelGeneratorHelp, "DIALOG_WHEEL"},
+    {cmDrawStatisticsHelp, "DIALOG_STATS"},  {cmFairnessTestHelp, "DIALOG_FAIRNESS"},
 };
 
 }  // namespace

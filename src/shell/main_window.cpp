@@ -1,8 +1,8 @@
 #include "shell/main_window.h"
 
-#include "shell/desktop.h"
 #include "history/random_set.h"
 #include "resources/picture.h"
+#include "shell/desktop.h"
 
 namespace quintalis {
 
@@ -34,7 +34,8 @@ constexpr int kPictureX = 237, kPictureY = 42;
 
 class MainWindow : public AnalyzerWindow {
  public:
-  explicit MainWindow(Desktop& desktop) : AnalyzerWindow(desktop, nullptr, "Quintalis", Screen::MainMenu) {
+  explicit MainWindow(Desktop& desktop)
+      : AnalyzerWindow(desktop, nullptr, "Quintalis", Screen::MainMenu) {
     for (const ButtonRow& b : kMainButtons) AddButton(b.id, b.caption, b.x, b.y, b.width, b.height);
     SetMenu("menum");
     SetPicture(std::make_unique<Bitmap>(EmblemPicture()));

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/geometry.h"
 #include "draw/surface.h"
+#include "shell/geometry.h"
 
 namespace quintalis {
 
@@ -22,10 +22,10 @@ enum class UnsavedEntryAnswer { Save, Discard, Cancel };
 // Work that takes seconds (a wheel's search). `work` touches no window and no state, so that
 // it may run on another thread; `done` runs afterwards where the windows live.
 struct LongWork {
-  std::string title;                  // what the progress says is going on
+  std::string title;  // what the progress says is going on
   std::function<void()> work;
-  std::function<int()> permille;      // how far the work is, 0..1000, asked while it runs
-  std::function<void()> cancel;       // asks the work to stop soon
+  std::function<int()> permille;  // how far the work is, 0..1000, asked while it runs
+  std::function<void()> cancel;   // asks the work to stop soon
   std::function<void()> done;
 };
 

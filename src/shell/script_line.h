@@ -11,8 +11,25 @@
 namespace quintalis {
 
 enum class ScriptWord {
-  Button, Menu, Click, Key, Repaint, Close, Shot, State, Windows, Menus, Item, Dialog, Ok,
-  Png, Svg, Pdf, Figures, Import, Export,
+  Button,
+  Menu,
+  Click,
+  Key,
+  Repaint,
+  Close,
+  Shot,
+  State,
+  Windows,
+  Menus,
+  Item,
+  Dialog,
+  Ok,
+  Png,
+  Svg,
+  Pdf,
+  Figures,
+  Import,
+  Export,
 };
 
 struct ScriptLine {

@@ -67,7 +67,7 @@ std::uint64_t HistoryCsvBytes(const std::vector<Draw>& archive) {
     const std::size_t dateLength = archive[i].ownDay == kOnSchedule
                                        ? dates.Of(static_cast<int>(i)).size()
                                        : IsoDateText(CalendarDateOf(archive[i].ownDay)).size();
-    bytes += indexDigits + 1 + dateLength + 1;  // ",date" and "\n"
+    bytes += indexDigits + 1 + dateLength + 1;                           // ",date" and "\n"
     for (const Number n : archive[i].numbers) bytes += n >= 10 ? 3 : 2;  // ",NN"
   }
   return bytes;

@@ -347,7 +347,8 @@ void RemoveAbandonedTemporaries(const std::string& path) {
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(FolderOf(resolved.path), error)) {
     // The store's own temporaries and those of its backup (an import killed mid-save).
-    const std::string name = entry.path().filename().string(), storeName = store.filename().string();
+    const std::string name = entry.path().filename().string(),
+                      storeName = store.filename().string();
     pid_t writer = WriterOfTemporary(name, storeName);
     if (writer == 0) writer = WriterOfTemporary(name, storeName + ".bak");
     if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH) fs::remove(entry.path(), error);

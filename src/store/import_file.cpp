@@ -27,8 +27,7 @@ ImportFile ParseImportText(std::istream& in, const std::string& fileName,
   std::string piece(kReadPieceBytes, '\0');
   while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0)
     reader.Feed(std::string_view(piece.data(), static_cast<size_t>(in.gcount())));
-  if (in.bad())
-    return ImportFile::Refused(fileName, "the file could not be read to its end");
+  if (in.bad()) return ImportFile::Refused(fileName, "the file could not be read to its end");
   return reader.Finish();
 }
 

@@ -227,7 +227,7 @@ std::optional<int> DigitsOf(std::string_view field) {
 struct DatePartsReading {
   size_t first = 0;
   std::array<ColumnRole, 3> parts{};
-  OpenRoles roles;  // the roles with the date's columns and the numbers' columns taken
+  OpenRoles roles;      // the roles with the date's columns and the numbers' columns taken
   bool inOrder = true;  // the dates go only up or only down over the lines
 };
 
@@ -307,8 +307,8 @@ std::optional<std::string> FindDateParts(OpenRoles& roles, const std::vector<Col
     return "columns " + std::to_string(first + 1) + " to " + std::to_string(first + 3);
   };
   const auto partsText = [](const DatePartsReading& r) {
-    return std::string(RoleName(r.parts[0])) + ", " + std::string(RoleName(r.parts[1])) +
-           " and " + std::string(RoleName(r.parts[2]));
+    return std::string(RoleName(r.parts[0])) + ", " + std::string(RoleName(r.parts[1])) + " and " +
+           std::string(RoleName(r.parts[2]));
   };
   ColumnRoles named;
   for (const auto& role : taken.roles) named.push_back(role.value_or(ColumnRole::Ignored));

@@ -270,8 +270,7 @@ std::string ImportReportText(const ImportPlan& plan) {
   if (plan.gap) text += "  " + *plan.gap + "\n";
   for (const std::string& warning : plan.warnings) text += "  " + warning + "\n";
 
-  if (!plan.errors.empty())
-    text += "Nothing can be imported: the file has errors.\n";
+  if (!plan.errors.empty()) text += "Nothing can be imported: the file has errors.\n";
   if (plan.offScheduleOnly)
     text +=
         "The file's dates are not all draw dates of the built-in game. To make its draws the "

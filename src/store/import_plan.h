@@ -28,11 +28,11 @@ struct ImportPlan {
   int equal = 0;                         // draws already stored with the same numbers
   std::vector<DifferingDraw> differing;  // in index order
   std::vector<StoreProblem> errors;
-  std::optional<std::string> gap;  // the draws missing between the history and the new ones
+  std::optional<std::string> gap;     // the draws missing between the history and the new ones
   std::vector<std::string> warnings;  // long pauses between draws: told, not refused
   bool byDate = false;                // placed by the draws' own dates
   bool offScheduleOnly = false;       // every error is a date off the built-in schedule
-  bool replaceDiffering = false;   // the user's explicit choice to replace differing draws
+  bool replaceDiffering = false;      // the user's explicit choice to replace differing draws
 
   // No error, no hole, and differing draws only with the choice to replace them.
   bool CanImport() const;

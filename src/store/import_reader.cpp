@@ -120,11 +120,11 @@ struct ImportTextReader::State {
 
   ImportPreview preview;
   ColumnRoles roles;
-  bool failed = false;  // the file as a whole cannot be read: nothing more to do
+  bool failed = false;   // the file as a whole cannot be read: nothing more to do
   FaultLog faults;       // of the draws placed on the built-in schedule
   FaultLog datedFaults;  // of the draws by their own dates, when they are kept apart
   std::vector<ImportedDraw> dated;
-  bool apart = false;    // the draws by their own dates differ from those on the schedule
+  bool apart = false;  // the draws by their own dates differ from those on the schedule
 
   std::vector<ImportedDraw> draws;  // the month-first reading of an open date until Finish
   std::vector<bool> openOrder;      // whether each draw's date is of open order
@@ -202,8 +202,9 @@ void ImportTextReader::State::TakeRecords(bool atEnd) {
   if (atEnd && start < pending.size()) {
     if (quotes % 2 == 1)
       faults.Add(FaultKind::Unclosed, 0, recordLine, [] {
-        return std::string("a quoted field that is not closed: its quote runs to the end of the "
-                           "file; close it with a second quote");
+        return std::string(
+            "a quoted field that is not closed: its quote runs to the end of the "
+            "file; close it with a second quote");
       });
     else
       Record(std::string_view(pending).substr(start), recordLine);
@@ -288,15 +289,13 @@ bool ImportTextReader::State::ReadDate(int line, WrittenDate& date) {
     }
     const DateRead read = ReadDateField(field);
     if (read.fault == DateFault::TwoDigitYear) {
-      faults.Add(FaultKind::TwoDigitYear, 0, line, [&] {
-        return "date " + QuotedField(field) + " has a two-digit year";
-      });
+      faults.Add(FaultKind::TwoDigitYear, 0, line,
+                 [&] { return "date " + QuotedField(field) + " has a two-digit year"; });
       return false;
     }
     if (read.fault != DateFault::None) {
-      faults.Add(FaultKind::DateForm, 0, line, [&] {
-        return "date " + QuotedField(field) + " is not in a form read here";
-      });
+      faults.Add(FaultKind::DateForm, 0, line,
+                 [&] { return "date " + QuotedField(field) + " is not in a form read here"; });
       return false;
     }
     date = read.date;
@@ -353,9 +352,8 @@ bool ImportTextReader::State::ReadNumbers(int line, Draw& draw) {
       continue;
     }
     if (!ReadNumbersOfField(field, numbers)) {
-      faults.Add(FaultKind::NotANumber, 0, line, [&] {
-        return "number " + QuotedField(field) + " is not a whole number";
-      });
+      faults.Add(FaultKind::NotANumber, 0, line,
+                 [&] { return "number " + QuotedField(field) + " is not a whole number"; });
       return false;
     }
     for (const int n : numbers) {
@@ -474,9 +472,8 @@ void ImportTextReader::State::ReadRecord(std::string_view record, int line) {
     const std::string_view field = *indexColumn < fields.size() ? fields[*indexColumn] : "";
     const std::optional<int> value = WholeNumber(field);
     if (!value) {
-      faults.Add(FaultKind::Index, 0, line, [&] {
-        return "index " + QuotedField(field) + " is not a whole number";
-      });
+      faults.Add(FaultKind::Index, 0, line,
+                 [&] { return "index " + QuotedField(field) + " is not a whole number"; });
       return;
     }
     index = *value;
@@ -494,10 +491,10 @@ DateOrder ImportTextReader::State::DecideOrder(ImportFile& file) {
     const int later = std::max(dayFirstLine, monthFirstLine);
     faults.Add(FaultKind::DateOrder, 0, later, [&] {
       const bool dayFirstEarlier = dayFirstLine < monthFirstLine;
-      const std::string dayFirst = "line " + std::to_string(dayFirstLine) + " writes " +
-                                   dayFirstField + " day first";
-      const std::string monthFirst = "line " + std::to_string(monthFirstLine) + " writes " +
-                                     monthFirstField + " month first";
+      const std::string dayFirst =
+          "line " + std::to_string(dayFirstLine) + " writes " + dayFirstField + " day first";
+      const std::string monthFirst =
+          "line " + std::to_string(monthFirstLine) + " writes " + monthFirstField + " month first";
       return dayFirstEarlier ? dayFirst + " but " + monthFirst : monthFirst + " but " + dayFirst;
     });
     return dayFirstLine < monthFirstLine ? DateOrder::DayFirst : DateOrder::MonthFirst;
@@ -574,7 +571,8 @@ void ImportTextReader::State::PlaceDates(ImportFile& file, DateOrder order) {
     const std::optional<int> index = placer.IndexOf(draw.date);
     if (!index) {
       keepApart();
-      faults.Add(FaultKind::NotADrawDate, 0, draw.line, [&] { return ScheduleMismatch(draw.date); });
+      faults.Add(FaultKind::NotADrawDate, 0, draw.line,
+                 [&] { return ScheduleMismatch(draw.date); });
       continue;
     }
     if (draw.statedIndex && *draw.statedIndex != *index) {
@@ -631,7 +629,8 @@ void ImportTextReader::State::PlaceByOwnDates(ImportFile& file) {
 }
 
 // A date given again with the same numbers is read once; with other numbers it is an error.
-void ImportTextReader::State::DropRepeats(ImportFile& file, const std::unordered_set<int>& repeated) {
+void ImportTextReader::State::DropRepeats(ImportFile& file,
+                                          const std::unordered_set<int>& repeated) {
   std::unordered_map<int, size_t> first;  // index -> place of its first draw in `draws`
   size_t kept = 0;
   for (size_t i = 0; i < draws.size(); ++i) {
@@ -674,8 +673,10 @@ ImportFile ImportTextReader::State::Finish() {
   if (!failed) {
     const DateOrder order = DecideOrder(file);
     file.preview.dateOrder = order;
-    if (order != DateOrder::Unknown) PlaceDates(file, order);
-    else draws.clear();
+    if (order != DateOrder::Unknown)
+      PlaceDates(file, order);
+    else
+      draws.clear();
   }
   if (faults.Empty() && draws.empty())
     faults.Add(FaultKind::Layout, 1, 0, [] { return std::string("the file holds no draws"); });
@@ -684,7 +685,8 @@ ImportFile ImportTextReader::State::Finish() {
   file.datedAsDraws = !apart;
   if (apart) {
     if (datedFaults.Empty() && dated.empty())
-      datedFaults.Add(FaultKind::Layout, 1, 0, [] { return std::string("the file holds no draws"); });
+      datedFaults.Add(FaultKind::Layout, 1, 0,
+                      [] { return std::string("the file holds no draws"); });
     file.datedErrors = datedFaults.Problems(fileName);
     file.dated = std::move(dated);
   }
@@ -708,9 +710,8 @@ void ImportTextReader::Feed(std::string_view bytes) {
     state_->failed = true;
     state_->draws = {};
     state_->pending = {};
-    state_->faults.Add(FaultKind::Layout, 2, 0, [] {
-      return std::string("there is not enough memory to read it");
-    });
+    state_->faults.Add(FaultKind::Layout, 2, 0,
+                       [] { return std::string("there is not enough memory to read it"); });
   }
 }
 

@@ -43,12 +43,12 @@ struct ImportChoices {
 
 // The first lines of the file as the reader cut them, for the import dialog's preview.
 struct ImportPreview {
-  char separator = ',';                          // ' ' for runs of blanks
-  std::vector<std::string> header;               // empty when the file has none
-  std::vector<std::vector<std::string>> rows;    // the first lines' fields
-  ColumnRoles roles;                             // as used (found or chosen)
-  DateOrder dateOrder = DateOrder::Unknown;      // as used
-  bool dateOrderOpen = false;                    // every date reads both ways: a choice is needed
+  char separator = ',';                        // ' ' for runs of blanks
+  std::vector<std::string> header;             // empty when the file has none
+  std::vector<std::vector<std::string>> rows;  // the first lines' fields
+  ColumnRoles roles;                           // as used (found or chosen)
+  DateOrder dateOrder = DateOrder::Unknown;    // as used
+  bool dateOrderOpen = false;                  // every date reads both ways: a choice is needed
 };
 
 // Every line is read twice over: placed on the built-in schedule (`draws`, `errors`), and

@@ -59,8 +59,8 @@ std::string NewHistoryOutcomeText(const NewHistoryResult& result) {
 std::string ImportOutcomeText(const ImportResult& result) {
   std::string text = ImportReportText(result.plan);
   if (result.imported) {
-    text += "Imported: the history now holds " + std::to_string(result.archive.size()) +
-            " draws.\n";
+    text +=
+        "Imported: the history now holds " + std::to_string(result.archive.size()) + " draws.\n";
     for (const std::string& notice : result.save.notices) text += "  " + notice + "\n";
   } else if (result.save.error) {
     text += "Nothing was imported: " + *result.save.error + "\n";

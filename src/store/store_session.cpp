@@ -174,8 +174,7 @@ std::optional<std::string> StoreSession::SaveLocked(const std::string& file,
   // history as it is; anything else is merged first, against what this copy has seen.
   std::optional<std::vector<Draw>> merged;
   if (&now != &Seen() && now != Seen()) {
-    std::variant<std::vector<Draw>, MergeConflict> result =
-        MergeSave(Seen(), now, Seen(), archive);
+    std::variant<std::vector<Draw>, MergeConflict> result = MergeSave(Seen(), now, Seen(), archive);
     if (const MergeConflict* conflict = std::get_if<MergeConflict>(&result)) {
       const std::string kept = KeepUnsaved(file, archive);
       return "another copy of the program (or another program) changed the store " + file +
@@ -201,15 +200,17 @@ std::optional<std::string> StoreSession::SaveLocked(const std::string& file,
       if (backup->Error()) backup.reset();
     }
     if (!backup) backup.emplace(file + ".bak", now, writeOptions_);
-    if (backup->Error()) return "the backup " + file + ".bak could not be written: " + *backup->Error();
+    if (backup->Error())
+      return "the backup " + file + ".bak could not be written: " + *backup->Error();
   }
   StoreWriteResult written = ReplaceHistoryStore(file, result, writeOptions_);
   if (written.error) return written.error;
   if (backup) {
     const StoreWriteResult kept = backup->Commit();
     if (kept.error)
-      report.notices.push_back("the draws were saved, but the previous store could not be kept as " +
-                               file + ".bak: " + *kept.error);
+      report.notices.push_back(
+          "the draws were saved, but the previous store could not be kept as " + file +
+          ".bak: " + *kept.error);
     else
       report.notices.push_back("the previous store was kept as " + file + ".bak");
   }

@@ -32,10 +32,10 @@ StoreLocation NamedStoreLocation(const std::string& path);
 StoreLocation BuiltinOnlyLocation();
 
 struct SaveReport {
-  std::vector<std::string> notices;  // things done on the way (a bad store moved aside,
-                                     // another copy's changes kept)
+  std::vector<std::string> notices;    // things done on the way (a bad store moved aside,
+                                       // another copy's changes kept)
   std::optional<std::string> warning;  // saved, but not all is well (the folder not flushed)
-  std::optional<std::string> error;  // why the history was not saved; the store is unchanged
+  std::optional<std::string> error;    // why the history was not saved; the store is unchanged
 };
 
 class StoreSession {

@@ -5,11 +5,11 @@
 #include <istream>
 #include <new>
 
+#include "history/draw_history.h"
+#include "history/schedule.h"
 #include "store/history_file.h"
 #include "store/history_store.h"
 #include "store/input_file.h"
-#include "history/draw_history.h"
-#include "history/schedule.h"
 
 namespace quintalis {
 

@@ -21,8 +21,8 @@ constexpr int kRequestsPerWakeUp = 64;
 // A folder of this user's that nobody else may enter or change.
 bool IsPrivateFolder(const std::string& path) {
   struct stat info {};
-  return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
-         info.st_uid == geteuid() && (info.st_mode & 077) == 0;
+  return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid() &&
+         (info.st_mode & 077) == 0;
 }
 
 // quintalis-UID in the temporary folder: made closed to others; one of the user's own that

@@ -1,7 +1,5 @@
 #include "system/single_instance.h"
 
-#include "system/raise_channel.h"
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -11,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "system/raise_channel.h"
 
 namespace quintalis {
 

@@ -42,8 +42,8 @@ bool Contains(const std::vector<int>& numbers, int n) {
 // wheel was smaller than the greedy cover (else the search has it). `tickets` becomes the
 // smallest wheel found, if smaller. Returns the share of the budget the orbits had.
 double TryOrbitWheels(const wheel_space::Wheel& wheel, wheel_space::Random& random,
-                    wheel_space::Budget& budget, std::int64_t enough,
-                    std::vector<wheel_space::Mask>& tickets) {
+                      wheel_space::Budget& budget, std::int64_t enough,
+                      std::vector<wheel_space::Mask>& tickets) {
   using namespace wheel_space;
   const Guarantee g = wheel.G();
   const std::vector<Symmetry> symmetries = SymmetriesToTry(wheel.V(), g.t == g.m);

@@ -112,9 +112,8 @@ class Wheel {
     const Mask kept = ticket & ~Bit(out);
     const Mask outside = (Bit(v_) - 1) & ~ticket & ~Bit(in);
     ForEachSubset(kept, g_.t - 1, [&](Mask a) {
-      ForEachSubset(outside, g_.m - g_.t, [&](Mask b) {
-        f(Rank(a | b | Bit(out)), Rank(a | b | Bit(in)));
-      });
+      ForEachSubset(outside, g_.m - g_.t,
+                    [&](Mask b) { f(Rank(a | b | Bit(out)), Rank(a | b | Bit(in))); });
     });
   }
   // How many pairs ForEachSwapped gives.

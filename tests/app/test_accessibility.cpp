@@ -37,9 +37,7 @@ class Accessibility : public ::testing::Test {
     EXPECT_NE(accessible, nullptr);
     return accessible ? accessible->text(kind) : QString();
   }
-  std::string CurrentDescription() {
-    return DescribeScreen(state_.ScreenState, state_);
-  }
+  std::string CurrentDescription() { return DescribeScreen(state_.ScreenState, state_); }
 
   AppState state_;
   QtPlatform platform_;

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/command_line.h"
 #include "app/platform/quiet_messages.h"
+#include "app/startup/command_line.h"
 #include "resources/command_ids.h"
 #include "support/program_runner.h"
 #include "support/script_lines.h"
@@ -175,25 +175,9 @@ TEST(CommandLine, BadScriptLinesExitTwoNamingTheLine) {
   // 4242 is an id that no button or menu item carries.
   const std::string pressWithExtra = "button " + std::to_string(cmFrequencyAnalyses) + " 1";
   const std::string badLines[] = {
-      "bogus",
-      "button",
-      "button x",
-      pressWithExtra,
-      "button 4242",
-      "menu 4242",
-      "menu",
-      "click 1",
-      "click a b",
-      "repaint now",
-      "close now",
-      "state extra",
-      "windows 1",
-      "dialog",
-      "ok",
-      "shot",
-      "key",
-      "key Tab",
-      "key Escape 2",
+      "bogus",   "button",    "button x",    pressWithExtra, "button 4242",  "menu 4242", "menu",
+      "click 1", "click a b", "repaint now", "close now",    "state extra",  "windows 1", "dialog",
+      "ok",      "shot",      "key",         "key Tab",      "key Escape 2",
   };
   for (const std::string& bad : badLines) {
     // Comments and blank lines count as lines; the bad one is line 4.

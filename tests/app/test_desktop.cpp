@@ -14,8 +14,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/startup/history_startup.h"
 #include "app/platform/qt_platform.h"
+#include "app/startup/history_startup.h"
 #include "history/builtin_history.h"
 #include "store/history_store.h"
 #include "support/program_runner.h"

@@ -221,9 +221,9 @@ TEST(HelpDialogs, CheckNumbersHelpFromItsMenu) {
   ASSERT_EQ(menu.popups.back().items.size(), 1u);
   EXPECT_EQ(menu.popups.back().items.front().id, cmCheckNumbersHelp);
   ProgramSandbox sandbox;
-  const testing::ProgramResult r = sandbox.Run(
-      {}, Choose(cmCheckNumbers) + Choose(cmCheckNumbersHelp) + "dialog\nok\n" + Press(cmExit) +
-              "state\n");
+  const testing::ProgramResult r =
+      sandbox.Run({}, Choose(cmCheckNumbers) + Choose(cmCheckNumbersHelp) + "dialog\nok\n" +
+                          Press(cmExit) + "state\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   std::vector<std::string> expected = DialogOutput(HelpDialog(cmCheckNumbersHelp));
   expected.push_back(testing::ScreenStateLine(Screen::MainMenu));
@@ -236,12 +236,12 @@ TEST(HelpDialogs, CheckNumbersHelpFromItsMenu) {
 TEST(HelpDialogs, TheMainMenuCarriesEveryScreensHelp) {
   std::vector<int> ids;
   for (const MenuItem& item : FindMenu("menum").popups.back().items) ids.push_back(item.id);
-  EXPECT_EQ(ids, (std::vector<int>{
-                     cmFrequencyAnalyzerHelp, cmRegressionAnalyzerHelp, cmConjunctionAnalyzerHelp,
-                     cmOverdueChartHelp, cmFrequencyChartHelp, cmPatternsHelp, cmSkippingHabitHelp,
-                     cmArchivesAndTrendHelp, cmEnterDataHelp, cmRandomGeneratorHelp,
-                     cmCheckNumbersHelp, cmWheelGeneratorHelp,
-                     cmDrawStatisticsHelp, cmFairnessTestHelp}));
+  EXPECT_EQ(ids,
+            (std::vector<int>{cmFrequencyAnalyzerHelp, cmRegressionAnalyzerHelp,
+                              cmConjunctionAnalyzerHelp, cmOverdueChartHelp, cmFrequencyChartHelp,
+                              cmPatternsHelp, cmSkippingHabitHelp, cmArchivesAndTrendHelp,
+                              cmEnterDataHelp, cmRandomGeneratorHelp, cmCheckNumbersHelp,
+                              cmWheelGeneratorHelp, cmDrawStatisticsHelp, cmFairnessTestHelp}));
 }
 
 TEST(DialogResources, LayoutInDialogUnits) {

@@ -18,9 +18,9 @@ TEST(DisplayCheck, TheEnvironmentMustNameADisplayForThePlatform) {
     const char *platform, *display, *wayland;
     bool missing;
   } cases[] = {
-      {nullptr, nullptr, nullptr, true}, {"", "", "", true},  // empty counts as unset
-      {nullptr, ":0", nullptr, false},   {nullptr, nullptr, "wayland-0", false},
-      {"xcb", nullptr, "wayland-0", true}, {"xcb", ":1", nullptr, false},
+      {nullptr, nullptr, nullptr, true},      {"", "", "", true},  // empty counts as unset
+      {nullptr, ":0", nullptr, false},        {nullptr, nullptr, "wayland-0", false},
+      {"xcb", nullptr, "wayland-0", true},    {"xcb", ":1", nullptr, false},
       {"wayland", nullptr, nullptr, false},  // the compositor's default socket
       {"offscreen", nullptr, nullptr, false}, {"linuxfb", nullptr, nullptr, false},
   };
@@ -38,13 +38,10 @@ TEST(DisplayCheck, QtFallsBackToOffscreenOnlyWhereADisplayWasWanted) {
     const char *platform, *session;
     std::optional<std::string> fallback;
   } cases[] = {
-      {nullptr, nullptr, "xcb;offscreen"},
-      {nullptr, "x11", "xcb;offscreen"},
+      {nullptr, nullptr, "xcb;offscreen"},  {nullptr, "x11", "xcb;offscreen"},
       {nullptr, "wayland", std::nullopt},  // Qt's own choice in a Wayland session stands
-      {"xcb", nullptr, "xcb;offscreen"},
-      {"wayland", "wayland", "wayland;offscreen"},
-      {"offscreen", nullptr, std::nullopt},
-      {"xcb;offscreen", nullptr, std::nullopt},
+      {"xcb", nullptr, "xcb;offscreen"},    {"wayland", "wayland", "wayland;offscreen"},
+      {"offscreen", nullptr, std::nullopt}, {"xcb;offscreen", nullptr, std::nullopt},
       {"vnc", nullptr, std::nullopt},
   };
   for (const auto& c : cases)
@@ -55,9 +52,13 @@ TEST(DisplayCheck, QtFallsBackToOffscreenOnlyWhereADisplayWasWanted) {
 TEST(DisplayCheck, TheProgramWithoutADisplaySaysSoAndEndsWithExitCode1) {
   using Environment = std::vector<std::pair<std::string, std::string>>;
   const Environment environments[] = {
-      {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""},
+      {{"QT_QPA_PLATFORM", ""},
+       {"DISPLAY", ""},
+       {"WAYLAND_DISPLAY", ""},
        {"XDG_SESSION_TYPE", ""}},  // none at all
-      {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ":9931"}, {"WAYLAND_DISPLAY", ""},
+      {{"QT_QPA_PLATFORM", ""},
+       {"DISPLAY", ":9931"},
+       {"WAYLAND_DISPLAY", ""},
        {"XDG_SESSION_TYPE", ""}},  // one named that is not there
       {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
   };

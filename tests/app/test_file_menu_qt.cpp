@@ -9,13 +9,13 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <cstdlib>
 #include <QTimer>
+#include <cstdlib>
 #include <fstream>
 
-#include "app/platform/client_widget.h"
 #include "app/files/file_actions.h"
 #include "app/files/optional_parts.h"
+#include "app/platform/client_widget.h"
 #include "app/platform/qt_platform.h"
 #include "history/builtin_history.h"
 #include "resources/command_ids.h"

@@ -98,8 +98,8 @@ class FileWords : public ::testing::Test {
 TEST_F(FileWords, EveryScreensFiguresAreWhatItsOwnFiguresGive) {
   for (const auto& road : kRoads) {
     SCOPED_TRACE(road.name);
-    const ProgramResult r = sandbox_.Run({"--builtin"}, Road(road.buttons) + "figures " +
-                                                            Path("figures.csv") + "\nstate\n");
+    const ProgramResult r = sandbox_.Run(
+        {"--builtin"}, Road(road.buttons) + "figures " + Path("figures.csv") + "\nstate\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     testing::ScreenHarness h;
     for (int id : road.buttons) h.Button(id);
@@ -157,8 +157,8 @@ TEST_F(FileWords, NumbersKeepTheirPointUnderACommaLocale) {
 TEST_F(FileWords, SvgIsWellFormedAndHoldsEveryTextTheScreenDraws) {
   for (const auto& road : kRoads) {
     SCOPED_TRACE(road.name);
-    const ProgramResult r =
-        sandbox_.Run({"--builtin"}, Road(road.buttons) + "repaint\nsvg " + Path("s.svg") + "\n", true);
+    const ProgramResult r = sandbox_.Run(
+        {"--builtin"}, Road(road.buttons) + "repaint\nsvg " + Path("s.svg") + "\n", true);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     bool wellFormed = false;
     const std::multiset<std::string> svg = SvgTexts(Path("s.svg"), wellFormed);
@@ -180,9 +180,9 @@ TEST_F(FileWords, TheDrawingLogIsTheSameWithOrWithoutPicturesAndFigures) {
     const std::string script = Road(road.buttons) + "state\n";
     const ProgramResult plain = sandbox_.Run({"--builtin"}, script, true);
     const ProgramResult withFiles =
-        sandbox_.Run({"--builtin"}, Road(road.buttons) + "svg " + Path("a.svg") + "\npdf " +
-                                        Path("a.pdf") + "\npng " + Path("a.png") + "\nfigures " +
-                                        Path("a.csv") + "\nstate\n",
+        sandbox_.Run({"--builtin"},
+                     Road(road.buttons) + "svg " + Path("a.svg") + "\npdf " + Path("a.pdf") +
+                         "\npng " + Path("a.png") + "\nfigures " + Path("a.csv") + "\nstate\n",
                      true);
     ASSERT_EQ(withFiles.exitCode, 0) << withFiles.err;
     if (std::string(road.name) == "Random Numbers Generator") continue;  // a new random set
@@ -192,9 +192,9 @@ TEST_F(FileWords, TheDrawingLogIsTheSameWithOrWithoutPicturesAndFigures) {
 }
 
 TEST_F(FileWords, PngIsTheShotAndPdfIsAPdf) {
-  const ProgramResult r = sandbox_.Run(
-      {"--builtin"}, Press(cmOverdueChart) + "png " + Path("p.png") + "\nshot " + Path("s.png") +
-                         "\npdf " + Path("p.pdf") + "\n");
+  const ProgramResult r =
+      sandbox_.Run({"--builtin"}, Press(cmOverdueChart) + "png " + Path("p.png") + "\nshot " +
+                                      Path("s.png") + "\npdf " + Path("p.pdf") + "\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const QImage png(QString::fromStdString(Path("p.png")));
   const QImage shot(QString::fromStdString(Path("s.png")));
@@ -242,8 +242,8 @@ TEST_F(FileWords, AFileThatCannotBeWrittenIsNamedAndEndsTheRunWith1) {
   const std::string nowhere = Path("no-folder/x");
   for (const char* word : {"png", "svg", "pdf", "figures", "export"}) {
     SCOPED_TRACE(word);
-    const ProgramResult r = sandbox_.Run(
-        {"--builtin"}, Press(cmPatterns) + word + " " + nowhere + "\nstate\n");
+    const ProgramResult r =
+        sandbox_.Run({"--builtin"}, Press(cmPatterns) + word + " " + nowhere + "\nstate\n");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find(nowhere), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");  // the run stopped at that line
@@ -252,9 +252,9 @@ TEST_F(FileWords, AFileThatCannotBeWrittenIsNamedAndEndsTheRunWith1) {
 
 TEST_F(FileWords, WordsThatCannotApplyAreBadLines) {
   const std::vector<std::string> scripts = {
-      "figures " + Path("x.csv") + "\n",                         // the main window has none
-      Press(cmPatterns) + "import " + Path("x.csv") + "\n",      // a screen is open
-      "import " + Path("x.csv") + " replace\n",                  // not the word for it
+      "figures " + Path("x.csv") + "\n",                     // the main window has none
+      Press(cmPatterns) + "import " + Path("x.csv") + "\n",  // a screen is open
+      "import " + Path("x.csv") + " replace\n",              // not the word for it
       "svg\n",
   };
   for (const std::string& script : scripts) {
@@ -281,9 +281,9 @@ TEST_F(FileWords, ImportReportsOnStdoutAndTheScreensFollow) {
   const std::string file = sandbox_.WriteFile(
       "new.csv", "Draw Date,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5\n1997-02-20,1,2,3,4,5\n");
   const std::string store = Path("store.csv");
-  const ProgramResult r = sandbox_.Run(
-      {"--history", store}, "import " + file + "\nexport " + Path("out.csv") + "\n" +
-                                Press(cmEnterOrChangeData) + "state\n");
+  const ProgramResult r =
+      sandbox_.Run({"--history", store}, "import " + file + "\nexport " + Path("out.csv") + "\n" +
+                                             Press(cmEnterOrChangeData) + "state\n");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.out.find("Imported: the history now holds 456 draws."), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("TotalDraws=456"), std::string::npos) << r.out;
@@ -295,7 +295,8 @@ TEST_F(FileWords, ImportReportsOnStdoutAndTheScreensFollow) {
 
   // A differing draw needs the explicit word.
   const std::string changed = sandbox_.WriteFile("changed.csv", "1997-02-20,6,7,8,9,10\n");
-  const ProgramResult refused = sandbox_.Run({"--history", store}, "import " + changed + "\nstate\n");
+  const ProgramResult refused =
+      sandbox_.Run({"--history", store}, "import " + changed + "\nstate\n");
   EXPECT_EQ(refused.exitCode, 0) << refused.err;
   EXPECT_NE(refused.out.find("unless the differing draws are replaced"), std::string::npos);
   EXPECT_EQ(sandbox_.ReadFile(store), sandbox_.ReadFile(Path("out.csv")));

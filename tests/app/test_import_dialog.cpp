@@ -7,13 +7,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <sstream>
-
-#include <QMimeData>
 
 #include "app/files/pasted_table.h"
 #include "app/platform/import_dialog.h"
@@ -105,9 +104,8 @@ QComboBox* OrderOf(ImportDialog& dialog) {
 }
 
 TEST_F(ImportDialogTest, ThePreviewShowsTheRolesTheReaderGave) {
-  ImportDialog dialog(held_,
-                      FileOf("Draw Date,Winning Numbers,Bonus\n02/17/1997,08 15 16 23 25,07\n"),
-                      nullptr);
+  ImportDialog dialog(
+      held_, FileOf("Draw Date,Winning Numbers,Bonus\n02/17/1997,08 15 16 23 25,07\n"), nullptr);
   auto* table = dialog.findChild<QTableWidget*>();
   ASSERT_TRUE(table);
   ASSERT_EQ(table->columnCount(), 3);
@@ -127,7 +125,8 @@ TEST_F(ImportDialogTest, ThePreviewShowsTheRolesTheReaderGave) {
 TEST_F(ImportDialogTest, ChangingARoleReadsTheFileAgain) {
   ImportDialog dialog(held_, FileOf("7,2/17/1997,9,25,23,16,15,8\n"), nullptr);
   const DialogParts parts = PartsOf(dialog);
-  EXPECT_TRUE(parts.report->toPlainText().contains("cannot be told")) << parts.report->toPlainText().toStdString();
+  EXPECT_TRUE(parts.report->toPlainText().contains("cannot be told"))
+      << parts.report->toPlainText().toStdString();
   const std::vector<QComboBox*> roles = RolesOf(dialog);
   ASSERT_EQ(roles.size(), 8u);
   roles[0]->setCurrentText("ignored");
@@ -171,7 +170,8 @@ TEST_F(ImportDialogTest, APastedTableIsReadFromItsHtmlWhenTheTextHasNone) {
   data.setText("Draw date Winning numbers Jackpot\nMonday, February 17, 1997 08 15 16 23 25\n");
   const std::optional<std::string> text = PastedTableText(&data);
   ASSERT_TRUE(text);
-  EXPECT_EQ(text->substr(0, 60), "Draw date\tWinning numbers\tJackpot\nMonday, February 17, 1997\t");
+  EXPECT_EQ(text->substr(0, 60),
+            "Draw date\tWinning numbers\tJackpot\nMonday, February 17, 1997\t");
   const ImportFile file = ParseImportString(*text, "the pasted table");
   ASSERT_TRUE(file.errors.empty()) << file.errors[0].Text();
   ASSERT_EQ(file.draws.size(), 2u);

@@ -96,20 +96,28 @@ TEST_F(Import, AFileOfStoredDrawsChangesNothingAndSucceeds) {
 // draws, every one of them is already stored and equal.
 TEST_F(Import, EveryPublishedLayoutIsAlreadyStoredAndEqual) {
   const std::pair<const char*, int> files[] = {
-      {"results-one-field.csv", 60},       {"results-quoted-bonus.csv", 60},
-      {"results-datetime.csv", 60},        {"results-dd-mon-yyyy.csv", 60},
-      {"results-day-month-name.txt", 60},  {"results-weekday.csv", 60},
-      {"results-day-first-slash.csv", 60}, {"results-dash-dmy.csv", 60},
-      {"results-three-columns.csv", 60},   {"results-draw-number-game.csv", 60},
-      {"results-web-copy.txt", 60},        {"results-utf16.txt", 55},
-      {"results-three-columns-headerless.csv", 60}, {"results-draw-number-dmy.csv", 60},
+      {"results-one-field.csv", 60},
+      {"results-quoted-bonus.csv", 60},
+      {"results-datetime.csv", 60},
+      {"results-dd-mon-yyyy.csv", 60},
+      {"results-day-month-name.txt", 60},
+      {"results-weekday.csv", 60},
+      {"results-day-first-slash.csv", 60},
+      {"results-dash-dmy.csv", 60},
+      {"results-three-columns.csv", 60},
+      {"results-draw-number-game.csv", 60},
+      {"results-web-copy.txt", 60},
+      {"results-utf16.txt", 55},
+      {"results-three-columns-headerless.csv", 60},
+      {"results-draw-number-dmy.csv", 60},
   };
   const std::string store = StoreOf(455);
   for (const auto& [name, count] : files) {
     SCOPED_TRACE(name);
     const ProgramResult r = ImportInto(store, kFixtures + "/" + name);
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_TRUE(Contains(r.out, std::to_string(count) + " draws already stored and equal")) << r.out;
+    EXPECT_TRUE(Contains(r.out, std::to_string(count) + " draws already stored and equal"))
+        << r.out;
     EXPECT_TRUE(Contains(r.out, "Nothing to import")) << r.out;
     EXPECT_EQ(r.err, "");
   }
@@ -179,9 +187,12 @@ TEST_F(Import, EachKindOfFaultIsNamedOnce) {
                             "18: ", " lines 20 to 22: ", "23: ", "24: "})
     EXPECT_TRUE(std::any_of(named.begin(), named.end(),
                             [&](const std::string& line) { return line.rfind(start, 0) == 0; }))
-        << start << "\n" << r.err;
-  EXPECT_TRUE(Contains(r.out, "1 line repeats the date and numbers of an earlier line and was "
-                              "read once")) << r.out;
+        << start << "\n"
+        << r.err;
+  EXPECT_TRUE(Contains(r.out,
+                       "1 line repeats the date and numbers of an earlier line and was "
+                       "read once"))
+      << r.out;
   EXPECT_EQ(DumpOf(store), builtin_);
 }
 

@@ -9,19 +9,19 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <fstream>
 #include <QTest>
+#include <fstream>
 
 #include "app/platform/client_widget.h"
-#include "app/platform/qt_platform.h"
-#include "history/builtin_history.h"
-#include "resources/command_ids.h"
 #include "app/platform/frame_window.h"
 #include "app/platform/key_shortcuts.h"
 #include "app/platform/keyboard.h"
+#include "app/platform/qt_platform.h"
+#include "history/builtin_history.h"
+#include "resources/command_ids.h"
 #include "support/program_runner.h"
-#include "support/screen_harness.h"
 #include "support/qt_application.h"
+#include "support/screen_harness.h"
 #include "support/screen_printer.h"
 #include "support/script_lines.h"
 
@@ -85,8 +85,8 @@ TEST(Keyboard, KeysPressTheButtonsTheyStandFor) {
       {Press(cmEnterOrChangeData) + "key Right\nkey Return\nclick 84 151\nclick 84 190\n"
                                     "click 84 229\nclick 84 268\nclick 84 307\nkey Return\n",
        testing::ScreenStateLine(Screen::EntryDate)},  // a valid entry is saved and the screen left
-      {"key Return\n",
-       testing::ScreenStateLine(Screen::MainMenu)},  // the main window's first button is no main button
+      {"key Return\n", testing::ScreenStateLine(
+                           Screen::MainMenu)},  // the main window's first button is no main button
       {Press(cmPatterns) + "key Return\n", testing::ScreenStateLine(Screen::Patterns)},
       // the screens that change the tested number by a click take Up and Down too
       {Press(cmConjunctionAnalyses) + "key Down\nkey Down\n", "TestedNumber=34"},
@@ -106,7 +106,7 @@ TEST(Keyboard, DigitsTypeNumbersAndCtrlNEntersTheNextDraw) {
       {entry + "key 1\nkey 6\nkey 9\nkey Return\nkey Return\n",
        testing::ScreenStateLine(Screen::EntryDate)},  // Return with no digit saves
       {entry + "key 1\nkey 6\nkey Backspace\n", "EntrySelection=0 0 8 15 23"},  // then the last box
-      {entry + "key Backspace\n", "EntrySelection=0 8 15 16 23"},  // the last box
+      {entry + "key Backspace\n", "EntrySelection=0 8 15 16 23"},               // the last box
       {entry + "key 3\nkey 0\n", "EntrySelection=8 15 16 23 25"},  // a sixth is refused
       {"key Ctrl+N\n", testing::ScreenStateLine(Screen::EnterNewData)},
       {"key Ctrl+N\n", "RecentSlot=209"},
@@ -116,7 +116,8 @@ TEST(Keyboard, DigitsTypeNumbersAndCtrlNEntersTheNextDraw) {
       {"key Ctrl+N\nkey 3\nkey 5\nkey 7\nkey Space\nkey 1\nkey 2\nkey 2\nkey 0\nkey 0\nkey "
        "1\nkey Return\n",
        "TotalDraws=456"},
-      {Press(cmFrequencyAnalyses) + "key Ctrl+N\n", testing::ScreenStateLine(Screen::FrequencyAnalyzer)},
+      {Press(cmFrequencyAnalyses) + "key Ctrl+N\n",
+       testing::ScreenStateLine(Screen::FrequencyAnalyzer)},
       {"key Ctrl+K\nkey 7\nkey Enter\n", "ScreenState=14"},
   };
   ExpectStateAfterEach(cases);
@@ -289,8 +290,7 @@ TEST(Keyboard, F10AndF1OnTheMainWindowOpenTheMenus) {
 
 // Ctrl+Q ends the program from every window, as the frame's close does on the main window.
 TEST(Keyboard, CtrlQEndsTheProgramFromAnyWindow) {
-  const std::string opens[] = {"", Press(cmPatterns),
-                               Press(cmFrequencyChart) + Press(cmOpenView),
+  const std::string opens[] = {"", Press(cmPatterns), Press(cmFrequencyChart) + Press(cmOpenView),
                                Press(cmEnterOrChangeData) + Press(cmOpenView)};
   ProgramSandbox sandbox;
   for (const std::string& open : opens) {

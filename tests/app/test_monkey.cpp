@@ -1,9 +1,9 @@
 // Monkey runs: random valid input to the real windows (offscreen, in-process) through the
 // script runner's own words: buttons and menu items of the topmost window, the frame's
 // close button, clicks biased toward the places that react, keys, repaints, help dialogs
-// and saves to a store in a temporary folder. After every step the shared state must be one the program allows and
-// the store must hold every draw saved so far. A failure prints the seed and writes the
-// failing prefix as a script that `quintalis --headless --script` replays.
+// and saves to a store in a temporary folder. After every step the shared state must be one the
+// program allows and the store must hold every draw saved so far. A failure prints the seed and
+// writes the failing prefix as a script that `quintalis --headless --script` replays.
 //
 // QUINTALIS_MONKEY_SEED fixes the seed of every run; QUINTALIS_MONKEY_STEPS sets the steps
 // per run (the four runs together take 20,000 by default).
@@ -20,14 +20,14 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/history_startup.h"
 #include "app/platform/qt_platform.h"
+#include "app/startup/history_startup.h"
 #include "app/startup/script_runner.h"
-#include "store/store_session.h"
 #include "resources/command_ids.h"
 #include "resources/menus.h"
 #include "shell/desktop.h"
 #include "shell/geometry.h"
+#include "store/store_session.h"
 #include "support/program_runner.h"
 #include "support/qt_application.h"
 
@@ -75,7 +75,7 @@ class StepMaker {
     }
     if (pick < 45 && top.Menu()) {
       std::vector<int> ids = CommandIdsOf(*top.Menu());
-      std::erase(ids, cmQuit);  // it would end the run
+      std::erase(ids, cmQuit);            // it would end the run
       std::erase(ids, cmWheelGenerator);  // its searches take seconds each; tested on its own
       if (!ids.empty()) return "menu " + std::to_string(ids[Uniform(0, ids.size() - 1)]);
     }

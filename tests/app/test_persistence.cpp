@@ -13,8 +13,8 @@
 #include <fstream>
 
 #include "history/builtin_history.h"
-#include "store/history_store.h"
 #include "resources/command_ids.h"
+#include "store/history_store.h"
 #include "support/program_runner.h"
 #include "support/script_lines.h"
 
@@ -303,8 +303,8 @@ TEST_F(Persistence, HistoryGrowsPast32767Draws) {
 // A full disk or a closed pipe under --dump-history is a failure, not a short history.
 TEST_F(Persistence, DumpHistoryThatCannotBeWrittenFails) {
   const std::string err = sandbox_.Home() + "/dump.err";
-  const std::string command = "'" + testing::ProgramPath() + "' --builtin --dump-history >/dev/full 2>'" +
-                              err + "'";
+  const std::string command =
+      "'" + testing::ProgramPath() + "' --builtin --dump-history >/dev/full 2>'" + err + "'";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);

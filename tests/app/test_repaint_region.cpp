@@ -3,11 +3,11 @@
 // events left them, against the client image with its buttons (what a shot writes). A
 // region left out that should have been repainted shows there as stale pixels.
 #include <gtest/gtest.h>
+#include <qpa/qplatformbackingstore.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QBackingStore>
-#include <qpa/qplatformbackingstore.h>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include "app/files/shot.h"

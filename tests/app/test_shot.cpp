@@ -3,10 +3,10 @@
 // and images in Qt's other formats; an unwritable path is a failure.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include "app/files/shot.h"
 #include "support/qt_application.h"

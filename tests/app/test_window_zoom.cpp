@@ -23,12 +23,9 @@ TEST(WindowZoom, WithoutAZoomAskedForTheLargestThatFitsTheWorkArea) {
       {{{3840, 2120}, 1.5}, 2},   // at 150% a pixel takes 2 device pixels, as at 200%
       {{{3840, 2120}, 1.25}, 4},  // at 125% one, as at 100%
       {{{2560, 1400}, 1.0}, 2},   // 3 times would need 1440 rows
-      {{{2560, 1440}, 1.0}, 3},
-      {{{1920, 1040}, 1.0}, 2},
-      {{{1366, 728}, 1.0}, 1},
-      {{{1280, 984}, 1.0}, 2},    // the side borders may pass the edge
-      {{{1279, 984}, 1.0}, 1},
-      {{{640, 480}, 1.0}, 1},     // too small even at 1: still 1
+      {{{2560, 1440}, 1.0}, 3},  {{{1920, 1040}, 1.0}, 2},
+      {{{1366, 728}, 1.0}, 1},   {{{1280, 984}, 1.0}, 2},  // the side borders may pass the edge
+      {{{1279, 984}, 1.0}, 1},   {{{640, 480}, 1.0}, 1},   // too small even at 1: still 1
   };
   for (const auto& c : cases)
     EXPECT_EQ(ChosenZoom(0, c.screen, kFrame), c.zoom)
@@ -55,8 +52,8 @@ TEST(WindowZoom, TheQtFactorPutsEveryPixelOnWholeDevicePixels) {
     int zoom;
     double ratio;
     double devicePixelsPerPixel;
-  } cases[] = {{4, 1.0, 4}, {2, 2.0, 4}, {3, 2.0, 6}, {2, 1.5, 4}, {1, 1.5, 2}, {1, 1.25, 1},
-               {4, 1.25, 4}, {2, 1.75, 4}};
+  } cases[] = {{4, 1.0, 4}, {2, 2.0, 4},  {3, 2.0, 6},  {2, 1.5, 4},
+               {1, 1.5, 2}, {1, 1.25, 1}, {4, 1.25, 4}, {2, 1.75, 4}};
   for (const auto& c : cases)
     EXPECT_NEAR(QtScaleFactor(c.zoom, c.ratio) * c.ratio, c.devicePixelsPerPixel, 1e-12)
         << c.zoom << " at " << c.ratio;

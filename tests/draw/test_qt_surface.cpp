@@ -179,15 +179,17 @@ TEST_F(QtSurfaceTest, UprightShapesPaintTheSamePixelsAsQtStrokes) {
         image_.fill(kWhite);
         Draw([&](Surface& s) { s.DrawFilledBox(x, y, x + w, y + h, width, Colour::Red); });
         EXPECT_EQ(image_, reference([&](QPainter& p) {
-          p.setBrush(QColor(kLightGrey));
-          p.drawRect(QRect(x, y, w - 1, h - 1));
-        })) << "box " << w << "x" << h << " pen " << width;
+                    p.setBrush(QColor(kLightGrey));
+                    p.drawRect(QRect(x, y, w - 1, h - 1));
+                  }))
+            << "box " << w << "x" << h << " pen " << width;
         image_.fill(kWhite);
         Draw([&](Surface& s) { s.DrawFrame(x, y, x + w, y + h, width, Colour::Red); });
         EXPECT_EQ(image_, reference([&](QPainter& p) {
-          p.drawPolygon(QPolygon({QPoint(x, y), QPoint(x + w, y), QPoint(x + w, y + h),
-                                  QPoint(x, y + h)}));
-        })) << "frame " << w << "x" << h << " pen " << width;
+                    p.drawPolygon(QPolygon(
+                        {QPoint(x, y), QPoint(x + w, y), QPoint(x + w, y + h), QPoint(x, y + h)}));
+                  }))
+            << "frame " << w << "x" << h << " pen " << width;
         for (const QLine& line : {QLine(x, y, x + w, y), QLine(x + w, y, x, y),
                                   QLine(x, y, x, y + h), QLine(x, y + h, x, y)}) {
           image_.fill(kWhite);

@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::istringstream in(text);
   // The first byte also picks an order of day and month, as the user may choose one.
-  const ImportChoices choices{{}, size > 0 && (data[0] & 1) ? DateOrder::DayFirst
-                                                             : DateOrder::Unknown};
+  const ImportChoices choices{{},
+                              size > 0 && (data[0] & 1) ? DateOrder::DayFirst : DateOrder::Unknown};
   const ImportFile file = ParseImportText(in, "fuzz.csv", choices);
   const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
   Require(!file.draws.empty() || !file.errors.empty());
@@ -42,8 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(file.preview.rows.size() <= 12);
   Require(!file.Dated().empty() || !file.DatedErrors().empty());
   // The schedule places draws past the year 9999 too, which no history of own dates holds.
-  const auto withinOwnDates = std::count_if(file.draws.begin(), file.draws.end(),
-                                            [](const ImportedDraw& d) { return d.date.year <= 9999; });
+  const auto withinOwnDates =
+      std::count_if(file.draws.begin(), file.draws.end(),
+                    [](const ImportedDraw& d) { return d.date.year <= 9999; });
   Require(static_cast<std::ptrdiff_t>(file.Dated().size()) >= withinOwnDates);
   for (const ImportedDraw& draw : file.Dated()) {
     Require(IsValidDraw(draw.draw) && IsCalendarDate(draw.date));

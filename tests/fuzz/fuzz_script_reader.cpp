@@ -33,12 +33,12 @@ void CheckLine(std::string_view line) {
   Require(ParseScriptLine(text + " # " + std::string(line)) == step);
   if (step.word) {
     Require(text.substr(0, NameOf(*step.word).size()) == NameOf(*step.word));
-    Require(step.numbers.size() == (*step.word == ScriptWord::Click ? 2u
-                                   : *step.word == ScriptWord::Button ||
-                                           *step.word == ScriptWord::Menu ||
-                                           *step.word == ScriptWord::Item
-                                       ? 1u
-                                       : 0u));
+    Require(step.numbers.size() ==
+            (*step.word == ScriptWord::Click ? 2u
+             : *step.word == ScriptWord::Button || *step.word == ScriptWord::Menu ||
+                     *step.word == ScriptWord::Item
+                 ? 1u
+                 : 0u));
     Require(!IsFileWord(*step.word) || NeedsNoDialog(*step.word));
   }
 }

@@ -10,8 +10,8 @@
 #include <random>
 #include <stdexcept>
 
-#include "screens/check_figures.h"
 #include "generated_history.h"
+#include "screens/check_figures.h"
 #include "support/fixture_draws.h"
 
 namespace quintalis {
@@ -38,27 +38,55 @@ TEST(CheckFigures, HandCountedSets) {
   };
   const int no = kNoDraw;
   const Case cases[] = {
-      {"matched five twice", {5, 4, 3, 2, 1},
-       {21, 1, 2, 2, 2, 2}, {19, 1, 2, 2, 1, 1}, {9, 1, 1, 1, 1, 0},
-       {29, 28, 17, 25, 20, 16}, {25, 20, 16, 5}},
-      {"never matched", {12, 13, 14, 15, 16},
-       {30, 0, 0, 0, 0, 0}, {26, 0, 0, 0, 0, 0}, {13, 0, 0, 0, 0, 0},
-       {29, no, no, no, no, no}, {}},
-      {"two numbers", {2, 1},
-       {23, 1, 6, 0, 0, 0}, {21, 1, 4, 0, 0, 0}, {11, 1, 1, 0, 0, 0},
-       {29, 17, 20, no, no, no}, {}},
-      {"one number drawn long ago", {6},
-       {29, 1, 0, 0, 0, 0}, {26, 0, 0, 0, 0, 0}, {13, 0, 0, 0, 0, 0},
-       {29, 3, no, no, no, no}, {}},
-      {"one number drawn lately", {35},
-       {29, 1, 0, 0, 0, 0}, {25, 1, 0, 0, 0, 0}, {12, 1, 0, 0, 0, 0},
-       {29, 20, no, no, no, no}, {}},
-      {"empty places are left out", {0, 0, 3, 4, 5},
-       {22, 3, 2, 3, 0, 0}, {20, 3, 1, 2, 0, 0}, {9, 2, 1, 1, 0, 0},
-       {29, 28, 20, 25, no, no}, {25, 16, 0}},
-      {"the empty set", {0, 0, 0, 0, 0},
-       {30, 0, 0, 0, 0, 0}, {26, 0, 0, 0, 0, 0}, {13, 0, 0, 0, 0, 0},
-       {29, no, no, no, no, no}, {}},
+      {"matched five twice",
+       {5, 4, 3, 2, 1},
+       {21, 1, 2, 2, 2, 2},
+       {19, 1, 2, 2, 1, 1},
+       {9, 1, 1, 1, 1, 0},
+       {29, 28, 17, 25, 20, 16},
+       {25, 20, 16, 5}},
+      {"never matched",
+       {12, 13, 14, 15, 16},
+       {30, 0, 0, 0, 0, 0},
+       {26, 0, 0, 0, 0, 0},
+       {13, 0, 0, 0, 0, 0},
+       {29, no, no, no, no, no},
+       {}},
+      {"two numbers",
+       {2, 1},
+       {23, 1, 6, 0, 0, 0},
+       {21, 1, 4, 0, 0, 0},
+       {11, 1, 1, 0, 0, 0},
+       {29, 17, 20, no, no, no},
+       {}},
+      {"one number drawn long ago",
+       {6},
+       {29, 1, 0, 0, 0, 0},
+       {26, 0, 0, 0, 0, 0},
+       {13, 0, 0, 0, 0, 0},
+       {29, 3, no, no, no, no},
+       {}},
+      {"one number drawn lately",
+       {35},
+       {29, 1, 0, 0, 0, 0},
+       {25, 1, 0, 0, 0, 0},
+       {12, 1, 0, 0, 0, 0},
+       {29, 20, no, no, no, no},
+       {}},
+      {"empty places are left out",
+       {0, 0, 3, 4, 5},
+       {22, 3, 2, 3, 0, 0},
+       {20, 3, 1, 2, 0, 0},
+       {9, 2, 1, 1, 0, 0},
+       {29, 28, 20, 25, no, no},
+       {25, 16, 0}},
+      {"the empty set",
+       {0, 0, 0, 0, 0},
+       {30, 0, 0, 0, 0, 0},
+       {26, 0, 0, 0, 0, 0},
+       {13, 0, 0, 0, 0, 0},
+       {29, no, no, no, no, no},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

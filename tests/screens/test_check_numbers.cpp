@@ -96,11 +96,9 @@ TEST(CheckNumbersGrid, NumberAtEachPoint) {
       {65, 40, 8},     // the next column
       {24, 79, 2},     // the next row
       {224, 308, 35},  // the last cell's far corner
-      {23, 40, 0},
-      {24, 39, 0},
-      {225, 200, 0},  // right of the last column
-      {100, 309, 0},  // below the last row
-      {400, 200, 0},  // on the figures
+      {23, 40, 0},    {24, 39, 0}, {225, 200, 0},  // right of the last column
+      {100, 309, 0},                               // below the last row
+      {400, 200, 0},                               // on the figures
   };
   for (const Case& c : cases) EXPECT_EQ(CheckGridNumberAt(c.x, c.y), c.number) << c.x << "," << c.y;
 }
@@ -234,9 +232,11 @@ TEST(CheckNumbersPaint, SmallSetsShowTheLevelsTheyCanReach) {
   ClickNumber(h, 6);  // drawn once, in draw 3
   std::vector<std::string> lines = h.Paint();
   EXPECT_TRUE(Has(lines, "text 254 50 00007F \"Match 1  \""));
-  EXPECT_TRUE(Has(lines, "text 308 50 0000FF \"       1       1       1       1       0       0\""));
+  EXPECT_TRUE(
+      Has(lines, "text 308 50 0000FF \"       1       1       1       1       0       0\""));
   // 30 draws, each holding the number with a chance of 1 in 7.
-  EXPECT_TRUE(Has(lines, "text 308 66 7F007F \"    4.29    4.29    4.29    4.29    3.71    1.86\""));
+  EXPECT_TRUE(
+      Has(lines, "text 308 66 7F007F \"    4.29    4.29    4.29    4.29    3.71    1.86\""));
   EXPECT_TRUE(Has(lines, "text 308 206 7F0000 \"Saturday May  2, 1992\""));
   EXPECT_TRUE(Has(lines, "text 254 292 7F0000 \"none\""));
   EXPECT_TRUE(Starting(lines, "text 254 84").empty());  // one level only
@@ -245,7 +245,8 @@ TEST(CheckNumbersPaint, SmallSetsShowTheLevelsTheyCanReach) {
   ClickNumber(h, 12);  // never drawn
   lines = h.Paint();
   EXPECT_TRUE(Has(lines, "text 254 50 00007F \"Match 2  \""));
-  EXPECT_TRUE(Has(lines, "text 308 50 0000FF \"       0       0       0       0       0       0\""));
+  EXPECT_TRUE(
+      Has(lines, "text 308 50 0000FF \"       0       0       0       0       0       0\""));
   EXPECT_TRUE(Has(lines, "text 254 84 00007F \"Match 1  \""));
   EXPECT_TRUE(Has(lines, "text 308 206 7F0000 \"never\""));
 }
@@ -268,9 +269,12 @@ TEST(CheckNumbersHeadless, KeyClicksButtonsAndEscape) {
   EXPECT_TRUE(Has(out, "button 4103 212 386 205 50 \"Use Random Set\""));
   // The picks after each click, as the paint that follows it writes them.
   const std::vector<std::string> picked = {
-      "text 72 324 0000FF \" 30\"",          "text 72 324 0000FF \"  1 30\"",
-      "text 72 324 0000FF \"  1 10 30\"",    "text 72 324 0000FF \" 10 30\"",
-      "text 72 324 0000FF \"  2 10 30\"",    "text 72 324 0000FF \"  2  3 10 30\"",
+      "text 72 324 0000FF \" 30\"",
+      "text 72 324 0000FF \"  1 30\"",
+      "text 72 324 0000FF \"  1 10 30\"",
+      "text 72 324 0000FF \" 10 30\"",
+      "text 72 324 0000FF \"  2 10 30\"",
+      "text 72 324 0000FF \"  2  3 10 30\"",
       "text 72 324 0000FF \"  2  3  4 10 30\"",
   };
   std::vector<std::string> shown = Starting(r.ops, "text 72 324");
@@ -287,8 +291,8 @@ TEST(CheckNumbersHeadless, KeyClicksButtonsAndEscape) {
 TEST(CheckNumbersHeadless, MainHelpMenuHoldsItsHelp) {
   testing::ProgramSandbox sandbox;
   const testing::ProgramResult r = sandbox.Run(
-      {"--builtin"}, "item 4101\nitem 4000\nmenu 4101\ndialog\nok\nbutton 1000\nitem 4101\nitem 4000\n",
-      false);
+      {"--builtin"},
+      "item 4101\nitem 4000\nmenu 4101\ndialog\nok\nbutton 1000\nitem 4101\nitem 4000\n", false);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   const std::vector<std::string> out = testing::Lines(r.out);
   EXPECT_EQ(Starting(out, "item"),

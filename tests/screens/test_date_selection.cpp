@@ -428,9 +428,9 @@ TEST(DateSelectionCalendar, OutsideTheWeekRowsAndUnderAViewNothingHappens) {
     EXPECT_EQ(h.State().SelectedDraw, 0) << x << "," << y;
   }
   EXPECT_TRUE(h.TakeLog().empty());
-  EXPECT_EQ(calendar::DayAt(280, 86, 4, 1992), 4);    // the first pixel of a week row
-  EXPECT_EQ(calendar::DayAt(299, 301, 4, 1992), 0);   // row 6 of April 1992 is empty
-  EXPECT_EQ(calendar::DayAt(20, 301, 3, 1997), 30);   // March 1997 spills into row 6
+  EXPECT_EQ(calendar::DayAt(280, 86, 4, 1992), 4);   // the first pixel of a week row
+  EXPECT_EQ(calendar::DayAt(299, 301, 4, 1992), 0);  // row 6 of April 1992 is empty
+  EXPECT_EQ(calendar::DayAt(20, 301, 3, 1997), 30);  // March 1997 spills into row 6
   h.Button(cmOpenView);  // the graph lies on top: the page under it takes no click
   h.GetDesktop().LeftButtonDown(*h.GetDesktop().Windows()[1], CellX(7), CellY(3));
   EXPECT_EQ(h.State().SelectedDraw, 0);
@@ -438,10 +438,11 @@ TEST(DateSelectionCalendar, OutsideTheWeekRowsAndUnderAViewNothingHappens) {
 
 TEST(DateSelectionHeadless, AClickOnTheCalendarSelectsTheDraw) {
   testing::ProgramSandbox sandbox;
-  const testing::ProgramResult r = sandbox.Run(
-      {}, Press(cmArchivesAndTrend) + "click " + std::to_string(CellX(7)) + " " +
-              std::to_string(CellY(3)) + "\nstate\n",
-      true);
+  const testing::ProgramResult r =
+      sandbox.Run({},
+                  Press(cmArchivesAndTrend) + "click " + std::to_string(CellX(7)) + " " +
+                      std::to_string(CellY(3)) + "\nstate\n",
+                  true);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_NE(r.out.find("SelectedDraw=1\n"), std::string::npos);
   EXPECT_NE(r.out.find("SelectedDateText=\"Saturday April 18, 1992\""), std::string::npos);

@@ -113,9 +113,8 @@ TEST(FigureTables, CheckNumbersGivesItsCountTableForThePickedSet) {
   EXPECT_TRUE(h.Top().Figures()->rows.empty());  // nothing picked yet
   h.State().CheckSelection = {1, 10, 21, 26, 30};
   const FigureTable table = *h.Top().Figures();
-  EXPECT_EQ(table.header,
-            (std::vector<std::string>{"window", "draws", "matches", "draws matched", "chance",
-                                      "last matched", "numbers"}));
+  EXPECT_EQ(table.header, (std::vector<std::string>{"window", "draws", "matches", "draws matched",
+                                                    "chance", "last matched", "numbers"}));
   ASSERT_EQ(table.rows.size(), 6u * 4u);  // six windows, levels 5 to 2
   EXPECT_EQ(table.rows[0][0], "All");
   EXPECT_EQ(table.rows[0][1], "455");
@@ -123,10 +122,10 @@ TEST(FigureTables, CheckNumbersGivesItsCountTableForThePickedSet) {
   EXPECT_EQ(table.rows[4][0], "208");
   EXPECT_EQ(table.rows[23][2], "2");
   // The last draw at each level, as the screen dates it, within each window that reaches it.
-  const std::vector<std::string> allThree = {"All", "455", "3", "4", "6.10", "1996-09-04",
-                                             "1 10 21 26 30"};
+  const std::vector<std::string> allThree = {"All",        "455",          "3", "4", "6.10",
+                                             "1996-09-04", "1 10 21 26 30"};
   EXPECT_EQ(table.rows[2], allThree);
-  EXPECT_EQ(table.rows[0][5], "");   // never five
+  EXPECT_EQ(table.rows[0][5], "");  // never five
   EXPECT_EQ(table.rows[3][5], "1997-01-11");
   EXPECT_EQ(table.rows[22][3], "0");  // no three in the latest 13 draws
   EXPECT_EQ(table.rows[22][5], "");

@@ -8,8 +8,8 @@
 #include "history/schedule.h"
 #include "resources/command_ids.h"
 #include "screens/frequency_chart.h"
-#include "shell/app_state.h"
 #include "screens/screen_parts.h"
+#include "shell/app_state.h"
 #include "support/fixture_draws.h"
 #include "support/program_runner.h"
 #include "support/screen_harness.h"
@@ -172,9 +172,8 @@ TEST(FrequencyChartPaint, SixDigitCountsStayLeftOfTheTicks) {
   ScreenHarness h(archive);
   const auto lines = PaintChart(h, false);
   // 101,000 to 102,500 drawings: the foot 101k, and 102k two thirds of the way up.
-  EXPECT_EQ(Starting(lines, "text 3 "),
-            (std::vector<std::string>{"text 3 127 7F007F \" 102k\"",
-                                      "text 3 355 7F007F \" 101k\""}));
+  EXPECT_EQ(Starting(lines, "text 3 "), (std::vector<std::string>{"text 3 127 7F007F \" 102k\"",
+                                                                  "text 3 355 7F007F \" 101k\""}));
   EXPECT_TRUE(Has(lines, "line 35 135 39 135 solid 1 7F007F"));
   EXPECT_TRUE(Has(lines, Bar(1, 24)));
   EXPECT_TRUE(Has(lines, Bar(35, 356)));

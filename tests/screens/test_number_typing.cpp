@@ -63,7 +63,7 @@ void Type(ScreenHarness& h, const std::string& keys) {
   for (char key : keys) h.GetDesktop().TypeCharacter(key);
 }
 
-const std::string kNoticeAt = "text 74 416 FF0000 \"";  // a refusal, in red
+const std::string kNoticeAt = "text 74 416 FF0000 \"";   // a refusal, in red
 const std::string kAwaitedAt = "text 74 416 00007F \"";  // what typing awaits, in navy
 
 TEST(NumberTyping, EnterNewDataTakesTypedNumbersAsClicks) {

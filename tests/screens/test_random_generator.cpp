@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "history/random_set.h"
 #include "resources/command_ids.h"
 #include "screens/random_generator.h"
-#include "history/random_set.h"
 #include "support/program_runner.h"
 #include "support/screen_harness.h"
 #include "support/script_lines.h"

@@ -33,19 +33,39 @@ TEST(ScreenDescription, EveryScreenSaysWhatItShows) {
     Screen screen;
     const char* start;
   } cases[] = {
-      {{}, Screen::MainMenu, "The main menu: the game's emblem, a button for each of ten screens, and more screens in the Tools menu."},
-      {{cmFrequencyAnalyses}, Screen::FrequencyAnalyzer, "How often each number was drawn in the last 208 draws: 1: "},
-      {{cmRegressionAnalyses}, Screen::RegressionAnalyzer, "Whether number 1 is drawn more or less often"},
-      {{cmConjunctionAnalyses}, Screen::ConjunctionAnalyzer, "How often every other number was drawn together with number 1"},
+      {{},
+       Screen::MainMenu,
+       "The main menu: the game's emblem, a button for each of ten screens, and more screens in "
+       "the Tools menu."},
+      {{cmFrequencyAnalyses},
+       Screen::FrequencyAnalyzer,
+       "How often each number was drawn in the last 208 draws: 1: "},
+      {{cmRegressionAnalyses},
+       Screen::RegressionAnalyzer,
+       "Whether number 1 is drawn more or less often"},
+      {{cmConjunctionAnalyses},
+       Screen::ConjunctionAnalyzer,
+       "How often every other number was drawn together with number 1"},
       {{cmOverdueChart}, Screen::OverdueChart, "Every number rated from 0, hot, to 10, cold"},
-      {{cmFrequencyChart}, Screen::FrequencyChartDate, "Choose a draw by its date. Chosen: draw 455 of 455, Monday February 17, 1997, numbers 8, 15, 16, 23, 25."},
-      {{cmFrequencyChart, cmOpenView}, Screen::FrequencyChart, "How often each number was drawn from the first draw up to Monday February 17, 1997: 1: "},
+      {{cmFrequencyChart},
+       Screen::FrequencyChartDate,
+       "Choose a draw by its date. Chosen: draw 455 of 455, Monday February 17, 1997, numbers 8, "
+       "15, 16, 23, 25."},
+      {{cmFrequencyChart, cmOpenView},
+       Screen::FrequencyChart,
+       "How often each number was drawn from the first draw up to Monday February 17, 1997: 1: "},
       {{cmPatterns}, Screen::Patterns, "Where each number fell in the last 208 draws"},
       {{cmEnterOrChangeData}, Screen::EntryDate, "Choose the draw to enter or change."},
-      {{cmEnterOrChangeData, cmOpenView}, Screen::EnterNewData, "Enter the numbers of the draw of "},
+      {{cmEnterOrChangeData, cmOpenView},
+       Screen::EnterNewData,
+       "Enter the numbers of the draw of "},
       {{cmArchivesAndTrend}, Screen::TrendGraphDate, "Choose a draw by its date."},
-      {{cmArchivesAndTrend, cmOpenView}, Screen::TrendGraph, "How the drawing frequency of number 1 developed over "},
-      {{cmSkippingHabitTable}, Screen::SkippingHabit, "How many draws number 1 skipped between its drawings, Past 208 Draws. Draws skipped: "},
+      {{cmArchivesAndTrend, cmOpenView},
+       Screen::TrendGraph,
+       "How the drawing frequency of number 1 developed over "},
+      {{cmSkippingHabitTable},
+       Screen::SkippingHabit,
+       "How many draws number 1 skipped between its drawings, Past 208 Draws. Draws skipped: "},
       {{cmRandomGenerator}, Screen::RandomGenerator, "Five random numbers: "},
   };
   for (const auto& c : cases) {
@@ -102,8 +122,8 @@ TEST(ScreenDescription, FiguresFollowTheWindowChosen) {
     EXPECT_NE(text.find("in the last " + std::to_string(WindowLength[choice]) + " draws"),
               std::string::npos);
     for (int n : {1, 4, 17, 35}) {
-      const std::string figure =
-          " " + std::to_string(n) + ": " + std::to_string(RecentCount(h.State(), n, WindowStart[choice]));
+      const std::string figure = " " + std::to_string(n) + ": " +
+                                 std::to_string(RecentCount(h.State(), n, WindowStart[choice]));
       EXPECT_TRUE(text.find(figure + ",") != std::string::npos ||
                   text.find(figure + ".") != std::string::npos)
           << figure << " in " << text;

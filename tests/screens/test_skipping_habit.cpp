@@ -134,10 +134,12 @@ GapCounts GapsFromTheFirstDraw(const std::vector<Draw>& draws, int number, int w
 // from the first draw counts, for every number and window, on a long made-up history and on
 // short ones where a number is drawn rarely or in the newest draw.
 TEST(SkippingGaps, SameAsWalkingFromTheFirstDraw) {
-  const std::vector<std::vector<Draw>> histories = {
-      GeneratedHistory(3000), GeneratedHistory(5), GeneratedHistory(250, 7),
-      HistoryWith(300, {0}).DrawArchive(), HistoryWith(300, {299}).DrawArchive(),
-      HistoryWith(300, {3, 299}).DrawArchive()};
+  const std::vector<std::vector<Draw>> histories = {GeneratedHistory(3000),
+                                                    GeneratedHistory(5),
+                                                    GeneratedHistory(250, 7),
+                                                    HistoryWith(300, {0}).DrawArchive(),
+                                                    HistoryWith(300, {299}).DrawArchive(),
+                                                    HistoryWith(300, {3, 299}).DrawArchive()};
   for (const std::vector<Draw>& draws : histories) {
     const DrawHistory history(draws);
     for (int choice = 1; choice <= 6; ++choice) {

@@ -24,10 +24,12 @@ std::vector<std::string> Outline(const MenuItem& popup) {
 }
 
 TEST(FileMenu, MainWindowAndEveryScreenHaveTheirs) {
-  const std::vector<std::string> main = {"4000 Import Draws...", "4003 Paste Draws...",
+  const std::vector<std::string> main = {"4000 Import Draws...",
+                                         "4003 Paste Draws...",
                                          "4001 Export Draws...",
                                          "4005 New History from File...",
-                                         "4006 Open History...", "-",
+                                         "4006 Open History...",
+                                         "-",
                                          "4002 Quit"};
   const std::vector<std::string> screen = {"4010 Save Picture...", "4011 Copy Picture",
                                            "4012 Export Figures...", "4013 Print..."};
@@ -56,7 +58,8 @@ TEST(FileMenu, ImportIsGreyedWhileAScreenIsOpenAndTheDesignsItemsStayAsTheyWere)
     EXPECT_EQ(std::count(greyed.begin(), greyed.end(), cmImportDraws), 0);
     EXPECT_EQ(std::count(greyed.begin(), greyed.end(), cmAbout), 1);
     // A screen's own File items are never grey.
-    for (int id : FileCommandIdsOf(*h.Top().Menu())) EXPECT_FALSE(h.GetDesktop().IsGreyed(h.Top(), id));
+    for (int id : FileCommandIdsOf(*h.Top().Menu()))
+      EXPECT_FALSE(h.GetDesktop().IsGreyed(h.Top(), id));
     h.Button(cmExit);
     EXPECT_FALSE(h.GetDesktop().IsGreyed(main, cmImportDraws));
   }
@@ -71,8 +74,8 @@ TEST(FileMenu, CommandsReachThePlatformForTheWindowOnTop) {
   h.Button(cmOpenView);
   for (int id : {cmSavePicture, cmCopyPicture, cmExportFigures, cmPrint}) h.Menu(id);
   EXPECT_EQ(h.Platform().fileCommands,
-            (std::vector<std::string>{"4000 0", "4001 0", "4010 5", "4010 11", "4011 11",
-                                      "4012 11", "4013 11"}));
+            (std::vector<std::string>{"4000 0", "4001 0", "4010 5", "4010 11", "4011 11", "4012 11",
+                                      "4013 11"}));
 }
 
 TEST(FileMenu, ImportAndExportDoNothingUnderAnOpenScreen) {

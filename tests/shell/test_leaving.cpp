@@ -170,7 +170,7 @@ TEST(QuitCheck, UnstoredDrawsAreAskedAboutWhicheverWayTheProgramEnds) {
   } cases[] = {
       {{A::Cancel}, {}, 0, false, 0},
       {{A::QuitAnyway}, {}, 0, true, 0},
-      {{A::TryAgain}, {}, 0, true, 1},                       // stored now: no second question
+      {{A::TryAgain}, {}, 0, true, 1},  // stored now: no second question
       {{A::TryAgain, A::TryAgain, A::Cancel}, {}, 5, false, 2},
       {{A::SaveElsewhere}, {true}, 0, true, 0},
       {{A::SaveElsewhere, A::Cancel}, {false}, 0, false, 0},  // the file dialog cancelled

@@ -15,9 +15,9 @@
 
 #include "history/builtin_history.h"
 #include "history/draw_history.h"
+#include "history/schedule.h"
 #include "store/history_file.h"
 #include "store/history_store.h"
-#include "history/schedule.h"
 #include "store/store_session.h"
 
 namespace quintalis {
@@ -158,8 +158,9 @@ TEST_F(StoreFolder, AcceptsAByteOrderMarkTrailingBlanksAndBlankLinesAtTheEnd) {
       {"byte_order_mark", "\xEF\xBB\xBF" + kHeader + kDraw0 + kDraw1},
       {"trailing_blanks", "index,date,n1,n2,n3,n4,n5  \n0,1992-04-11,5,11,12,25,30 \t\n" + kDraw1},
       {"leading_zeros", kHeader + "00,1992-04-11,05,11,12,25,30\n001,1992-04-18,4,05,08,10,33\n"},
-      {"windows_editor", "\xEF\xBB\xBFindex,date,n1,n2,n3,n4,n5\r\n0,1992-04-11,5,11,12,25,30\r\n"
-                         "1,1992-04-18,4,5,8,10,33 \r\n\r\n"},
+      {"windows_editor",
+       "\xEF\xBB\xBFindex,date,n1,n2,n3,n4,n5\r\n0,1992-04-11,5,11,12,25,30\r\n"
+       "1,1992-04-18,4,5,8,10,33 \r\n\r\n"},
   };
   for (const auto& [name, content] : cases) {
     SCOPED_TRACE(name);
@@ -222,14 +223,14 @@ TEST_F(StoreFolder, RefusesOverlongLinesAndFilesBeyondTheLimitWithoutReadingThem
   EXPECT_NE(StoreTooLargeText().find("256 MiB"), std::string::npos);
 }
 
-// A message quotes a short, printable prefix of a bad field, however long (up to the line limit) or odd.
+// A message quotes a short, printable prefix of a bad field, however long (up to the line limit) or
+// odd.
 TEST_F(StoreFolder, QuotesOfBadFieldsAreShortAndEscaped) {
   const std::string longField(900, 'x');
   const std::vector<std::tuple<const char*, std::string, std::string>> cases = {
       {"long_number", "0,1992-04-11," + longField + ",11,12,25,30",
        "number 'xxxxxxxxxxxxxxxxxxxxxxxx...' (900 characters) is not a whole number"},
-      {"escape", "0,1992-04-11,\x1b[31m,11,12,25,30",
-       "number '\\x1B[31m' is not a whole number"},
+      {"escape", "0,1992-04-11,\x1b[31m,11,12,25,30", "number '\\x1B[31m' is not a whole number"},
       {"date", "0,\x07\\\x7f\xC3\xA9,5,11,12,25,30",
        "date '\\x07\\\\\\x7F\\xC3\\xA9' is not a date written YYYY-MM-DD"},
   };

@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "history/builtin_history.h"
-#include "store/import_plan.h"
 #include "history/schedule.h"
+#include "store/import_plan.h"
 
 namespace quintalis {
 namespace {

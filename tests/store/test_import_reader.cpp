@@ -13,11 +13,11 @@
 
 #include "history/builtin_history.h"
 #include "history/draw_calendar.h"
+#include "history/schedule.h"
 #include "store/history_store.h"
 #include "store/import_dates.h"
 #include "store/import_plan.h"
 #include "store/import_reader.h"
-#include "history/schedule.h"
 
 namespace quintalis {
 namespace {
@@ -95,16 +95,22 @@ TEST(ImportReader, EveryKindOfErrorIsNamedOnceWithItsLines) {
       {0, "lines 6 and 19: 4 numbers where a draw has five; " + numbers},
       {8, "number 'x' is not a whole number; " + numbers},
       {9, "date '17.2.97' has a two-digit year; " + dateForms},
-      {0, "lines 10, 16 and 17: date '1997/02/17' is not in a form read here (line 10) and the "
-          "like; " + dateForms},
-      {0, "lines 11 and 12: there is no day 30 in February 1997 (the file's dates read month "
-          "first) (line 11) and the like; " + dateForms},
-      {12, "line 11 writes '2/30/1997' month first but line 12 writes '22/2/1997' day first; "
-           "write every date of the file day first or every date month first"},
+      {0,
+       "lines 10, 16 and 17: date '1997/02/17' is not in a form read here (line 10) and the "
+       "like; " +
+           dateForms},
+      {0,
+       "lines 11 and 12: there is no day 30 in February 1997 (the file's dates read month "
+       "first) (line 11) and the like; " +
+           dateForms},
+      {12,
+       "line 11 writes '2/30/1997' month first but line 12 writes '22/2/1997' day first; "
+       "write every date of the file day first or every date month first"},
       {18, "7 numbers where a draw has five; " + numbers},
       {0, "lines 20 to 22: 3 numbers where a draw has five; " + numbers},
-      {23, "a second draw for Monday February 17, 1997 (draw 454, first on line 2) with other "
-           "numbers; keep one line for each date"},
+      {23,
+       "a second draw for Monday February 17, 1997 (draw 454, first on line 2) with other "
+       "numbers; keep one line for each date"},
       {24, "no date; " + dateForms},
   };
   ASSERT_EQ(file.errors.size(), std::size(expected));
@@ -225,7 +231,8 @@ TEST(ImportReader, TheFileDecidesTheOrderOfDayAndMonth) {
   ASSERT_TRUE(monthFirst.errors.empty());
   EXPECT_EQ(monthFirst.draws.at(0).index, 459);  // March 1, 1997
   // 22/2/1997 can only be day first, so 11/11/1995 and 1/2/1997 are read day first too.
-  const ImportFile dayFirst = Parse("22/2/1997,1,2,3,4,5\n11/11/1995,1,2,3,4,5\n1/2/1997,1,2,3,4,5\n");
+  const ImportFile dayFirst =
+      Parse("22/2/1997,1,2,3,4,5\n11/11/1995,1,2,3,4,5\n1/2/1997,1,2,3,4,5\n");
   ASSERT_TRUE(dayFirst.errors.empty()) << dayFirst.errors[0].Text();
   EXPECT_EQ(dayFirst.preview.dateOrder, DateOrder::DayFirst);
   EXPECT_EQ(dayFirst.draws.at(1).index, 255);
@@ -272,13 +279,20 @@ TEST(ImportDates, EveryFormReadsItsDate) {
 // with its numbers, however its columns, dates and bytes are laid out.
 TEST(ImportReader, EveryPublishedLayoutGivesBuiltinDraws) {
   const std::pair<const char*, size_t> files[] = {
-      {"results-one-field.csv", 60},        {"results-quoted-bonus.csv", 60},
-      {"results-datetime.csv", 60},         {"results-dd-mon-yyyy.csv", 60},
-      {"results-day-month-name.txt", 60},   {"results-weekday.csv", 60},
-      {"results-day-first-slash.csv", 60},  {"results-dash-dmy.csv", 60},
-      {"results-three-columns.csv", 60},    {"results-draw-number-game.csv", 60},
-      {"results-web-copy.txt", 60},         {"results-utf16.txt", 55},
-      {"results-three-columns-headerless.csv", 60}, {"results-draw-number-dmy.csv", 60},
+      {"results-one-field.csv", 60},
+      {"results-quoted-bonus.csv", 60},
+      {"results-datetime.csv", 60},
+      {"results-dd-mon-yyyy.csv", 60},
+      {"results-day-month-name.txt", 60},
+      {"results-weekday.csv", 60},
+      {"results-day-first-slash.csv", 60},
+      {"results-dash-dmy.csv", 60},
+      {"results-three-columns.csv", 60},
+      {"results-draw-number-game.csv", 60},
+      {"results-web-copy.txt", 60},
+      {"results-utf16.txt", 55},
+      {"results-three-columns-headerless.csv", 60},
+      {"results-draw-number-dmy.csv", 60},
   };
   const std::vector<Draw>& builtin = BuiltinDraws();
   for (const auto& [name, count] : files) {
@@ -309,7 +323,8 @@ TEST(ImportReader, ColumnsNamedOrRefused) {
   // could be one.
   const ImportFile refused = Parse(text);
   ASSERT_EQ(refused.errors.size(), 1u);
-  EXPECT_EQ(refused.errors[0].what.substr(0, 48), "column 8 holds numbers from 1 to 35 as well as t");
+  EXPECT_EQ(refused.errors[0].what.substr(0, 48),
+            "column 8 holds numbers from 1 to 35 as well as t");
   EXPECT_NE(refused.errors[0].what.find("--columns"), std::string::npos);
   for (const char* bad : {"", "date", "date=0,numbers=2-6", "when=1,numbers=2-6", "date=1",
                           "numbers=2-6", "date=1,numbers=1-5", "date=1,numbers=6-2"})
@@ -344,8 +359,9 @@ TEST(ImportReader, DateInThreeColumnsWithoutAHeader) {
       // The day could be a winning number, and 1996-01-05 a date.
       {"2,24,1996,1,5,7,18,23\n2,26,1996,5,15,18,24,32\n",
        "columns 1 to 3 read as month, day and year and columns 3 to 5 as year, month and day"},
-      {"3,4,1997,13,14,15,18,23\n", "columns 1 to 3 read as month, day and year and also as "
-                                      "day, month and year on every line: which is the day"},
+      {"3,4,1997,13,14,15,18,23\n",
+       "columns 1 to 3 read as month, day and year and also as "
+       "day, month and year on every line: which is the day"},
       // Six numbers besides the date: the extra one is named.
       {"2,24,1996,15,16,18,20,23,30\n", "column 9 holds numbers from 1 to 35"},
   };
@@ -374,11 +390,11 @@ TEST(ImportReader, ABinaryFileIsOneMessage) {
 // Quoted fields hold separators, doubled quotes and line ends; a line given twice is read
 // once.
 TEST(ImportReader, QuotedFieldsAndRepeatedLines) {
-  const ImportFile file =
-      Parse("Date,Numbers,Notes\n"
-            "1992-04-11,\"5,11,12,25,30\",\"a \"\"first\"\", with a comma\nand a line end\"\n"
-            "1992-04-18,\"4,5,8,10,33\",\n"
-            "1992-04-18,\"4,5,8,10,33\",\n");
+  const ImportFile file = Parse(
+      "Date,Numbers,Notes\n"
+      "1992-04-11,\"5,11,12,25,30\",\"a \"\"first\"\", with a comma\nand a line end\"\n"
+      "1992-04-18,\"4,5,8,10,33\",\n"
+      "1992-04-18,\"4,5,8,10,33\",\n");
   ASSERT_TRUE(file.errors.empty()) << file.errors[0].Text();
   ASSERT_EQ(file.draws.size(), 2u);
   EXPECT_EQ(file.draws[1].line, 4);
@@ -396,8 +412,8 @@ TEST(ImportReader, PlainAndQuotedLinesReadAlike) {
     plain += line + "\n";
     const size_t comma = line.find(',');
     const size_t second = line.find(',', comma + 1);
-    quoted += line.substr(0, comma + 1) + "\"" + line.substr(comma + 1, second - comma - 1) +
-              "\"" + line.substr(second) + "\n";
+    quoted += line.substr(0, comma + 1) + "\"" + line.substr(comma + 1, second - comma - 1) + "\"" +
+              line.substr(second) + "\n";
   }
   const ImportFile fast = Parse(plain), general = Parse(quoted);
   ASSERT_TRUE(fast.errors.empty() && general.errors.empty());
@@ -407,8 +423,9 @@ TEST(ImportReader, PlainAndQuotedLinesReadAlike) {
     EXPECT_EQ(fast.draws[i].line, general.draws[i].line) << i;
     EXPECT_EQ(fast.draws[i].draw, general.draws[i].draw) << i;
   }
-  const ImportFile faults = Parse("index,date,n1,n2,n3,n4,n5\n0,1992-04-11,5,11,12,25,5\n"
-                                  "1,1992-04-18,4,5,8,10,36\n2,1992-04-25,14,15,25,28\n");
+  const ImportFile faults = Parse(
+      "index,date,n1,n2,n3,n4,n5\n0,1992-04-11,5,11,12,25,5\n"
+      "1,1992-04-18,4,5,8,10,36\n2,1992-04-25,14,15,25,28\n");
   ASSERT_EQ(faults.errors.size(), 3u);
   EXPECT_EQ(faults.errors[0].what.substr(0, 22), "number 5 appears twice");
   EXPECT_EQ(faults.errors[1].what.substr(0, 26), "number 36 is outside 1..35");
@@ -420,8 +437,7 @@ TEST(ImportReader, FiveDigitYearsReadBack) {
   const int index = 1'253'170;
   const CalendarDate date = CalendarDateOfDraw(index);
   ASSERT_GE(date.year, 10000);
-  const std::string line = std::to_string(index) + "," + IsoDateText(date) +
-                           ",1,2,3,4,5\n";
+  const std::string line = std::to_string(index) + "," + IsoDateText(date) + ",1,2,3,4,5\n";
   const ImportFile file = Parse("index,date,n1,n2,n3,n4,n5\n" + line);
   ASSERT_TRUE(file.errors.empty()) << file.errors[0].Text();
   EXPECT_EQ(file.draws.at(0).index, index);
@@ -451,8 +467,8 @@ int ImportUnderLimit(const std::string& path, double times, std::size_t* draws) 
     if (::setrlimit(RLIMIT_AS, &bound) != 0) ::_exit(3);
     ImportFile file = ReadImportFile(path);
     const std::size_t read = file.draws.size();
-    const bool memoryFault = !file.errors.empty() &&
-                             file.errors[0].what.find("not enough memory") != std::string::npos;
+    const bool memoryFault =
+        !file.errors.empty() && file.errors[0].what.find("not enough memory") != std::string::npos;
     const ImportPlan plan = PlanImport(held, std::move(file), false);
     if (::write(pipeEnds[1], &read, sizeof read) != sizeof read) ::_exit(4);
     ::_exit(memoryFault ? 2 : plan.drawsInFile == static_cast<int>(read) ? 0 : 5);

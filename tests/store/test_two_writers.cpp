@@ -281,7 +281,8 @@ TEST_F(TwoWriters, ADrawAnotherCopyStoredIsNeverOverwrittenUnseen) {
   changedA.back() = HoldingCopy::OwnChange(b);
   const std::vector<Case> cases = {
       {"appends_unseen", "AS", false, mergedOnce},
-      {"changes_its_latest_unseen", "XS", true, [&] {
+      {"changes_its_latest_unseen", "XS", true,
+       [&] {
          std::vector<Draw> d = mergedOnce;
          d[454] = HoldingCopy::OwnChange(b);  // its latest is draw 454: A's stays
          return d;
@@ -385,7 +386,8 @@ TEST_F(TwoWriters, ASavePastTheReadLimitIsRefusedBeforeAnythingIsWritten) {
   session.Load();
   const SaveReport report = session.SaveKeepingBackup(Append(BuiltinDraws(), kFirstNew));
   ASSERT_TRUE(report.error);
-  EXPECT_NE(report.error->find("past the " + std::to_string(small.mostBytes) + " bytes that the "
+  EXPECT_NE(report.error->find("past the " + std::to_string(small.mostBytes) +
+                               " bytes that the "
                                "program reads at its start, so nothing was written"),
             std::string::npos)
       << *report.error;
@@ -462,7 +464,8 @@ TEST_F(TwoWriters, TheBackupIsKeptOnlyWhenTheSaveSucceeds) {
 // writer changed since is kept as the save found it.
 TEST_F(TwoWriters, TheBackupIsTheStoreAsItLay) {
   std::string crlf;
-  for (const char c : CsvOf(BuiltinDraws())) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (const char c : CsvOf(BuiltinDraws()))
+    crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   Reset(crlf);
   struct stat lay {};
   ASSERT_EQ(::stat(store_.c_str(), &lay), 0);

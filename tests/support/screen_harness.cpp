@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "shell/main_window.h"
 #include "history/builtin_history.h"
 #include "screens/screen_factory.h"
+#include "shell/main_window.h"
 
 namespace quintalis::testing {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "draw/recording_surface.h"
 #include "shell/app_state.h"
 #include "shell/desktop.h"
 #include "shell/platform.h"
-#include "draw/recording_surface.h"
 
 namespace quintalis::testing {
 
@@ -36,7 +36,7 @@ class RecordingPlatform : public Platform {
   DrawingLog log;                        // every drawing operation, with pass lines
   std::vector<std::string> invalidated;  // "CODE L T R B erase|keep"
   std::vector<std::string> dialogs;
-  std::vector<std::string> failures;  // what each command that threw said
+  std::vector<std::string> failures;      // what each command that threw said
   std::vector<std::string> fileCommands;  // "ID CODE" of each File command run
   bool quit = false;
   std::vector<UnsavedEntryAnswer> entryAnswers;

@@ -11,24 +11,42 @@ namespace quintalis {
 
 inline const char* ScreenName(Screen screen) {
   switch (screen) {
-    case Screen::MainMenu: return "MainMenu";
-    case Screen::FrequencyAnalyzer: return "FrequencyAnalyzer";
-    case Screen::RegressionAnalyzer: return "RegressionAnalyzer";
-    case Screen::ConjunctionAnalyzer: return "ConjunctionAnalyzer";
-    case Screen::OverdueChart: return "OverdueChart";
-    case Screen::FrequencyChartDate: return "FrequencyChartDate";
-    case Screen::Patterns: return "Patterns";
-    case Screen::EntryDate: return "EntryDate";
-    case Screen::TrendGraphDate: return "TrendGraphDate";
-    case Screen::SkippingHabit: return "SkippingHabit";
-    case Screen::RandomGenerator: return "RandomGenerator";
-    case Screen::FrequencyChart: return "FrequencyChart";
-    case Screen::TrendGraph: return "TrendGraph";
-    case Screen::EnterNewData: return "EnterNewData";
-    case Screen::CheckNumbers: return "CheckNumbers";
-    case Screen::WheelGenerator: return "WheelGenerator";
-    case Screen::DrawStatistics: return "DrawStatistics";
-    case Screen::FairnessTest: return "FairnessTest";
+    case Screen::MainMenu:
+      return "MainMenu";
+    case Screen::FrequencyAnalyzer:
+      return "FrequencyAnalyzer";
+    case Screen::RegressionAnalyzer:
+      return "RegressionAnalyzer";
+    case Screen::ConjunctionAnalyzer:
+      return "ConjunctionAnalyzer";
+    case Screen::OverdueChart:
+      return "OverdueChart";
+    case Screen::FrequencyChartDate:
+      return "FrequencyChartDate";
+    case Screen::Patterns:
+      return "Patterns";
+    case Screen::EntryDate:
+      return "EntryDate";
+    case Screen::TrendGraphDate:
+      return "TrendGraphDate";
+    case Screen::SkippingHabit:
+      return "SkippingHabit";
+    case Screen::RandomGenerator:
+      return "RandomGenerator";
+    case Screen::FrequencyChart:
+      return "FrequencyChart";
+    case Screen::TrendGraph:
+      return "TrendGraph";
+    case Screen::EnterNewData:
+      return "EnterNewData";
+    case Screen::CheckNumbers:
+      return "CheckNumbers";
+    case Screen::WheelGenerator:
+      return "WheelGenerator";
+    case Screen::DrawStatistics:
+      return "DrawStatistics";
+    case Screen::FairnessTest:
+      return "FairnessTest";
   }
   return "unknown screen";
 }

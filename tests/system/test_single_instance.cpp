@@ -150,10 +150,10 @@ TEST(SingleInstance, SecondCopyWithAnotherHistorySaysHowToOpenIt) {
   const std::string other = sandbox.WriteFile("other.csv", "");
   const ProgramResult asked = sandbox.Run({"--history", other});
   EXPECT_EQ(asked.exitCode, 1);
-  EXPECT_NE(asked.err.find("a copy of the program is already running with the history " +
-                           running + "; to see " + other +
-                           ", choose File > Open History... in its main window"),
-            std::string::npos)
+  EXPECT_NE(
+      asked.err.find("a copy of the program is already running with the history " + running +
+                     "; to see " + other + ", choose File > Open History... in its main window"),
+      std::string::npos)
       << asked.err;
   const ProgramResult builtin = sandbox.Run({"--builtin"});
   EXPECT_EQ(builtin.exitCode, 1);

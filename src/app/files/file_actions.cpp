@@ -1,15 +1,17 @@
 #include "app/files/file_actions.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFileDialog>
-#include <QGuiApplication>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -17,31 +19,29 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <iostream>
 #include <sstream>
 
-#include "app/platform/file_dialogs.h"
-#include "app/platform/client_widget.h"
+#include "app/files/optional_parts.h"
 #include "app/files/pasted_table.h"
+#include "app/files/shot.h"
+#include "app/platform/client_widget.h"
+#include "app/platform/file_dialogs.h"
 #include "app/platform/import_dialog.h"
 #include "app/platform/new_history_dialog.h"
-#include "app/files/optional_parts.h"
 #include "app/platform/qt_platform.h"
-#include "app/files/shot.h"
 #include "draw/qt_fonts.h"
 #include "draw/qt_surface.h"
 #include "draw/svg_surface.h"
 #include "history/schedule.h"
+#include "resources/command_ids.h"
+#include "screens/ticket_check.h"
+#include "shell/desktop.h"
 #include "store/history_file.h"
 #include "store/output_file.h"
 #include "store/store_session.h"
 #include "store/ticket_reader.h"
-#include "screens/ticket_check.h"
-#include "resources/command_ids.h"
-#include "shell/desktop.h"
 
 namespace quintalis {
 
@@ -51,8 +51,9 @@ namespace {
 bool IsTheStore(const std::string& path, const StoreSession* store) {
   if (!store || store->Location().path.empty()) return false;
   struct stat target, stored;
-  return ::stat(path.c_str(), &target) == 0 && ::stat(store->Location().path.c_str(), &stored) == 0 &&
-         target.st_dev == stored.st_dev && target.st_ino == stored.st_ino;
+  return ::stat(path.c_str(), &target) == 0 &&
+         ::stat(store->Location().path.c_str(), &stored) == 0 && target.st_dev == stored.st_dev &&
+         target.st_ino == stored.st_ino;
 }
 
 // The push buttons as the picture shows them: a framed face with its caption centred.
@@ -113,8 +114,9 @@ std::optional<std::string> FileActions::SaveBytes(const std::string& path,
                                                   const QByteArray& bytes) const {
   if (path.find('\0') != std::string::npos) return "a file name cannot hold a NUL byte";
   if (IsTheStore(path, store_))
-    return path + " is the draw history store, which only the program's saves replace; "
-                  "nothing was written";
+    return path +
+           " is the draw history store, which only the program's saves replace; "
+           "nothing was written";
   return ReplaceFileWhole(path, std::string_view(bytes.constData(), bytes.size()));
 }
 
@@ -175,8 +177,8 @@ void FileActions::CopyPicture(AnalyzerWindow& window) {
 
 ImportResult FileActions::Import(const ImportFile& file, bool replaceDiffering) {
   StoreSession memoryOnly(BuiltinOnlyLocation());
-  ImportResult result = ImportIntoStore(store_ ? *store_ : memoryOnly,
-                                        state_.history.DrawArchive(), file, replaceDiffering);
+  ImportResult result = ImportIntoStore(store_ ? *store_ : memoryOnly, state_.history.DrawArchive(),
+                                        file, replaceDiffering);
   if (result.imported) {
     // The import went on top of what another copy stored meanwhile: that is held too.
     if (store_)
@@ -244,9 +246,9 @@ void FileActions::RunFromMenu(int id, AnalyzerWindow& window) {
 
 void FileActions::SavePictureAs(AnalyzerWindow& window) {
   QString filter = "PNG picture (*.png)";
-  const QString chosen = ChooseFileToSave(
-      &platform_.Frame(), "Save Picture", Suggested(FileNameOf(window.Caption()) + ".png"),
-      "PNG picture (*.png);;SVG drawing (*.svg)", &filter);
+  const QString chosen = ChooseFileToSave(&platform_.Frame(), "Save Picture",
+                                          Suggested(FileNameOf(window.Caption()) + ".png"),
+                                          "PNG picture (*.png);;SVG drawing (*.svg)", &filter);
   if (chosen.isEmpty() || !platform_.GetDesktop().Find(window.Handle())) return;
   const bool svg = chosen.endsWith(".svg", Qt::CaseInsensitive) ||
                    (filter.startsWith("SVG") && !chosen.endsWith(".png", Qt::CaseInsensitive));
@@ -256,21 +258,20 @@ void FileActions::SavePictureAs(AnalyzerWindow& window) {
 void FileActions::ExportFiguresAs(AnalyzerWindow& window) {
   const QString chosen =
       ChooseFileToSave(&platform_.Frame(), "Export Figures",
-                                   Suggested(FileNameOf(window.Caption()) + ".csv"), "CSV table (*.csv)");
+                       Suggested(FileNameOf(window.Caption()) + ".csv"), "CSV table (*.csv)");
   if (chosen.isEmpty() || !platform_.GetDesktop().Find(window.Handle())) return;
   Tell(WriteFigures(window, Chosen(chosen)));
 }
 
 void FileActions::ExportDrawsAs() {
   const QString chosen = ChooseFileToSave(&platform_.Frame(), "Export Draws",
-                                                      Suggested("draws.csv"), "Draw history (*.csv)");
+                                          Suggested("draws.csv"), "Draw history (*.csv)");
   if (!chosen.isEmpty()) Tell(ExportDraws(Chosen(chosen)));
 }
 
 void FileActions::ImportFromDialog() {
-  const QString chosen = ChooseFileToOpen(
-      &platform_.Frame(), "Import Draws", Suggested(QString()),
-      "Results files (*.csv *.txt *.tsv);;All files (*)");
+  const QString chosen = ChooseFileToOpen(&platform_.Frame(), "Import Draws", Suggested(QString()),
+                                          "Results files (*.csv *.txt *.tsv);;All files (*)");
   if (chosen.isEmpty() || state_.ScreenState != Screen::MainMenu) return;
   const std::string path = Chosen(chosen);
   ImportThroughDialog(
@@ -315,9 +316,9 @@ NewHistoryResult FileActions::NewHistory(const ImportFile& file) {
 
 // The whole history replaced, after the user has seen what the file holds and agreed.
 void FileActions::NewHistoryFromDialog() {
-  const QString chosen = ChooseFileToOpen(
-      &platform_.Frame(), "New History from File", Suggested(QString()),
-      "Results files (*.csv *.txt *.tsv);;All files (*)");
+  const QString chosen =
+      ChooseFileToOpen(&platform_.Frame(), "New History from File", Suggested(QString()),
+                       "Results files (*.csv *.txt *.tsv);;All files (*)");
   if (chosen.isEmpty() || state_.ScreenState != Screen::MainMenu) return;
   const ImportFile file = ReadImportFile(Chosen(chosen));
   NewHistoryDialog dialog(PlanNewHistory(file), state_.history.TotalDraws(), &platform_.Frame());
@@ -345,9 +346,8 @@ std::optional<std::string> FileActions::OpenHistory(const std::string& path) {
 }
 
 void FileActions::OpenHistoryFromDialog() {
-  const QString chosen =
-      ChooseFileToOpen(&platform_.Frame(), "Open History", Suggested(QString()),
-                       "Draw histories (*.csv);;All files (*)");
+  const QString chosen = ChooseFileToOpen(&platform_.Frame(), "Open History", Suggested(QString()),
+                                          "Draw histories (*.csv);;All files (*)");
   if (chosen.isEmpty() || state_.ScreenState != Screen::MainMenu) return;
   if (state_.historyNotStored &&
       QMessageBox::question(&platform_.Frame(), "Open History",
@@ -390,17 +390,18 @@ std::string FileActions::Chosen(const QString& path) {
 }
 
 void FileActions::CheckTicketsFromDialog() {
-  const QString chosen = ChooseFileToOpen(
-      &platform_.Frame(), "Check Tickets", Suggested(QString()),
-      "Ticket files (*.csv *.txt);;All files (*)");
+  const QString chosen = ChooseFileToOpen(&platform_.Frame(), "Check Tickets", Suggested(QString()),
+                                          "Ticket files (*.csv *.txt);;All files (*)");
   if (chosen.isEmpty()) return;
   const TicketLines file = ReadTicketFile(Chosen(chosen));
   if (!file.errors.empty()) {
     std::string text = file.errors.front();
-    if (file.errors.size() > 1) text += " (and " + std::to_string(file.errors.size() - 1) + " more)";
+    if (file.errors.size() > 1)
+      text += " (and " + std::to_string(file.errors.size() - 1) + " more)";
     return Tell(text);
   }
-  const std::string table = TicketCheckText(state_.history, CheckTickets(state_.history, file.tickets));
+  const std::string table =
+      TicketCheckText(state_.history, CheckTickets(state_.history, file.tickets));
   QDialog dialog(&platform_.Frame());
   dialog.setWindowTitle("Check Tickets");
   auto* layout = new QVBoxLayout(&dialog);

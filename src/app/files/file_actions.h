@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "store/store_import.h"
 #include "shell/analyzer_window.h"
+#include "store/store_import.h"
 
 namespace quintalis {
 

@@ -1,3 +1,5 @@
+#include "app/files/optional_parts.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPrintDialog>
@@ -6,7 +8,6 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "app/files/optional_parts.h"
 #include "shell/geometry.h"
 
 namespace quintalis {

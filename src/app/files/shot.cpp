@@ -32,7 +32,8 @@ std::uint32_t Crc32(const QByteArray& bytes) {
     return t;
   }();
   std::uint32_t crc = 0xFFFFFFFFu;
-  for (const char byte : bytes) crc = table[(crc ^ static_cast<std::uint8_t>(byte)) & 0xFF] ^ (crc >> 8);
+  for (const char byte : bytes)
+    crc = table[(crc ^ static_cast<std::uint8_t>(byte)) & 0xFF] ^ (crc >> 8);
   return crc ^ 0xFFFFFFFFu;
 }
 
@@ -101,8 +102,8 @@ bool IndexRows(ShotRows& rows, RawRows& raw) {
     char lastIndex = 0;
     for (int x = 0; x < width; ++x) {
       if (x == 0 || in[x] != last) {
-        auto [it, added] = indexOf.try_emplace(in[x] | 0xFF000000u,
-                                               static_cast<char>(raw.palette.size()));
+        auto [it, added] =
+            indexOf.try_emplace(in[x] | 0xFF000000u, static_cast<char>(raw.palette.size()));
         if (added) {
           if (raw.palette.size() == kPaletteSize) return false;
           raw.palette.push_back(it->first);

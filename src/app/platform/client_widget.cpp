@@ -20,7 +20,8 @@ namespace {
 // that no paint pays for words nobody reads.
 class ClientAccessible : public QAccessibleWidget {
  public:
-  explicit ClientAccessible(ClientWidget* client) : QAccessibleWidget(client, QAccessible::Client) {}
+  explicit ClientAccessible(ClientWidget* client)
+      : QAccessibleWidget(client, QAccessible::Client) {}
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Description)
       return QString::fromStdString(static_cast<const ClientWidget*>(widget())->Description());
@@ -36,9 +37,7 @@ QAccessibleInterface* AccessibleClient(const QString&, QObject* object) {
 }  // namespace
 
 ClientWidget::ClientWidget(QtPlatform& platform, const AnalyzerWindow& window, QWidget* parent)
-    : QWidget(parent),
-      platform_(platform),
-      handle_(window.Handle()) {
+    : QWidget(parent), platform_(platform), handle_(window.Handle()) {
   [[maybe_unused]] static const bool factoryInstalled =
       (QAccessible::installFactory(AccessibleClient), true);
   setFixedSize(kClientWidth, kClientHeight);

@@ -38,8 +38,7 @@ std::optional<std::string> PlatformWithFallback(const char* platform, const char
   if (IsSet(platform)) {
     const std::string_view chosen = platform;
     const bool showsOnADisplay = StartsWith(chosen, "xcb") || StartsWith(chosen, "wayland");
-    if (!showsOnADisplay || chosen.find("offscreen") != std::string_view::npos)
-      return std::nullopt;
+    if (!showsOnADisplay || chosen.find("offscreen") != std::string_view::npos) return std::nullopt;
     return std::string(chosen) + ";offscreen";
   }
   if (IsSet(sessionType) && std::string_view(sessionType) == "wayland") return std::nullopt;

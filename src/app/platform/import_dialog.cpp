@@ -148,19 +148,22 @@ void ImportDialog::FitToContent() {
   const QFontMetrics metrics(report_->font());
   int reportWidth = 0;
   const QStringList lines = report_->toPlainText().split('\n');
-  for (const QString& line : lines) reportWidth = std::max(reportWidth, metrics.horizontalAdvance(line));
+  for (const QString& line : lines)
+    reportWidth = std::max(reportWidth, metrics.horizontalAdvance(line));
   reportWidth = std::min(reportWidth, metrics.horizontalAdvance(QString(96, 'x'))) +
                 2 * report_->frameWidth() + 24;
   // Room for the report and a few kinds of fault, which may come with a changed role.
   const int reportHeight = metrics.lineSpacing() * (std::clamp<int>(lines.size(), 10, 24) + 1) +
                            2 * report_->frameWidth() + 8;
-  const QRect screen = (parentWidget() && parentWidget()->screen() ? parentWidget()->screen()
-                                                                   : QGuiApplication::primaryScreen())
-                           ->availableGeometry();
+  const QRect screen =
+      (parentWidget() && parentWidget()->screen() ? parentWidget()->screen()
+                                                  : QGuiApplication::primaryScreen())
+          ->availableGeometry();
   const int width = std::min(std::max({tableWidth, reportWidth, 480}), screen.width() * 9 / 10);
   preview_->setMinimumSize(std::min(tableWidth, width), std::min(tableHeight, screen.height() / 2));
   preview_->setMaximumHeight(std::max(preview_->minimumHeight(), tableHeight));
-  report_->setMinimumSize(std::min(reportWidth, width), std::min(reportHeight, screen.height() / 3));
+  report_->setMinimumSize(std::min(reportWidth, width),
+                          std::min(reportHeight, screen.height() / 3));
   adjustSize();
   resize(std::min(sizeHint().width(), screen.width() * 9 / 10),
          std::min(sizeHint().height(), screen.height() * 9 / 10));

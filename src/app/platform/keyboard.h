@@ -3,10 +3,11 @@
 // arrow and paging keys move a date screen's selection or the tested number (Left and Right
 // move the Enter New Data screen's date a day), Return presses the screen's main button, F1
 // opens help and F10 the menu bar, Ctrl+Q ends the program and the other Ctrl keys choose an
-// item of the top window's menu (Ctrl+K: "Check Numbers..." on the main window). Digits, Space, Backspace, Return and Enter type into the window on top
-// first (the number grids take numbers typed). A key does exactly what its button or item
-// does; where it does nothing it goes to the focused widget as any other key. The shortcuts
-// themselves are made from this table (key_shortcuts.h).
+// item of the top window's menu (Ctrl+K: "Check Numbers..." on the main window). Digits, Space,
+// Backspace, Return and Enter type into the window on top first (the number grids take numbers
+// typed). A key does exactly what its button or item does; where it does nothing it goes to the
+// focused widget as any other key. The shortcuts themselves are made from this table
+// (key_shortcuts.h).
 #pragma once
 
 #include <string_view>

@@ -59,9 +59,9 @@ UnstoredDrawsAnswer AskUnstoredDrawsInBox(QWidget* parent, const std::string& pr
 }
 
 bool SaveHistoryToChosenFile(QWidget* parent, const DrawHistory& history) {
-  const QString path = ChooseFileToSave(
-      parent, "Save the Draw History", QDir::home().filePath("quintalis-history.csv"),
-      "Draw history (*.csv);;All files (*)");
+  const QString path = ChooseFileToSave(parent, "Save the Draw History",
+                                        QDir::home().filePath("quintalis-history.csv"),
+                                        "Draw history (*.csv);;All files (*)");
   if (path.isEmpty()) return false;
   const std::optional<std::string> error =
       WriteHistoryStore(QFile::encodeName(path).toStdString(), history.DrawArchive());

@@ -11,8 +11,8 @@
 // measure the screen.
 #include <QtGui/private/qhighdpiscaling_p.h>
 
-#include "shell/geometry.h"
 #include "app/platform/window_zoom.h"
+#include "shell/geometry.h"
 
 namespace quintalis {
 
@@ -34,9 +34,9 @@ Measured MeasurePrimaryScreen() {
   if (!screen) return {{}, frame};
   const double ratio = screen->devicePixelRatio();
   const QSize free = screen->availableGeometry().size();
-  return {{{static_cast<int>(free.width() * ratio), static_cast<int>(free.height() * ratio)},
-           ratio},
-          frame};
+  return {
+      {{static_cast<int>(free.width() * ratio), static_cast<int>(free.height() * ratio)}, ratio},
+      frame};
 }
 
 }  // namespace
@@ -66,8 +66,7 @@ int MenuBarHeight() {
 
 void PrepareZoom(int requested, bool measureScreen) {
   // A fractional desktop scale rounds to whole device pixels, where Qt may round it.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-      Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   qtFactorStands = requested == 0 && qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
   if (qtFactorStands) return;
   qunsetenv("QT_SCALE_FACTOR");

@@ -77,7 +77,8 @@ std::string CheckTableText(const DrawHistory& history, const CheckFigures& f) {
     return std::string(kColumnWidth - std::string_view(kCheckWindowHeadings[w]).size(), ' ') +
            kCheckWindowHeadings[w];
   });
-  text += TableRow("Draws", f, [](const CheckWindow& w, int) { return IntText(w.draws, kColumnWidth); });
+  text += TableRow("Draws", f,
+                   [](const CheckWindow& w, int) { return IntText(w.draws, kColumnWidth); });
   const std::vector<int> levels = ShownLevels(static_cast<int>(f.set.size()));
   for (int level : levels) {
     text += TableRow(LevelLabel(level), f, [level](const CheckWindow& w, int) {

@@ -5,8 +5,8 @@
 #include <QStringList>
 
 #include "app/platform/keyboard.h"
-#include "app/startup/program_identity.h"
 #include "app/startup/check_text.h"
+#include "app/startup/program_identity.h"
 #include "shell/script_line.h"
 #include "store/import_reader.h"
 #include "wheels/wheel_text.h"
@@ -80,8 +80,10 @@ struct ProgramOptions {
                           "NUMBERS"};
   QCommandLineOption seconds{"seconds", "with --wheel: the search's time, S seconds (default 5)",
                              "S"};
-  QCommandLineOption seed{"seed", "with --wheel: the search's seed N (default 1); a seed gives "
-                          "the same tickets", "N"};
+  QCommandLineOption seed{"seed",
+                          "with --wheel: the search's seed N (default 1); a seed gives "
+                          "the same tickets",
+                          "N"};
   QCommandLineOption checkTickets{"check-tickets",
                                   "print how the tickets in FILE (5 numbers a line) did against "
                                   "the history, and exit",
@@ -95,10 +97,10 @@ struct ProgramOptions {
 
   void AddTo(QCommandLineParser& parser) const {
     for (const QCommandLineOption* option :
-         {&history, &builtin, &zoom, &dumpHistory, &check, &stats, &fairness, &import,
-          &columns, &dateOrder, &newHistory, &replaceDiffering, &exportDraws,
-          &wheel, &guarantee, &keys, &seconds, &seed, &checkTickets,
-          &headless, &script, &ops, &version, &help})
+         {&history,      &builtin,  &zoom,      &dumpHistory, &check,      &stats,
+          &fairness,     &import,   &columns,   &dateOrder,   &newHistory, &replaceDiffering,
+          &exportDraws,  &wheel,    &guarantee, &keys,        &seconds,    &seed,
+          &checkTickets, &headless, &script,    &ops,         &version,    &help})
       parser.addOption(*option);
   }
 };
@@ -164,10 +166,11 @@ constexpr char16_t kEscapedByte = 0xDC80;
 // The length of the valid UTF-8 sequence at the start of `bytes`, or 0.
 std::size_t Utf8SequenceAt(std::string_view bytes) {
   const auto lead = static_cast<unsigned char>(bytes[0]);
-  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2
-                             : lead >= 0xE0 && lead < 0xF0                 ? 3
-                             : lead >= 0xF0 && lead < 0xF5                 ? 4
-                                                                           : 0;
+  const std::size_t length = lead < 0x80                   ? 1
+                             : lead >= 0xC2 && lead < 0xE0 ? 2
+                             : lead >= 0xE0 && lead < 0xF0 ? 3
+                             : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                           : 0;
   if (length == 0 || bytes.size() < length) return 0;
   for (std::size_t i = 1; i < length; ++i)
     if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) return 0;
@@ -242,8 +245,8 @@ std::optional<std::string> CheckSets(const QStringList& values, Options& options
 std::optional<std::string> ImportReading(const QCommandLineParser& parser,
                                          const ProgramOptions& known, Options& options) {
   if (parser.isSet(known.columns))
-    if (auto error = ParseColumnRoles(Text(parser.value(known.columns)),
-                                      options.importChoices.roles))
+    if (auto error =
+            ParseColumnRoles(Text(parser.value(known.columns)), options.importChoices.roles))
       return error;
   if (parser.isSet(known.dateOrder)) {
     const QString order = parser.value(known.dateOrder);
@@ -254,17 +257,17 @@ std::optional<std::string> ImportReading(const QCommandLineParser& parser,
     else
       return "--date-order needs dmy (day first) or mdy (month first), not '" + Text(order) + "'";
   }
-  if ((parser.isSet(known.columns) || parser.isSet(known.dateOrder)) &&
-      !parser.isSet(known.import))
+  if ((parser.isSet(known.columns) || parser.isSet(known.dateOrder)) && !parser.isSet(known.import))
     return std::string("--columns and --date-order need --import FILE");
   return std::nullopt;
 }
 
 // --wheel and the options that go with it, checked as a whole request.
-std::optional<std::string> WheelOptions(const QCommandLineParser& parser, const ProgramOptions& known,
-                                        Options& options) {
+std::optional<std::string> WheelOptions(const QCommandLineParser& parser,
+                                        const ProgramOptions& known, Options& options) {
   const bool wheel = parser.isSet(known.wheel);
-  for (const QCommandLineOption* option : {&known.guarantee, &known.keys, &known.seconds, &known.seed})
+  for (const QCommandLineOption* option :
+       {&known.guarantee, &known.keys, &known.seconds, &known.seed})
     if (!wheel && parser.isSet(*option))
       return "--" + Text(option->names().first()) + " needs --wheel NUMBERS";
   if (!wheel) return std::nullopt;
@@ -289,7 +292,8 @@ std::optional<std::string> WheelOptions(const QCommandLineParser& parser, const 
   if (parser.isSet(known.seed)) {
     bool ok = false;
     request.seed = parser.value(known.seed).toULongLong(&ok);
-    if (!ok) return "--seed needs a whole number from 0 up, not '" + Text(parser.value(known.seed)) + "'";
+    if (!ok)
+      return "--seed needs a whole number from 0 up, not '" + Text(parser.value(known.seed)) + "'";
   }
   if (auto problem = WheelRequestProblem(request)) return "--wheel: " + *problem;
   options.wheel = std::move(request);

@@ -24,13 +24,13 @@ struct Options {
   std::string historyPath;  // --history FILE: another store
   int zoom = 0;             // --zoom N: every window N times its size (0: chosen to fit the screen)
   std::vector<std::vector<Number>> checkSets;  // each --check NUMBERS, in the order given
-  bool stats = false;       // --stats: the draw statistics as CSV
-  bool fairness = false;    // --fairness: the fairness tests as CSV
-  std::string importPath;   // --import FILE: draws to add to the store, then exit ("-": stdin)
+  bool stats = false;                          // --stats: the draw statistics as CSV
+  bool fairness = false;                       // --fairness: the fairness tests as CSV
+  std::string importPath;       // --import FILE: draws to add to the store, then exit ("-": stdin)
   ImportChoices importChoices;  // --columns ROLES and --date-order dmy|mdy for the file read
-  std::string newHistoryPath;  // --new-history FILE: the store replaced by its draws, then exit
+  std::string newHistoryPath;   // --new-history FILE: the store replaced by its draws, then exit
   bool replaceDiffering = false;
-  std::string exportPath;   // --export FILE: the held history in the store's form, then exit
+  std::string exportPath;  // --export FILE: the held history in the store's form, then exit
   std::optional<WheelRequest> wheel;  // --wheel NUMBERS --guarantee TifM [...]: print the tickets
   std::string checkTicketsPath;       // --check-tickets FILE: the tickets against the draws
 };

@@ -10,11 +10,11 @@
 #include <iostream>
 #include <optional>
 
-#include "store/history_file.h"
 #include "app/startup/check_text.h"
 #include "screens/draw_statistics_figures.h"
 #include "screens/fairness_figures.h"
 #include "shell/figure_table.h"
+#include "store/history_file.h"
 #include "store/store_import.h"
 
 namespace quintalis {

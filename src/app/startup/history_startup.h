@@ -6,8 +6,8 @@
 
 #include <iosfwd>
 
-#include "shell/app_state.h"
 #include "app/startup/command_line.h"
+#include "shell/app_state.h"
 #include "store/store_session.h"
 
 class QWidget;

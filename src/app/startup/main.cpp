@@ -11,16 +11,16 @@
 #include <memory>
 #include <optional>
 
-#include "app/startup/command_line.h"
-#include "app/platform/display_check.h"
 #include "app/files/file_actions.h"
-#include "app/startup/history_startup.h"
-#include "app/startup/program_identity.h"
-#include "app/startup/raise_request.h"
+#include "app/platform/display_check.h"
 #include "app/platform/program_style.h"
 #include "app/platform/qt_platform.h"
 #include "app/platform/quiet_messages.h"
 #include "app/platform/screen_zoom.h"
+#include "app/startup/command_line.h"
+#include "app/startup/history_startup.h"
+#include "app/startup/program_identity.h"
+#include "app/startup/raise_request.h"
 #include "app/startup/script_runner.h"
 #include "app/startup/second_copy.h"
 #include "app/startup/store_follower.h"
@@ -92,10 +92,12 @@ int main(int argc, char** argv) {
   if (options.wheel) return PrintWheel(*options.wheel, std::cout, std::cerr);
   StoreSession store(StoreLocationFor(options));
   if (options.dumpHistory) return DumpHistory(store, fileno(stdout), std::cerr);
-  if (!options.checkSets.empty()) return PrintChecks(store, options.checkSets, std::cout, std::cerr);
+  if (!options.checkSets.empty())
+    return PrintChecks(store, options.checkSets, std::cout, std::cerr);
   if (options.stats) return PrintDrawStatistics(store, std::cout, std::cerr);
   if (options.fairness) return PrintFairnessTests(store, std::cout, std::cerr);
-  if (!options.importPath.empty()) return ImportFromCommandLine(store, options, std::cout, std::cerr);
+  if (!options.importPath.empty())
+    return ImportFromCommandLine(store, options, std::cout, std::cerr);
   if (!options.newHistoryPath.empty())
     return NewHistoryFromCommandLine(store, options.newHistoryPath, std::cout, std::cerr);
   if (!options.exportPath.empty()) return ExportHistory(store, options.exportPath, std::cerr);

@@ -25,8 +25,7 @@ void ApplyProgramIdentity(bool windowsShown) {
   QTimer::singleShot(0, qApp, [] {
     // Every size the icon theme has, so the task bar and the window switcher pick a sharp one.
     QIcon icon;
-    for (int size : kIconSizes)
-      icon.addPixmap(QPixmap::fromImage(ToQImage(ProgramIconAt(size))));
+    for (int size : kIconSizes) icon.addPixmap(QPixmap::fromImage(ToQImage(ProgramIconAt(size))));
     QApplication::setWindowIcon(icon);
   });
 }

@@ -8,9 +8,7 @@
 namespace quintalis {
 
 RaiseServer::RaiseServer(const std::string& path, QWidget& window)
-    : QObject(&window),
-      window_(window),
-      listener_(std::make_unique<RaiseListener>(path)) {
+    : QObject(&window), window_(window), listener_(std::make_unique<RaiseListener>(path)) {
   if (!listener_->Listening()) return;  // the program runs as before; a second copy just ends
   notifier_ = new QSocketNotifier(listener_->Descriptor(), QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, &RaiseServer::Serve);

@@ -11,17 +11,17 @@
 #include <ostream>
 #include <vector>
 
-#include "app/platform/client_widget.h"
 #include "app/files/file_actions.h"
+#include "app/files/shot.h"
+#include "app/platform/client_widget.h"
 #include "app/platform/keyboard.h"
 #include "app/platform/qt_platform.h"
-#include "app/files/shot.h"
 #include "draw/recording_surface.h"
 #include "resources/command_ids.h"
-#include "store/import_reader.h"
 #include "resources/dialogs.h"
 #include "resources/menus.h"
 #include "shell/script_line.h"
+#include "store/import_reader.h"
 
 namespace quintalis {
 
@@ -87,8 +87,7 @@ std::string ScriptRunner::RunLine(const std::string& rawLine) {
   if (!step.word) return step.error;  // empty for a blank line or a comment
   const ScriptWord word = *step.word;
   const std::string name(NameOf(word));
-  if (NeedsNoDialog(word) && platform_.OpenDialog())
-    return "'" + name + "' while a dialog is open";
+  if (NeedsNoDialog(word) && platform_.OpenDialog()) return "'" + name + "' while a dialog is open";
   if (!step.error.empty()) return step.error;
   // The system would take the name only up to the NUL, another file than the line names.
   if ((IsFileWord(word) || word == ScriptWord::Shot) && step.text.find('\0') != std::string::npos)
@@ -198,16 +197,15 @@ void ScriptRunner::PrintState(const AppState& s) {
        << "\nRecentSlot=" << s.RecentSlot << "\nArchiveExtent=" << s.ArchiveExtent
        << "\nEntryTotalDraws=" << s.EntryTotalDraws << "\nTotalDraws=" << s.history.TotalDraws()
        << "\nClickX=" << s.ClickX << "\nClickY=" << s.ClickY
-       << "\nRandomSet=" << SetText(s.RandomSet)
-       << "\nEntrySelection=" << SetText(s.EntrySelection)
+       << "\nRandomSet=" << SetText(s.RandomSet) << "\nEntrySelection=" << SetText(s.EntrySelection)
        << "\nSelectedDateText=" << QuotedText(s.SelectedDateText())
        << "\nSelectedDateCountText=" << QuotedText(s.SelectedDateCountText()) << "\n";
 }
 
 void ScriptRunner::PrintWindows(Desktop& desktop) {
   for (AnalyzerWindow* window : desktop.Windows()) {
-    out_ << "window " << CodeOf(window->Code()) << " " << QuotedText(window->Caption())
-         << " menu " << (window->Menu() ? window->Menu()->name : "-") << "\n";
+    out_ << "window " << CodeOf(window->Code()) << " " << QuotedText(window->Caption()) << " menu "
+         << (window->Menu() ? window->Menu()->name : "-") << "\n";
     for (const PushButton& b : window->Buttons())
       out_ << "button " << b.id << " " << b.x << " " << b.y << " " << b.width << " " << b.height
            << " " << QuotedText(b.caption) << "\n";

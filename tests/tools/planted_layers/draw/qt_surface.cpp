@@ -3,5 +3,5 @@
 #include <QtGui/QImage>
 
 #include "draw/surface.h"
-#include "surface.h"
 #include "shell/geometry.h"  // caught: the framework lies above drawing
+#include "surface.h"

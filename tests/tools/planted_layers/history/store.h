@@ -2,6 +2,7 @@
 #pragma once
 
 #include <fcntl.h>  // caught: the draws model opens no file
+
 #include <vector>
 
 #include "draw/surface.h"  // caught: history uses nothing above it

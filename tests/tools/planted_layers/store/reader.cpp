@@ -1,5 +1,6 @@
 // A store file that opens files (allowed) and reaches up into the framework.
 #include <fcntl.h>
+
 #include <fstream>
 
 #include "history/draw.h"
