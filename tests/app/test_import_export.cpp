@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "support/program_runner.h"
+#include "support/published_layouts.h"
 
 namespace quintalis {
 namespace {
@@ -95,24 +96,8 @@ TEST_F(Import, AFileOfStoredDrawsChangesNothingAndSucceeds) {
 // Each published layout holds draws of the built-in history: imported into a store of those
 // draws, every one of them is already stored and equal.
 TEST_F(Import, EveryPublishedLayoutIsAlreadyStoredAndEqual) {
-  const std::pair<const char*, int> files[] = {
-      {"results-one-field.csv", 60},
-      {"results-quoted-bonus.csv", 60},
-      {"results-datetime.csv", 60},
-      {"results-dd-mon-yyyy.csv", 60},
-      {"results-day-month-name.txt", 60},
-      {"results-weekday.csv", 60},
-      {"results-day-first-slash.csv", 60},
-      {"results-dash-dmy.csv", 60},
-      {"results-three-columns.csv", 60},
-      {"results-draw-number-game.csv", 60},
-      {"results-web-copy.txt", 60},
-      {"results-utf16.txt", 55},
-      {"results-three-columns-headerless.csv", 60},
-      {"results-draw-number-dmy.csv", 60},
-  };
   const std::string store = StoreOf(455);
-  for (const auto& [name, count] : files) {
+  for (const auto& [name, count] : testing::kPublishedLayouts) {
     SCOPED_TRACE(name);
     const ProgramResult r = ImportInto(store, kFixtures + "/" + name);
     EXPECT_EQ(r.exitCode, 0) << r.err;

@@ -18,6 +18,7 @@
 #include "store/import_dates.h"
 #include "store/import_plan.h"
 #include "store/import_reader.h"
+#include "support/published_layouts.h"
 
 namespace quintalis {
 namespace {
@@ -278,24 +279,8 @@ TEST(ImportDates, EveryFormReadsItsDate) {
 // Each layout a lottery or spreadsheet publishes gives draws of the built-in history, each
 // with its numbers, however its columns, dates and bytes are laid out.
 TEST(ImportReader, EveryPublishedLayoutGivesBuiltinDraws) {
-  const std::pair<const char*, size_t> files[] = {
-      {"results-one-field.csv", 60},
-      {"results-quoted-bonus.csv", 60},
-      {"results-datetime.csv", 60},
-      {"results-dd-mon-yyyy.csv", 60},
-      {"results-day-month-name.txt", 60},
-      {"results-weekday.csv", 60},
-      {"results-day-first-slash.csv", 60},
-      {"results-dash-dmy.csv", 60},
-      {"results-three-columns.csv", 60},
-      {"results-draw-number-game.csv", 60},
-      {"results-web-copy.txt", 60},
-      {"results-utf16.txt", 55},
-      {"results-three-columns-headerless.csv", 60},
-      {"results-draw-number-dmy.csv", 60},
-  };
   const std::vector<Draw>& builtin = BuiltinDraws();
-  for (const auto& [name, count] : files) {
+  for (const auto& [name, count] : testing::kPublishedLayouts) {
     const ImportFile file = ReadImportFile(kFixtures + "/" + name);
     ASSERT_TRUE(file.errors.empty()) << name << ": " << file.errors.front().Text();
     ASSERT_EQ(file.draws.size(), count) << name;
