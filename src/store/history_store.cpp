@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include "store/content_hash.h"
 #include "store/history_file.h"
@@ -240,12 +241,19 @@ ResolvedPath ResolveStoreLinks(const std::string& path) {
   return {std::move(target.path), std::move(target.error)};
 }
 
+// Why `target` may not be replaced by a store (a folder, a FIFO, a device), or nothing.
+static std::optional<std::string> NotReplaceable(const std::string& target) {
+  struct stat existing;
+  if (::lstat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode))
+    return target + " " + NotAStoreText(existing.st_mode) + ", and is left as it is";
+  return std::nullopt;
+}
+
 StoreReplacement::StoreReplacement(const std::string& target, const std::vector<Draw>& archive,
                                    const StoreWriteOptions& options)
     : target_(target), options_(options) {
-  struct stat existing;
-  if (::lstat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-    result_.error = target + " " + NotAStoreText(existing.st_mode) + ", and is left as it is";
+  if (auto refused = NotReplaceable(target)) {
+    result_.error = std::move(*refused);
     return;
   }
   try {
@@ -286,9 +294,8 @@ StoreReplacement::StoreReplacement(const std::string& target, const std::vector<
 StoreReplacement::StoreReplacement(const std::string& target, LinkOf source,
                                    const StoreWriteOptions& options)
     : target_(target), options_(options) {
-  struct stat existing;
-  if (::lstat(target.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-    result_.error = target + " " + NotAStoreText(existing.st_mode) + ", and is left as it is";
+  if (auto refused = NotReplaceable(target)) {
+    result_.error = std::move(*refused);
     return;
   }
   // Named as a writer's temporary, so that a killed writer's link is cleaned away as well.
