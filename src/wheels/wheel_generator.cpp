@@ -31,6 +31,10 @@ constexpr std::int64_t kExactGreedyPairs = 60'000'000;
 constexpr double kOrbitShare = 0.3;
 constexpr double kOrbitTryShare = 0.3;  // of the orbits' share, for a short try of each group
 constexpr double kWeightedShare = 0.25;
+// Lotto designs give each group a few runs of equal share instead of a short try and one
+// long run for the best: their orbit search stalls early, and where it stalls depends on
+// the random start (18 numbers 3 if 4 gave 57 or 48 tickets under the same group).
+constexpr int kLottoOrbitRuns = 3;
 
 bool Contains(const std::vector<int>& numbers, int n) {
   return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
@@ -39,26 +43,31 @@ bool Contains(const std::vector<int>& numbers, int n) {
 // Wheels of whole orbits, the group with the fewest orbits first: where one of them is a
 // best wheel (17 numbers 3 if 3, 23 numbers 4 if 4) it is found at once. Each group has a
 // short try; the one that gave the smallest wheel has the rest of the orbits' share, if that
-// wheel was smaller than the greedy cover (else the search has it). `tickets` becomes the
-// smallest wheel found, if smaller. Returns the share of the budget the orbits had.
+// wheel was smaller than the greedy cover (else the search has it). Lotto designs instead
+// share all of it out among the groups, a few runs each. `tickets` becomes the smallest
+// wheel found, if smaller. Returns the share of the budget the orbits had.
 double TryOrbitWheels(const wheel_space::Wheel& wheel, wheel_space::Random& random,
                       wheel_space::Budget& budget, std::int64_t enough,
                       std::vector<wheel_space::Mask>& tickets) {
   using namespace wheel_space;
   const Guarantee g = wheel.G();
   const std::vector<Symmetry> symmetries = SymmetriesToTry(wheel.V(), g.t == g.m);
-  const double tryShare = kOrbitShare * kOrbitTryShare / static_cast<double>(symmetries.size());
+  const bool lotto = g.t < g.m;
+  const int runs = lotto ? kLottoOrbitRuns : 1;
+  const double tryShare =
+      kOrbitShare * (lotto ? 1 : kOrbitTryShare) / static_cast<double>(symmetries.size());
   const std::size_t greedySize = tickets.size();
   std::size_t bestGroup = symmetries.size(), bestSize = SIZE_MAX;
-  for (std::size_t i = 0; i < symmetries.size(); ++i) {
-    budget.StopAtShare(tryShare * static_cast<double>(i + 1));
-    std::vector<Mask> orbits = OrbitWheel(wheel, symmetries[i], random, budget, enough);
-    if (orbits.empty()) continue;
-    if (orbits.size() < bestSize) bestSize = orbits.size(), bestGroup = i;
-    if (orbits.size() < tickets.size()) tickets = std::move(orbits);
-    if (static_cast<std::int64_t>(tickets.size()) <= enough) return kOrbitShare;
-  }
-  if (bestSize >= greedySize) return tryShare * static_cast<double>(symmetries.size());
+  for (std::size_t i = 0; i < symmetries.size(); ++i)
+    for (int run = 1; run <= runs; ++run) {
+      budget.StopAtShare(tryShare * (static_cast<double>(i) + static_cast<double>(run) / runs));
+      std::vector<Mask> orbits = OrbitWheel(wheel, symmetries[i], random, budget, enough);
+      if (orbits.empty()) continue;
+      if (orbits.size() < bestSize) bestSize = orbits.size(), bestGroup = i;
+      if (orbits.size() < tickets.size()) tickets = std::move(orbits);
+      if (static_cast<std::int64_t>(tickets.size()) <= enough) return kOrbitShare;
+    }
+  if (lotto || bestSize >= greedySize) return tryShare * static_cast<double>(symmetries.size());
   budget.StopAtShare(kOrbitShare);
   std::vector<Mask> orbits = OrbitWheel(wheel, symmetries[bestGroup], random, budget, enough);
   if (!orbits.empty() && orbits.size() < tickets.size()) tickets = std::move(orbits);

@@ -5,6 +5,7 @@
 #include <queue>
 
 #include "wheels/wheel_greedy.h"
+#include "wheels/wheel_lotto_groups.h"
 
 namespace quintalis::wheel_space {
 
@@ -310,6 +311,8 @@ std::vector<Symmetry> SymmetriesToTry(int v, bool plainCover) {
       }
     }
   }
+  if (!plainCover)
+    for (Symmetry& copies : LottoSymmetries(v)) symmetries.push_back(std::move(copies));
   symmetries.push_back(cycle(v, 1, 1));
   symmetries.push_back(cycle(v - 1, 1, 1));
   return symmetries;
