@@ -31,10 +31,11 @@ constexpr std::int64_t kExactGreedyPairs = 60'000'000;
 constexpr double kOrbitShare = 0.3;
 constexpr double kOrbitTryShare = 0.3;  // of the orbits' share, for a short try of each group
 constexpr double kWeightedShare = 0.25;
-// Lotto designs give each group a few runs of equal share instead of a short try and one
+// "3 if 4" designs give each group a few runs of equal share instead of a short try and one
 // long run for the best: their orbit search stalls early, and where it stalls depends on
-// the random start (18 numbers 3 if 4 gave 57 or 48 tickets under the same group).
-constexpr int kLottoOrbitRuns = 3;
+// the random start (18 numbers 3 if 4 gave 57 or 48 tickets under the same group). The
+// other lotto designs did better with the search keeping the rest of the budget.
+constexpr int kThreeIfFourOrbitRuns = 3;
 
 bool Contains(const std::vector<int>& numbers, int n) {
   return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
@@ -43,8 +44,8 @@ bool Contains(const std::vector<int>& numbers, int n) {
 // Wheels of whole orbits, the group with the fewest orbits first: where one of them is a
 // best wheel (17 numbers 3 if 3, 23 numbers 4 if 4) it is found at once. Each group has a
 // short try; the one that gave the smallest wheel has the rest of the orbits' share, if that
-// wheel was smaller than the greedy cover (else the search has it). Lotto designs instead
-// share all of it out among the groups, a few runs each. `tickets` becomes the smallest
+// wheel was smaller than the greedy cover (else the search has it). "3 if 4" designs
+// instead share all of it out among the groups, a few runs each. `tickets` becomes the smallest
 // wheel found, if smaller. Returns the share of the budget the orbits had.
 double TryOrbitWheels(const wheel_space::Wheel& wheel, wheel_space::Random& random,
                       wheel_space::Budget& budget, std::int64_t enough,
@@ -52,22 +53,23 @@ double TryOrbitWheels(const wheel_space::Wheel& wheel, wheel_space::Random& rand
   using namespace wheel_space;
   const Guarantee g = wheel.G();
   const std::vector<Symmetry> symmetries = SymmetriesToTry(wheel.V(), g.t == g.m);
-  const bool lotto = g.t < g.m;
-  const int runs = lotto ? kLottoOrbitRuns : 1;
+  const bool inRuns = g.t == 3 && g.m == 4;
+  const int runs = inRuns ? kThreeIfFourOrbitRuns : 1;
   const double tryShare =
-      kOrbitShare * (lotto ? 1 : kOrbitTryShare) / static_cast<double>(symmetries.size());
+      kOrbitShare * (inRuns ? 1 : kOrbitTryShare) / static_cast<double>(symmetries.size());
   const std::size_t greedySize = tickets.size();
   std::size_t bestGroup = symmetries.size(), bestSize = SIZE_MAX;
-  for (std::size_t i = 0; i < symmetries.size(); ++i)
-    for (int run = 1; run <= runs; ++run) {
-      budget.StopAtShare(tryShare * (static_cast<double>(i) + static_cast<double>(run) / runs));
-      std::vector<Mask> orbits = OrbitWheel(wheel, symmetries[i], random, budget, enough);
-      if (orbits.empty()) continue;
-      if (orbits.size() < bestSize) bestSize = orbits.size(), bestGroup = i;
-      if (orbits.size() < tickets.size()) tickets = std::move(orbits);
-      if (static_cast<std::int64_t>(tickets.size()) <= enough) return kOrbitShare;
-    }
-  if (lotto || bestSize >= greedySize) return tryShare * static_cast<double>(symmetries.size());
+  for (std::size_t i = 0; i < symmetries.size(); ++i) {
+    std::vector<double> runEnds;
+    for (int run = 1; run <= runs; ++run)
+      runEnds.push_back(tryShare * (static_cast<double>(i) + static_cast<double>(run) / runs));
+    std::vector<Mask> orbits = OrbitWheel(wheel, symmetries[i], random, budget, enough, runEnds);
+    if (orbits.empty()) continue;
+    if (orbits.size() < bestSize) bestSize = orbits.size(), bestGroup = i;
+    if (orbits.size() < tickets.size()) tickets = std::move(orbits);
+    if (static_cast<std::int64_t>(tickets.size()) <= enough) return kOrbitShare;
+  }
+  if (inRuns || bestSize >= greedySize) return tryShare * static_cast<double>(symmetries.size());
   budget.StopAtShare(kOrbitShare);
   std::vector<Mask> orbits = OrbitWheel(wheel, symmetries[bestGroup], random, budget, enough);
   if (!orbits.empty() && orbits.size() < tickets.size()) tickets = std::move(orbits);

@@ -319,32 +319,39 @@ std::vector<Symmetry> SymmetriesToTry(int v, bool plainCover) {
 }
 
 std::vector<Mask> OrbitWheel(const Wheel& w, const Symmetry& symmetry, Random& random,
-                             Budget& budget, std::int64_t enough) {
+                             Budget& budget, std::int64_t enough,
+                             const std::vector<double>& runEnds) {
   if (Binomial(w.V(), 5) * w.MetByTicket() > kMostOrbitPairs * symmetry.order) return {};
   Group group(symmetry);
   const OrbitProblem problem = BuildProblem(w, group, budget);
-  const std::vector<std::uint32_t> chosen = OrbitSearch(problem, random, budget).Run(enough);
-  std::vector<Mask> tickets;
-  for (std::uint32_t c : chosen) {
-    std::vector<Mask> orbit;
-    group.ForEachInOrbit(
-        problem.first[c],
-        [&](Mask m) {
-          if (std::find(orbit.begin(), orbit.end(), m) != orbit.end()) return false;
-          orbit.push_back(m);
-          return true;
-        },
-        [](Mask) {});
-    tickets.insert(tickets.end(), orbit.begin(), orbit.end());
+  std::vector<Mask> best;
+  for (std::size_t run = 0; run < std::max<std::size_t>(runEnds.size(), 1); ++run) {
+    if (!runEnds.empty()) budget.StopAtShare(runEnds[run]);
+    const std::vector<std::uint32_t> chosen = OrbitSearch(problem, random, budget).Run(enough);
+    std::vector<Mask> tickets;
+    for (std::uint32_t c : chosen) {
+      std::vector<Mask> orbit;
+      group.ForEachInOrbit(
+          problem.first[c],
+          [&](Mask m) {
+            if (std::find(orbit.begin(), orbit.end(), m) != orbit.end()) return false;
+            orbit.push_back(m);
+            return true;
+          },
+          [](Mask) {});
+      tickets.insert(tickets.end(), orbit.begin(), orbit.end());
+    }
+    // Kept only as a complete cover: the search takes nothing less.
+    Cover cover(w);
+    for (Mask t : tickets) cover.Add(t);
+    cover.ListUnmet();
+    budget.Spend(tickets.size() * w.MetByTicket());
+    if (!cover.Unmet().empty()) continue;
+    PruneRedundant(w, tickets);
+    if (best.empty() || tickets.size() < best.size()) best = std::move(tickets);
+    if (static_cast<std::int64_t>(best.size()) <= enough) break;
   }
-  // Kept only as a complete cover: the search takes nothing less.
-  Cover cover(w);
-  for (Mask t : tickets) cover.Add(t);
-  cover.ListUnmet();
-  budget.Spend(tickets.size() * w.MetByTicket());
-  if (!cover.Unmet().empty()) return {};
-  PruneRedundant(w, tickets);
-  return tickets;
+  return best;
 }
 
 }  // namespace quintalis::wheel_space

@@ -28,8 +28,10 @@ std::vector<Symmetry> SymmetriesToTry(int v, bool plainCover);
 
 // The smallest wheel of whole orbits under `symmetry` found within the budget (stopping at
 // `enough` tickets), pruned of tickets it does not need; a complete cover, or none, also when
-// the orbits are too many to list what they meet in a share of the budget.
+// the orbits are too many to list what they meet in a share of the budget. With `runEnds`,
+// the search runs afresh over the same orbits once for each, up to that share of the budget.
 std::vector<Mask> OrbitWheel(const Wheel& w, const Symmetry& symmetry, Random& random,
-                             Budget& budget, std::int64_t enough);
+                             Budget& budget, std::int64_t enough,
+                             const std::vector<double>& runEnds = {});
 
 }  // namespace quintalis::wheel_space

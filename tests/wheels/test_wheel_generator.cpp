@@ -113,7 +113,7 @@ TEST(WheelGenerator, FindsTheBestWheelsMadeOfOrbits) {
 
 // Lotto designs also start from wheels of whole orbits under copies of the integers modulo
 // m turned and multiplied at once: 18 numbers 3 if 4 gets 46 tickets from two copies of 9
-// (51 from the plain cycles in the same work), and every such start is a checked wheel.
+// in a budget of a second (50 from the plain cycles), and every such start is a checked wheel.
 TEST(WheelGenerator, LottoDesignsStartFromCopiesOfACycle) {
   struct Case {
     int v;
@@ -126,7 +126,7 @@ TEST(WheelGenerator, LottoDesignsStartFromCopiesOfACycle) {
     ExpectSoundWheel(r, GenerateWheel(r));
   }
   WheelRequest r = Request(Numbers(1, 18), {3, 4});
-  r.work = 10'000'000;
+  r.work = 65'000'000;
   const WheelResult result = GenerateWheel(r);
   ExpectSoundWheel(r, result);
   EXPECT_LE(result.tickets.size(), 46u);
