@@ -172,15 +172,18 @@ void ClientWidget::ShowInDevicePixels(QImage& window, const QRegion& region, int
     const size_t blockRow = sizeof(quint32) * static_cast<size_t>(part.width() * zoom);
     widened_.resize(static_cast<size_t>(part.width() * zoom));
     for (int y = part.top(); y <= part.bottom(); ++y) {
-      const auto* from = reinterpret_cast<const quint32*>(image.constScanLine(y)) + part.left();
-      WidenRow(from, widened_.data(), part.width(), zoom);
+      const quint32* row = reinterpret_cast<const quint32*>(image.constScanLine(y)) + part.left();
+      if (zoom > 1) {
+        WidenRow(row, widened_.data(), part.width(), zoom);
+        row = widened_.data();
+      }
       uchar* first = shown + (origin.y() + y * zoom) * stride +
                      sizeof(quint32) * (origin.x() + part.left() * zoom);
       // A row that shows these pixels already is left as it is: writing the same values
       // would take the memory the display server has just read back from it.
       for (int k = 0; k < zoom; ++k)
-        if (std::memcmp(first + k * stride, widened_.data(), blockRow) != 0)
-          std::memcpy(first + k * stride, widened_.data(), blockRow);
+        if (std::memcmp(first + k * stride, row, blockRow) != 0)
+          std::memcpy(first + k * stride, row, blockRow);
     }
   }
 }
@@ -205,7 +208,7 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const double ratio = devicePixelRatioF();
   const int zoom = static_cast<int>(ratio);
-  if (zoom >= 2 && zoom == ratio) {
+  if (zoom >= 1 && zoom == ratio) {
     if (QImage* window = WindowPixels(painter)) {
       painter.end();
       return ShowInDevicePixels(*window, event->region(), zoom);

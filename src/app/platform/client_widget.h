@@ -71,8 +71,8 @@ class ClientWidget : public QWidget {
   QRegion drawingRegion_;  // the client less its push buttons
   QRect drawn_;            // around every pixel drawn since the image was last blank
   QRect changed_;          // around the pixels changed since the window last showed them
-  // On a zoomed screen the drawing is copied into the window's own pixels (Qt's backing
-  // store), each pixel a block of `zoom` by `zoom`, within `region`: Qt's scaling of the
+  // The drawing copied straight into the window's own pixels (Qt's backing store) within
+  // `region`, on a zoomed screen each pixel a block of `zoom` by `zoom`: Qt's scaling of the
   // image at every paint took seven times as long, and a copy of the drawing at the
   // device's pixels cost a second copy and 4.4 MiB at zoom 2.
   void ShowInDevicePixels(QImage& window, const QRegion& region, int zoom);
