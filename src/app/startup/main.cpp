@@ -133,6 +133,7 @@ int main(int argc, char** argv) {
       }
       return 1;
     }
+    UseMachineFontConfiguration();
   } else {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QuietPlatformWarnings();
