@@ -4,6 +4,7 @@
 // the program leaves it to do so.
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -58,7 +59,8 @@ std::string Chosen(FcConfig* config, const char* request) {
 
 TEST(MachineFontConfiguration, IsLeftToFontconfigWhereItsStartWouldFallBackOrTrace) {
   FcConfig* current = FcConfigGetCurrent();
-  const std::string folder = ::testing::TempDir() + "font-configuration-test";
+  const std::string folder =
+      ::testing::TempDir() + "font-configuration-test-" + std::to_string(getpid());
   std::filesystem::create_directories(folder);
   const std::string noCache = folder + "/no-cache.conf";
   std::ofstream(noCache) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>/usr/share/fonts</dir>"
@@ -76,6 +78,7 @@ TEST(MachineFontConfiguration, IsLeftToFontconfigWhereItsStartWouldFallBackOrTra
     unsetenv(c.name);
     EXPECT_EQ(FcConfigGetCurrent(), current) << c.why;
   }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(MachineFontConfiguration, IsTheOneFontconfigsOwnStartReads) {
