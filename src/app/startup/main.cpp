@@ -133,6 +133,8 @@ int main(int argc, char** argv) {
       }
       return 1;
     }
+    // The menus' and boxes' fonts are the machine's: its font configuration is read before
+    // Qt asks for it, more quickly than fontconfig's own start would.
     UseMachineFontConfiguration();
   } else {
     qputenv("QT_QPA_PLATFORM", "offscreen");
