@@ -165,7 +165,8 @@ void ClientWidget::ShowInDevicePixels(QImage& window, const QRegion& region, int
   const QPoint origin = mapTo(this->window(), QPoint(0, 0)) * zoom;
   uchar* const shown = window.bits();  // detached once, not at every row
   const qsizetype stride = window.bytesPerLine();
-  const QRect inWindow(-origin / zoom, window.size() / zoom);
+  // The part of the client inside the window's pixels, in whole blocks.
+  const QRect inWindow(-origin / zoom, QSize(window.width() / zoom, window.height() / zoom));
   for (const QRect& area : region) {
     const QRect part = area & rect() & inWindow;
     if (part.isEmpty()) continue;
@@ -226,6 +227,10 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
     painter.setClipRect(rect);
     painter.drawImage(rect, image, rect);
   }
+}
+
+void ClientWidget::hideEvent(QHideEvent*) {
+  showPending_ = false;  // Qt paints the whole client when it is shown again
 }
 
 void ClientWidget::contextMenuEvent(QContextMenuEvent* event) {

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QImage>
-#include <QPainter>
 #include <QRegion>
 #include <QWidget>
 #include <map>
@@ -18,6 +17,7 @@
 #include "shell/analyzer_window.h"
 #include "shell/geometry.h"
 
+class QPainter;
 class QPushButton;
 
 namespace quintalis {
@@ -58,6 +58,7 @@ class ClientWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
