@@ -4,7 +4,9 @@
 #include <numeric>
 #include <queue>
 
+#include "wheels/wheel_copied_groups.h"
 #include "wheels/wheel_greedy.h"
+#include "wheels/wheel_orbit_cover.h"
 
 namespace quintalis::wheel_space {
 
@@ -59,15 +61,6 @@ class Group {
  private:
   std::vector<Permutation> moves_;
   std::vector<Mask> work_;
-};
-
-// The cover problem between orbits: which orbits of M-subsets each ticket orbit meets.
-struct OrbitProblem {
-  std::vector<Mask> first;                        // a ticket of each ticket orbit
-  std::vector<std::uint32_t> size;                // tickets in each ticket orbit
-  std::vector<std::uint32_t> metAt, met;          // orbits of M-subsets met, by ticket orbit
-  std::vector<std::uint32_t> meetingAt, meeting;  // ticket orbits meeting, by subset orbit
-  std::uint32_t subsetOrbits = 0;
 };
 
 OrbitProblem BuildProblem(const Wheel& w, Group& group, Budget& budget) {
@@ -312,6 +305,10 @@ std::vector<Symmetry> SymmetriesToTry(int v, bool plainCover) {
   }
   symmetries.push_back(cycle(v, 1, 1));
   symmetries.push_back(cycle(v - 1, 1, 1));
+  if (plainCover) {
+    std::vector<Symmetry> copied = CopiedCycleSymmetries(v);
+    symmetries.insert(symmetries.end(), copied.begin(), copied.end());
+  }
   return symmetries;
 }
 
@@ -320,7 +317,12 @@ std::vector<Mask> OrbitWheel(const Wheel& w, const Symmetry& symmetry, Random& r
   if (Binomial(w.V(), 5) * w.MetByTicket() > kMostOrbitPairs * symmetry.order) return {};
   Group group(symmetry);
   const OrbitProblem problem = BuildProblem(w, group, budget);
-  const std::vector<std::uint32_t> chosen = OrbitSearch(problem, random, budget).Run(enough);
+  // Plain covers take the search that keeps every orbit's score (wheel_orbit_cover.h): under
+  // copied cycles it found 172 tickets for 22 numbers 3 if 3 with each of eight seeds, the
+  // weighted search below with three. Lotto designs keep the weighted search.
+  const std::vector<std::uint32_t> chosen = w.G().t == w.G().m
+                                                ? SearchOrbitCover(problem, random, budget, enough)
+                                                : OrbitSearch(problem, random, budget).Run(enough);
   std::vector<Mask> tickets;
   for (std::uint32_t c : chosen) {
     std::vector<Mask> orbit;
