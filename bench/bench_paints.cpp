@@ -5,8 +5,9 @@
 // the history, so this is what a user waits for after each button. BM_ProgramRepaint goes on
 // to what the running program does next: the frame shown, Qt's paint events that the pass
 // causes are processed (the client image drawn onto the window, any push button the repaint
-// reaches drawn through the style, the window flushed); run it with QT_QPA_PLATFORM=xcb on
-// an X server to see the figure a user's display adds. Beside it: the paint into the drawing
+// reaches drawn through the style, the window flushed), through the same call as a script's
+// `repaint` line; run it with QT_QPA_PLATFORM=xcb on an X server to see the figure a user's
+// display adds. Beside it: the paint into the drawing
 // log alone, and a headless `shot` (paint, grab, PNG file).
 #include <benchmark/benchmark.h>
 
@@ -72,20 +73,9 @@ class RunningProgram {
     platform_.FlushPaints();
   }
 
-  // A repaint as the event loop runs it, up to the window's own paint events: false when
-  // they did not come within a second. (A script's `repaint` lines, one after another,
-  // settle one turn of the loop each, and Qt merges about every other update into the next.)
-  bool RepaintThroughEvents() {
-    const int before = paintEvents_.count;
-    platform_.Invalidate(Top(), kWholeClient, true);
-    QElapsedTimer waited;
-    waited.start();
-    while (paintEvents_.count == before) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents);
-      if (waited.elapsed() > 1000) return false;
-    }
-    return true;
-  }
+  // A repaint as a script's `repaint` runs it: the paint pass, then the event loop until
+  // the window's paint event has shown it; false when it did not come within a second.
+  bool RepaintThroughEvents() { return platform_.RepaintUntilShown(); }
 
   void ShowFrame() {
     platform_.Frame().show();

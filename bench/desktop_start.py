@@ -9,6 +9,9 @@ peak resident memory up to it of each, and their ratios. Run it on an Xvfb displ
 window manager (a manager's frame would be the window mapped):
 
   Xvfb :30 -screen 0 1920x1080x24 & DISPLAY=:30 bench/desktop_start.py [--runs N] [--zoom Z]
+
+--compare OTHER_BUILD adds another build's program to each round (a build of an earlier
+commit, say), so that both programs meet the same load of a shared machine.
 """
 
 import argparse
@@ -103,14 +106,21 @@ def main():
     parser.add_argument("--build", default=str(root / "build"), help="build folder")
     parser.add_argument("--runs", type=int, default=40, help="runs of each (default 40)")
     parser.add_argument("--zoom", default="1", help="the program's --zoom (default 1)")
+    parser.add_argument("--compare", action="append", default=[], metavar="OTHER_BUILD",
+                        help="another build folder whose program runs in each round too")
     args = parser.parse_args()
     if not os.environ.get("DISPLAY"):
         sys.exit("desktop_start: needs an X display in DISPLAY (Xvfb, no window manager)")
     build = Path(args.build)
-    program = build / "src/app/quintalis"
     bare = build / "bench/bare_qt_window"
+    programs = {"program": build / "src/app/quintalis"}
+    for other in args.compare:
+        programs[f"program in {other}"] = Path(other) / "src/app/quintalis"
+    commands = {name: [str(path), "--builtin", "--zoom", args.zoom]
+                for name, path in programs.items()}
+    commands["bare window"] = [str(bare)]
     watcher = RootWatcher()
-    results = {"program": ([], []), "bare window": ([], [])}
+    results = {name: ([], []) for name in commands}
     with tempfile.TemporaryDirectory() as folder:
         for run in range(args.runs):
             home = Path(folder) / f"home{run}"
@@ -118,18 +128,22 @@ def main():
             env = dict(os.environ, HOME=str(home), XDG_RUNTIME_DIR=str(home),
                        QT_QPA_PLATFORM="xcb")
             env.pop("QT_SCALE_FACTOR", None)
-            for name, command in (("program", [str(program), "--builtin", "--zoom", args.zoom]),
-                                  ("bare window", [str(bare)])):
+            for name, command in commands.items():
                 seconds, kib = run_once(watcher, command, env)
                 results[name][0].append(seconds)
                 results[name][1].append(kib)
     medians = {name: (statistics.median(s), statistics.median(m)) for name, (s, m) in
                results.items()}
+    width = max(len(name) for name in medians)
     for name, (seconds, kib) in medians.items():
-        print(f"{name:12} {seconds * 1000:7.1f} ms to the first window mapped, "
+        print(f"{name:{width}} {seconds * 1000:7.1f} ms to the first window mapped, "
               f"{kib / 1024:6.1f} MiB peak")
-    (ps, pm), (bs, bm) = medians["program"], medians["bare window"]
-    print(f"ratio        {ps / bs:7.2f} x time, {pm / bm:6.2f} x memory ({args.runs} runs each)")
+    bs, bm = medians["bare window"]
+    for name in programs:
+        ps, pm = medians[name]
+        print(f"{name:{width}} {ps / bs:7.2f} x time, {pm / bm:6.2f} x memory of the bare window "
+              f"({args.runs} runs each)")
+    print(f"load average {' '.join(f'{load:.1f}' for load in os.getloadavg())}")
 
 
 if __name__ == "__main__":

@@ -66,6 +66,13 @@ bool DrawnFrom(const QFont& font, const QString& file) {
   return !head.isEmpty() && QRawFont::fromFont(font).fontTable("head") == head;
 }
 
+bool NamesCacheFolder(FcConfig* config) {
+  FcStrList* folders = FcConfigGetCacheDirs(config);
+  const bool any = folders && FcStrListNext(folders);
+  if (folders) FcStrListDone(folders);
+  return any;
+}
+
 }  // namespace
 
 QFont ScreenFont() {
@@ -102,6 +109,20 @@ bool UseBuiltinFontsOnly() {
   FcConfig* config = FcConfigCreate();
   if (!config) return false;
   const bool set = FcConfigSetCurrent(config);  // takes its own reference
+  FcConfigDestroy(config);
+  return set;
+}
+
+bool UseMachineFontConfiguration() {
+  // Tracing asked of fontconfig is set up by its own start alone.
+  if (qEnvironmentVariableIsSet("FC_DEBUG")) return false;
+  FcConfig* config = FcConfigCreate();
+  if (!config) return false;
+  // Without a cache folder fontconfig's start adds one of its own and warns, so it is left
+  // to do so; the same goes for a configuration that cannot be read. Setting the
+  // configuration takes a reference of its own.
+  const bool set = FcConfigParseAndLoad(config, nullptr, FcTrue) && NamesCacheFolder(config) &&
+                   FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
   FcConfigDestroy(config);
   return set;
 }

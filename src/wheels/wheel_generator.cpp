@@ -25,11 +25,22 @@ constexpr double kThreeIfFourWorkFactor = 1.6;
 // The exact greedy keeps a gain per candidate ticket; past this many candidate-subset
 // pairs it picks among sampled candidates for the first unmet subset instead.
 constexpr std::int64_t kExactGreedyPairs = 60'000'000;
-// The wheels of whole orbits have this share of the budget; of the rest, the weighted search
-// has its share, annealing the remainder (annealing did better on the record cases, the
-// weighted search first still helps the largest covers).
-constexpr double kOrbitShare = 0.3;
-constexpr double kOrbitTryShare = 0.3;  // of the orbits' share, for a short try of each group
+// The wheels of whole orbits have a share of the budget, of which a short try of each group
+// has its part; of the rest, the weighted search has its share, annealing the remainder
+// (annealing did better on the record cases, the weighted search first still helps the
+// largest covers).
+struct OrbitShares {
+  double orbits, tries;
+  // On equal wheels the later group (finer orbits) has the rest: more room for its search.
+  bool finerOnTies;
+};
+constexpr OrbitShares kOrbitShares{0.3, 0.3, false};
+// Plain covers try more groups (copied cycles as well) and their wheels of orbits come
+// close to the records (22 numbers 3 if 3, 21 numbers 4 if 4), so they have more of it.
+constexpr OrbitShares kPlainOrbitShares{0.5, 0.6, true};
+// The orbits of plain covers draw from a sequence of their own, so that what they draw does
+// not change the search that follows them.
+constexpr std::uint64_t kPlainOrbitSeedMix = 0x6a09e667f3bcc909ULL;
 constexpr double kWeightedShare = 0.25;
 // "3 if 4" designs give each group a few runs of equal share instead of a short try and one
 // long run for the best: their orbit search stalls early, and where it stalls depends on
@@ -43,20 +54,21 @@ bool Contains(const std::vector<int>& numbers, int n) {
 
 // Wheels of whole orbits, the group with the fewest orbits first: where one of them is a
 // best wheel (17 numbers 3 if 3, 23 numbers 4 if 4) it is found at once. Each group has a
-// short try; the one that gave the smallest wheel has the rest of the orbits' share, if that
-// wheel was smaller than the greedy cover (else the search has it). "3 if 4" designs
-// instead share all of it out among the groups, a few runs each. `tickets` becomes the smallest
-// wheel found, if smaller. Returns the share of the budget the orbits had.
+// short try; the one that gave the smallest wheel (see finerOnTies) has the rest of the
+// orbits' share, if that wheel was smaller than the greedy cover (else the search has it).
+// "3 if 4" designs instead share all of it out among the groups, a few runs each. `tickets`
+// becomes the smallest wheel found, if smaller. Returns the share of the budget the orbits
+// had.
 double TryOrbitWheels(const wheel_space::Wheel& wheel, wheel_space::Random& random,
                       wheel_space::Budget& budget, std::int64_t enough,
-                      std::vector<wheel_space::Mask>& tickets) {
+                      std::vector<wheel_space::Mask>& tickets, OrbitShares shares) {
   using namespace wheel_space;
   const Guarantee g = wheel.G();
   const std::vector<Symmetry> symmetries = SymmetriesToTry(wheel.V(), g.t == g.m);
   const bool inRuns = g.t == 3 && g.m == 4;
   const int runs = inRuns ? kThreeIfFourOrbitRuns : 1;
   const double tryShare =
-      kOrbitShare * (inRuns ? 1 : kOrbitTryShare) / static_cast<double>(symmetries.size());
+      shares.orbits * (inRuns ? 1 : shares.tries) / static_cast<double>(symmetries.size());
   const std::size_t greedySize = tickets.size();
   std::size_t bestGroup = symmetries.size(), bestSize = SIZE_MAX;
   for (std::size_t i = 0; i < symmetries.size(); ++i) {
@@ -65,15 +77,16 @@ double TryOrbitWheels(const wheel_space::Wheel& wheel, wheel_space::Random& rand
       runEnds.push_back(tryShare * (static_cast<double>(i) + static_cast<double>(run) / runs));
     std::vector<Mask> orbits = OrbitWheel(wheel, symmetries[i], random, budget, enough, runEnds);
     if (orbits.empty()) continue;
-    if (orbits.size() < bestSize) bestSize = orbits.size(), bestGroup = i;
+    if (orbits.size() < bestSize || (shares.finerOnTies && orbits.size() == bestSize))
+      bestSize = orbits.size(), bestGroup = i;
     if (orbits.size() < tickets.size()) tickets = std::move(orbits);
-    if (static_cast<std::int64_t>(tickets.size()) <= enough) return kOrbitShare;
+    if (static_cast<std::int64_t>(tickets.size()) <= enough) return shares.orbits;
   }
   if (inRuns || bestSize >= greedySize) return tryShare * static_cast<double>(symmetries.size());
-  budget.StopAtShare(kOrbitShare);
+  budget.StopAtShare(shares.orbits);
   std::vector<Mask> orbits = OrbitWheel(wheel, symmetries[bestGroup], random, budget, enough);
   if (!orbits.empty() && orbits.size() < tickets.size()) tickets = std::move(orbits);
-  return kOrbitShare;
+  return shares.orbits;
 }
 
 }  // namespace
@@ -151,8 +164,13 @@ WheelResult GenerateWheel(const WheelRequest& request, WheelControl* control) {
     // beaten a record, and waiting out the budget for it would only keep the user waiting.
     const std::int64_t enough =
         std::max<std::int64_t>(result.lowerBound, result.bestKnown.value_or(0));
+    const bool plain = g.t == g.m;
+    Random plainOrbitRandom(request.seed ^ kPlainOrbitSeedMix);
     const double searchFrom =
-        keys.empty() ? TryOrbitWheels(wheel, random, budget, enough, tickets) : 0;
+        !keys.empty() ? 0
+        : plain
+            ? TryOrbitWheels(wheel, plainOrbitRandom, budget, enough, tickets, kPlainOrbitShares)
+            : TryOrbitWheels(wheel, random, budget, enough, tickets, kOrbitShares);
     budget.StopAtShare(searchFrom + (1 - searchFrom) * kWeightedShare);
     tickets = SearchSmaller(wheel, std::move(tickets), random, budget, false, enough);
     budget.StopAtShare(1);

@@ -4,8 +4,10 @@
 #include <numeric>
 #include <queue>
 
+#include "wheels/wheel_copied_groups.h"
 #include "wheels/wheel_greedy.h"
 #include "wheels/wheel_lotto_groups.h"
+#include "wheels/wheel_orbit_cover.h"
 
 namespace quintalis::wheel_space {
 
@@ -60,15 +62,6 @@ class Group {
  private:
   std::vector<Permutation> moves_;
   std::vector<Mask> work_;
-};
-
-// The cover problem between orbits: which orbits of M-subsets each ticket orbit meets.
-struct OrbitProblem {
-  std::vector<Mask> first;                        // a ticket of each ticket orbit
-  std::vector<std::uint32_t> size;                // tickets in each ticket orbit
-  std::vector<std::uint32_t> metAt, met;          // orbits of M-subsets met, by ticket orbit
-  std::vector<std::uint32_t> meetingAt, meeting;  // ticket orbits meeting, by subset orbit
-  std::uint32_t subsetOrbits = 0;
 };
 
 OrbitProblem BuildProblem(const Wheel& w, Group& group, Budget& budget) {
@@ -315,6 +308,10 @@ std::vector<Symmetry> SymmetriesToTry(int v, bool plainCover) {
     for (Symmetry& copies : LottoSymmetries(v)) symmetries.push_back(std::move(copies));
   symmetries.push_back(cycle(v, 1, 1));
   symmetries.push_back(cycle(v - 1, 1, 1));
+  if (plainCover) {
+    std::vector<Symmetry> copied = CopiedCycleSymmetries(v);
+    symmetries.insert(symmetries.end(), copied.begin(), copied.end());
+  }
   return symmetries;
 }
 
@@ -327,7 +324,12 @@ std::vector<Mask> OrbitWheel(const Wheel& w, const Symmetry& symmetry, Random& r
   std::vector<Mask> best;
   for (std::size_t run = 0; run < std::max<std::size_t>(runEnds.size(), 1); ++run) {
     if (!runEnds.empty()) budget.StopAtShare(runEnds[run]);
-    const std::vector<std::uint32_t> chosen = OrbitSearch(problem, random, budget).Run(enough);
+    // Plain covers take the search that keeps every orbit's score (wheel_orbit_cover.h): under
+    // copied cycles it found 172 tickets for 22 numbers 3 if 3 with each of eight seeds, the
+    // weighted search below with three. Lotto designs keep the weighted search.
+    const std::vector<std::uint32_t> chosen =
+        w.G().t == w.G().m ? SearchOrbitCover(problem, random, budget, enough)
+                           : OrbitSearch(problem, random, budget).Run(enough);
     std::vector<Mask> tickets;
     for (std::uint32_t c : chosen) {
       std::vector<Mask> orbit;

@@ -22,8 +22,9 @@ struct Symmetry {
 // The groups tried for v numbers, largest first: for plain covers, where v, v - 1 or v - 2
 // is a prime or twice one, the cycle of that many numbers with multiplying by a number of
 // each order modulo it; for lotto designs the copies of a cycle of wheel_lotto_groups.h; then
-// the cycle of all the numbers and that of all but the last. Lotto designs gain nothing from
-// the large groups: their orbits are too coarse for them.
+// the cycle of all the numbers and that of all but the last; then, for plain covers, the
+// copied cycles (wheel_copied_groups.h). Lotto designs gain nothing from the large groups:
+// their orbits are too coarse for them.
 std::vector<Symmetry> SymmetriesToTry(int v, bool plainCover);
 
 // The smallest wheel of whole orbits under `symmetry` found within the budget (stopping at

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <cstdlib>
 #include <fstream>
@@ -19,7 +20,9 @@
 #include "app/platform/qt_platform.h"
 #include "history/builtin_history.h"
 #include "resources/command_ids.h"
+#include "screens/ticket_check.h"
 #include "store/store_session.h"
+#include "store/ticket_reader.h"
 #include "support/qt_application.h"
 
 namespace quintalis {
@@ -156,6 +159,45 @@ TEST(OpenHistoryQt, SwitchesTheHistoryAndWhereSavesGo) {
   EXPECT_EQ(opened->Location().path, own);
   EXPECT_EQ(platform.Frame().windowTitle(),
             "Quintalis - history 2024-01-02 to 2024-01-05, 2 draws");
+}
+
+// Check Tickets shows the same table as --check-tickets in a dialog of its own; a file it
+// cannot read is named with its first wrong line and opens no dialog.
+TEST(CheckTicketsQt, ShowsTheTableOrTheFirstFault) {
+  testing::EnsureQtApplication<QApplication>();
+  const std::string folder = ::testing::TempDir();
+  const std::string good = WriteText(folder + "/tickets.csv",
+                                     "n1,n2,n3,n4,n5\n1,2,3,4,5\n"
+                                     "\"6\",\"7\",\"8\",\"9\",\"35\"\n");
+  const std::string bad = WriteText(folder + "/bad-tickets.csv", "1,2,3,4,5\n1,2,3\n1,2,99,4,5\n");
+  AppState state{DrawHistory(BuiltinDraws())};
+  QtPlatform platform(state);
+  platform.Start();
+  QString shown;
+  int dialogs = 0;
+  const auto readAndClose = [&shown, &dialogs] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal->objectName() != "checkTickets") return;
+    ++dialogs;
+    shown = modal->findChild<QPlainTextEdit*>()->toPlainText();
+    modal->close();
+  };
+
+  QTimer::singleShot(0, readAndClose);
+  EXPECT_EQ(platform.Files().CheckTicketsIn(good), std::nullopt);
+  const TicketLines tickets = ReadTicketFile(good);
+  ASSERT_TRUE(tickets.errors.empty());
+  EXPECT_EQ(shown.toStdString(),
+            TicketCheckText(state.history, CheckTickets(state.history, tickets.tickets)));
+  EXPECT_EQ(dialogs, 1);
+
+  QTimer::singleShot(0, readAndClose);
+  const std::optional<std::string> problem = platform.Files().CheckTicketsIn(bad);
+  QApplication::processEvents();
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_NE(problem->find("bad-tickets.csv:2:"), std::string::npos) << *problem;
+  EXPECT_NE(problem->find("(and 1 more)"), std::string::npos) << *problem;
+  EXPECT_EQ(dialogs, 1);
 }
 
 }  // namespace

@@ -1,18 +1,22 @@
 // What the window shows after a repaint that updates only what the drawing passes touched,
 // outside the push buttons: the window's own pixels in its backing store, as Qt's paint
 // events left them, against the client image with its buttons (what a shot writes). A
-// region left out that should have been repainted shows there as stale pixels.
+// region left out that should have been repainted shows there as stale pixels; so does an
+// erase that missed part of an earlier drawing, against the window painted anew.
 #include <gtest/gtest.h>
 #include <qpa/qplatformbackingstore.h>
 
 #include <QApplication>
 #include <QBackingStore>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QTest>
 
 #include "app/files/shot.h"
 #include "app/platform/client_widget.h"
 #include "app/platform/qt_platform.h"
+#include "draw/qt_fonts.h"
+#include "draw/qt_surface.h"
 #include "history/builtin_history.h"
 #include "resources/command_ids.h"
 #include "support/qt_application.h"
@@ -84,6 +88,22 @@ class RepaintRegion : public ::testing::Test, WithApplication {
         if (!buttons.contains(QPoint(x / zoom, y / zoom)))
           differing += shown.pixel(x, y) != shot.pixel(x, y);
     EXPECT_EQ(differing, 0) << after << " at zoom " << zoom;
+    ExpectDrawingIsAFreshPaint(client, after);
+  }
+
+  // The client image, which passes erase only where they drew, against the window painted
+  // anew into a blank image: anything left from an earlier drawing shows as a difference.
+  void ExpectDrawingIsAFreshPaint(ClientWidget& client, const char* after) {
+    QImage fresh(client.Image().size(), QImage::Format_RGB32);
+    fresh.fill(ToQColor(Colour::LightGrey));
+    {
+      QPainter painter(&fresh);
+      QtSurface surface(painter, ScreenFont());
+      if (client.PictureSource())
+        surface.UseReadyImage(*client.PictureSource(), client.ReadyPicture());
+      platform_.PaintInto(GetDesktop().Topmost(), surface);
+    }
+    EXPECT_TRUE(client.Image() == fresh) << after << ": the drawing holds pixels no paint drew";
   }
 
   AppState state_;

@@ -94,17 +94,24 @@ TEST(WheelGenerator, ReachesTheKnownBestOnSmallCases) {
 }
 
 // Best wheels made of whole orbits under a cycle with multiplying by the squares modulo a
-// prime: 17 numbers 3 if 3 and 23 numbers 4 if 4, each found early in a budget of a second.
+// prime: 17 numbers 3 if 3 and 23 numbers 4 if 4, each found early in a budget of a second;
+// 22 numbers 3 if 3 under the cycle of 5 with multiplying by -1 on four copies, in the
+// default budget (the search stops there at the record, in about a second).
 TEST(WheelGenerator, FindsTheBestWheelsMadeOfOrbits) {
   struct Case {
     int v;
     Guarantee g;
     std::size_t best;
+    std::uint64_t work;
   };
-  for (const Case& c : {Case{17, {3, 3}, 68}, Case{23, {3, 3}, 187}, Case{23, {4, 4}, 1771}}) {
+  const Case cases[] = {{17, {3, 3}, 68, 65'000'000},
+                        {23, {3, 3}, 187, 65'000'000},
+                        {23, {4, 4}, 1771, 65'000'000},
+                        {22, {3, 3}, 172, 325'000'000}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.v) + " " + GuaranteeText(c.g));
     WheelRequest r = Request(Numbers(1, c.v), c.g);
-    r.work = 65'000'000;
+    r.work = c.work;
     const WheelResult result = GenerateWheel(r);
     ExpectSoundWheel(r, result);
     EXPECT_EQ(result.tickets.size(), c.best);

@@ -392,17 +392,21 @@ std::string FileActions::Chosen(const QString& path) {
 void FileActions::CheckTicketsFromDialog() {
   const QString chosen = ChooseFileToOpen(&platform_.Frame(), "Check Tickets", Suggested(QString()),
                                           "Ticket files (*.csv *.txt);;All files (*)");
-  if (chosen.isEmpty()) return;
-  const TicketLines file = ReadTicketFile(Chosen(chosen));
+  if (!chosen.isEmpty()) Tell(CheckTicketsIn(Chosen(chosen)));
+}
+
+std::optional<std::string> FileActions::CheckTicketsIn(const std::string& path) {
+  const TicketLines file = ReadTicketFile(path);
   if (!file.errors.empty()) {
     std::string text = file.errors.front();
     if (file.errors.size() > 1)
       text += " (and " + std::to_string(file.errors.size() - 1) + " more)";
-    return Tell(text);
+    return text;
   }
   const std::string table =
       TicketCheckText(state_.history, CheckTickets(state_.history, file.tickets));
   QDialog dialog(&platform_.Frame());
+  dialog.setObjectName("checkTickets");
   dialog.setWindowTitle("Check Tickets");
   auto* layout = new QVBoxLayout(&dialog);
   auto* text = new QPlainTextEdit(QString::fromStdString(table), &dialog);
@@ -415,6 +419,7 @@ void FileActions::CheckTicketsFromDialog() {
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   layout->addWidget(buttons);
   dialog.exec();
+  return std::nullopt;
 }
 
 void FileActions::Tell(const std::optional<std::string>& error) {

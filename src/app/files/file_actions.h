@@ -61,6 +61,9 @@ class FileActions {
   // The whole history replaced by the file's draws on their own dates (the store, when
   // there is one, keeps the previous as its backup).
   NewHistoryResult NewHistory(const ImportFile& file);
+  // The Wheel Generator's "Check Tickets...": the tickets of `path` against the draws,
+  // shown in a dialog of their own; the reason when the file cannot be read (nothing shown).
+  std::optional<std::string> CheckTicketsIn(const std::string& path);
 
   // A File menu command: once the command is done, asks for the file (or the printer) and
   // does the work, telling the user of a failure.
@@ -78,7 +81,6 @@ class FileActions {
   void NewHistoryFromDialog();
   void OpenHistoryFromDialog();
   void Print(AnalyzerWindow& window);
-  // The Wheel Generator's "Check Tickets...": a file of tickets against the draws.
   void CheckTicketsFromDialog();
   void Tell(const std::optional<std::string>& error);
   std::optional<std::string> SaveBytes(const std::string& path, const QByteArray& bytes) const;

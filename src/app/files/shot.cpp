@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/files/run_deflate.h"
 #include "app/platform/client_widget.h"
 #include "store/output_file.h"
 
@@ -82,8 +83,8 @@ class ShotRows {
   std::vector<QRgb> scratch_;
 };
 
-// The rows as PNG's image data before deflating: a filter byte, then one byte a pixel (an
-// index into `palette`), or three (red, green, blue) once there are too many colours.
+// The rows as PNG's image data before deflating: a filter byte, then one byte a pixel, an
+// index into `palette`.
 struct RawRows {
   QByteArray bytes;
   QList<QRgb> palette;  // empty for true colour
@@ -117,20 +118,11 @@ bool IndexRows(ShotRows& rows, RawRows& raw) {
   return true;
 }
 
-void TrueColourRows(ShotRows& rows, RawRows& raw) {
-  raw.palette.clear();
-  const int width = rows.Width(), height = rows.Height();
-  raw.bytes.resize(static_cast<qsizetype>(height) * (3 * width + 1));
-  char* out = raw.bytes.data();
-  for (int y = 0; y < height; ++y) {
-    const QRgb* in = rows.Row(y);
-    *out++ = kNoFilter;
-    for (int x = 0; x < width; ++x) {
-      *out++ = static_cast<char>(qRed(in[x]));
-      *out++ = static_cast<char>(qGreen(in[x]));
-      *out++ = static_cast<char>(qBlue(in[x]));
-    }
-  }
+// Past 256 colours (antialiased captions on the push buttons) the pixels go as runs.
+QByteArray TrueColourData(ShotRows& rows) {
+  RunDeflater deflater;
+  for (int y = 0; y < rows.Height(); ++y) deflater.AddRow(rows.Row(y), rows.Width());
+  return deflater.Finish();
 }
 
 // The image's pixels as 32-bit words without a copy where they are already: a window's grab
@@ -148,7 +140,14 @@ QImage ThirtyTwoBit(const QImage& image) {
 
 QByteArray PngOf(ShotRows& rows) {
   RawRows raw;
-  if (!IndexRows(rows, raw)) TrueColourRows(rows, raw);
+  QByteArray imageData;
+  if (IndexRows(rows, raw)) {
+    // qCompress gives a zlib stream, PNG's image data, after four bytes of length of its own.
+    imageData = qCompress(raw.bytes, kFastDeflate).mid(4);
+  } else {
+    raw.palette.clear();
+    imageData = TrueColourData(rows);
+  }
 
   QByteArray png("\x89PNG\r\n\x1a\n", 8);
   QByteArray header;
@@ -167,8 +166,7 @@ QByteArray PngOf(ShotRows& rows) {
     }
     AppendChunk(png, "PLTE", colours);
   }
-  // qCompress gives a zlib stream, PNG's image data, after four bytes of length of its own.
-  AppendChunk(png, "IDAT", qCompress(raw.bytes, kFastDeflate).mid(4));
+  AppendChunk(png, "IDAT", imageData);
   AppendChunk(png, "IEND", QByteArray());
   return png;
 }

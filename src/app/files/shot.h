@@ -18,8 +18,9 @@ class ClientWidget;
 
 // The client with its buttons, as on the screen.
 QImage ShotImage(ClientWidget& client);
-// The image's pixels, opaque, as PNG: an exact palette of at most 256 colours, or 24-bit RGB
-// when it has more; unfiltered rows, fast deflate. False when the file cannot be written.
+// The image's pixels, opaque, as PNG: an exact palette of at most 256 colours (unfiltered
+// rows, zlib's fast deflate), or 24-bit RGB coded as runs when it has more (run_deflate.h).
+// False when the file cannot be written.
 // The file is replaced whole (see output_file.h); the std::string forms take the path's
 // bytes as they are and say what went wrong.
 bool WritePng(const QImage& image, const QString& path);

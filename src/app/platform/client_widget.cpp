@@ -2,11 +2,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QBackingStore>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 #include <cstring>
 
 #include "app/platform/qt_platform.h"
@@ -41,6 +44,9 @@ ClientWidget::ClientWidget(QtPlatform& platform, const AnalyzerWindow& window, Q
   [[maybe_unused]] static const bool factoryInstalled =
       (QAccessible::installFactory(AccessibleClient), true);
   setFixedSize(kClientWidth, kClientHeight);
+  // Every paint event covers its whole region with the drawing, so Qt need not fill it with
+  // the window's background first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setAccessibleName(QString::fromStdString(window.Caption()));
   if (const Bitmap* picture = window.Picture()) {
     pictureSource_ = picture;
@@ -71,11 +77,10 @@ QImage& ClientWidget::Image() {
 void ClientWidget::HandPixelsTo(ClientWidget& other) {
   if (other.image_.isNull()) {
     other.image_ = std::exchange(image_, QImage());
-    other.shown_ = std::exchange(shown_, QImage());
     other.changed_ = other.rect();  // the pixels handed over show none of its drawing yet
+    other.drawn_ = other.rect();    // and hold whatever the other window drew
   }
   image_ = QImage();
-  shown_ = QImage();
   drawn_ = QRect();
   changed_ = QRect();
 }
@@ -103,13 +108,25 @@ void ClientWidget::MarkForPaint(Rect, bool erase) {
 void ClientWidget::ShowDrawing(const QRect& touched) {
   drawn_ |= touched & rect();
   changed_ |= touched & rect();
-  update(drawingRegion_ & changed_);
+  const QRegion shown = drawingRegion_ & changed_;
+  if (shown.isEmpty() || !isVisible()) return;
+  update(shown);
+  showPending_ = true;
 }
 
+// Only what was drawn is erased: the rest of the image is blank already, and filling the
+// whole of it cost more than the main window's paint.
 void ClientWidget::BeginPaint() {
-  if (erase_) {
-    Image().fill(ToQColor(Colour::LightGrey));
+  if (erase_ && !drawn_.isEmpty()) {
+    QImage& image = Image();
+    const QRgb blank = ToQColor(Colour::LightGrey).rgba();  // what QImage::fill stores
+    uchar* const pixels = image.bits();                     // detached once, not at every row
+    for (int y = drawn_.top(); y <= drawn_.bottom(); ++y) {
+      auto* row = reinterpret_cast<QRgb*>(pixels + y * image.bytesPerLine());
+      std::fill(row + drawn_.left(), row + drawn_.right() + 1, blank);
+    }
     changed_ |= drawn_;  // whatever was drawn is blank now
+    drawn_ = QRect();
   }
   pending_ = false;
   erase_ = false;
@@ -143,51 +160,77 @@ void WidenRow(const quint32* from, quint32* to, int count, int zoom) {
 
 // A plain copy of each pixel into its block: Qt's own scaling (QImage::scaled, QPainter)
 // takes three to four times as long for the same pixels.
-void ClientWidget::ShowInDevicePixels(const QRect& area, int zoom) {
+void ClientWidget::ShowInDevicePixels(QImage& window, const QRegion& region, int zoom) {
   const QImage& image = Image();
-  const QRect part = area & rect();
-  const size_t blockRow = sizeof(quint32) * static_cast<size_t>(part.width() * zoom);
-  uchar* const shown = shown_.bits();  // detached once, not at every row
-  const qsizetype stride = shown_.bytesPerLine();
-  for (int y = part.top(); y <= part.bottom(); ++y) {
-    const auto* from = reinterpret_cast<const quint32*>(image.constScanLine(y)) + part.left();
-    uchar* first = shown + y * zoom * stride + sizeof(quint32) * part.left() * zoom;
-    WidenRow(from, reinterpret_cast<quint32*>(first), part.width(), zoom);
-    for (int k = 1; k < zoom; ++k) std::memcpy(first + k * stride, first, blockRow);
+  const QPoint origin = mapTo(this->window(), QPoint(0, 0)) * zoom;
+  uchar* const shown = window.bits();  // detached once, not at every row
+  const qsizetype stride = window.bytesPerLine();
+  // The part of the client inside the window's pixels, in whole blocks.
+  const QRect inWindow(-origin / zoom, QSize(window.width() / zoom, window.height() / zoom));
+  for (const QRect& area : region) {
+    const QRect part = area & rect() & inWindow;
+    if (part.isEmpty()) continue;
+    const size_t blockRow = sizeof(quint32) * static_cast<size_t>(part.width() * zoom);
+    widened_.resize(static_cast<size_t>(part.width() * zoom));
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+      const quint32* row = reinterpret_cast<const quint32*>(image.constScanLine(y)) + part.left();
+      if (zoom > 1) {
+        WidenRow(row, widened_.data(), part.width(), zoom);
+        row = widened_.data();
+      }
+      uchar* first = shown + (origin.y() + y * zoom) * stride +
+                     sizeof(quint32) * (origin.x() + part.left() * zoom);
+      // A row that shows these pixels already is left as it is: writing the same values
+      // would take the memory the display server has just read back from it.
+      for (int k = 0; k < zoom; ++k)
+        if (std::memcmp(first + k * stride, row, blockRow) != 0)
+          std::memcpy(first + k * stride, row, blockRow);
+    }
   }
 }
 
+QImage* ClientWidget::WindowPixels(QPainter& painter) {
+  QPaintEngine* engine = painter.paintEngine();
+  QBackingStore* store = backingStore();
+  if (!engine || !store || engine->paintDevice() != store->paintDevice() ||
+      store->paintDevice()->devType() != QInternal::Image)
+    return nullptr;
+  auto* pixels = static_cast<QImage*>(store->paintDevice());
+  // An opaque pixel has the same bits in both.
+  const bool plain = pixels->format() == QImage::Format_RGB32 ||
+                     pixels->format() == QImage::Format_ARGB32_Premultiplied;
+  return plain ? pixels : nullptr;
+}
+
 void ClientWidget::paintEvent(QPaintEvent* event) {
+  showPending_ = false;
   if (pending_ && isVisible()) platform_.PaintWindow(handle_);
+  changed_ = QRect();
   QPainter painter(this);
+  const double ratio = devicePixelRatioF();
+  const int zoom = static_cast<int>(ratio);
+  if (zoom >= 1 && zoom == ratio) {
+    if (QImage* window = WindowPixels(painter)) {
+      painter.end();
+      return ShowInDevicePixels(*window, event->region(), zoom);
+    }
+  }
   // On a scaled (high-density) screen every pixel of the drawing stays a crisp block.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  // At a fractional scale the drawing may leave device pixels at its edges uncovered.
+  if (zoom != ratio) painter.fillRect(event->rect(), palette().window());
   // The region around the push buttons is drawn rectangle by rectangle: clipped to one
   // rectangle the image is copied, clipped to the whole region it is blended span by span
   // on other threads, four times slower.
   const QImage& image = Image();
-  const double ratio = devicePixelRatioF();
-  const int zoom = static_cast<int>(ratio);
-  if (zoom < 2 || zoom != ratio) {
-    shown_ = QImage();
-    for (const QRect& rect : event->region()) {
-      painter.setClipRect(rect);
-      painter.drawImage(rect, image, rect);
-    }
-    changed_ = QRect();
-    return;
-  }
-  if (shown_.size() != image.size() * zoom) {
-    shown_ = QImage(image.size() * zoom, QImage::Format_RGB32);
-    shown_.setDevicePixelRatio(zoom);
-    changed_ = rect();
-  }
-  if (!changed_.isEmpty()) ShowInDevicePixels(changed_, zoom);
-  changed_ = QRect();
   for (const QRect& rect : event->region()) {
     painter.setClipRect(rect);
-    painter.drawImage(QRectF(rect), shown_, QRectF(rect.topLeft() * zoom, rect.size() * zoom));
+    painter.drawImage(rect, image, rect);
   }
+}
+
+void ClientWidget::hideEvent(QHideEvent*) {
+  showPending_ = false;  // Qt paints the whole client when it is shown again
 }
 
 void ClientWidget::contextMenuEvent(QContextMenuEvent* event) {

@@ -12,10 +12,12 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "shell/analyzer_window.h"
 #include "shell/geometry.h"
 
+class QPainter;
 class QPushButton;
 
 namespace quintalis {
@@ -49,11 +51,14 @@ class ClientWidget : public QWidget {
   // buttons, which repaint themselves when their own state changes.
   void ShowDrawing(const QRect& touched);
   bool PaintPending() const { return pending_; }
+  // A drawing pass asked Qt to show what it drew and the paint event has not come yet.
+  bool ShowPending() const { return showPending_; }
   // Clears the pending mark; erases the image first when the mark asked for it.
   void BeginPaint();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -65,16 +70,20 @@ class ClientWidget : public QWidget {
   QImage readyPicture_;
   std::map<int, QPushButton*> buttons_;
   QRegion drawingRegion_;  // the client less its push buttons
-  QRect drawn_;            // around every pixel drawn since the image was made; the rest is blank
+  QRect drawn_;            // around every pixel drawn since the image was last blank
   QRect changed_;          // around the pixels changed since the window last showed them
-  // The image at the window's device pixels on a zoomed screen, each pixel of the drawing a
-  // block: Qt copies it onto the window, where scaling the image at every paint took seven
-  // times as long. Kept up to date from the image after each drawing pass.
-  QImage shown_;
-  // Brings `area` of shown_ up to date from the image, at `zoom` device pixels a pixel.
-  void ShowInDevicePixels(const QRect& area, int zoom);
+  // The drawing copied straight into the window's own pixels (Qt's backing store) within
+  // `region`, on a zoomed screen each pixel a block of `zoom` by `zoom`: Qt's scaling of the
+  // image at every paint took seven times as long, and a copy of the drawing at the
+  // device's pixels cost a second copy and 4.4 MiB at zoom 2.
+  void ShowInDevicePixels(QImage& window, const QRegion& region, int zoom);
+  // The window's pixels when `painter` paints straight into them in a 32-bit form, else
+  // nullptr (a grab into another picture, a display of another depth).
+  QImage* WindowPixels(QPainter& painter);
+  std::vector<quint32> widened_;  // one row of the drawing at the device's pixels
   bool pending_ = false;
   bool erase_ = false;
+  bool showPending_ = false;
 };
 
 }  // namespace quintalis

@@ -1,6 +1,7 @@
 #include "app/platform/qt_platform.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -121,6 +122,20 @@ void QtPlatform::FlushPaints() {
   AnalyzerWindow& top = desktop_->Topmost();
   ClientWidget* client = ClientOf(top);
   if (client && client->PaintPending()) PaintWindow(top.Handle());
+}
+
+bool QtPlatform::RepaintUntilShown() {
+  if (desktop_->Windows().empty()) return true;
+  AnalyzerWindow& top = desktop_->Topmost();
+  ClientWidget* client = ClientOf(top);
+  if (!client) return true;
+  Invalidate(top, kWholeClient, true);
+  const QDeadlineTimer deadline(1000);
+  while (client->PaintPending() || client->ShowPending()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents();
+  }
+  return true;
 }
 
 std::string QtPlatform::DescriptionOf(WindowHandle handle) const {

@@ -43,6 +43,11 @@ class QtPlatform : public QObject, public Platform {
 
   // Runs every pending paint now.
   void FlushPaints();
+  // A repaint of the topmost window as far as the window: erased and painted, then the
+  // event loop run until Qt's paint event has shown what the pass drew, so that no repaint
+  // merges into the next (a script's `repaint`, and the benchmark of it). False when that
+  // paint event did not come within a second.
+  bool RepaintUntilShown();
   ClientWidget* ClientOf(const AnalyzerWindow& window) const;
   ClientWidget* ClientOf(WindowHandle window) const;
   // The action of menu item `id` in the menu bar as it stands, or nullptr; the menus of

@@ -133,6 +133,9 @@ int main(int argc, char** argv) {
       }
       return 1;
     }
+    // The menus' and boxes' fonts are the machine's: its font configuration is read before
+    // Qt asks for it, more quickly than fontconfig's own start would.
+    UseMachineFontConfiguration();
   } else {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QuietPlatformWarnings();
@@ -167,14 +170,16 @@ int main(int argc, char** argv) {
     }
   }
   UseProgramStyle();
-  if (auto warning = ApplyZoom(options.zoom, !options.headless))
-    std::cerr << "quintalis: " << *warning << "\n";
-  ApplyProgramIdentity(!options.headless);
-  // Every picture is drawn in the built-in fonts; never in a stand-in.
+  // Every picture is drawn in the built-in fonts; never in a stand-in. They are added before
+  // anything measures a text: adding a font empties Qt's cache of loaded faces, so the menu
+  // bar's face, loaded to choose the zoom, would otherwise be loaded again to lay it out.
   if (auto error = CheckBuiltinFonts()) {
     std::cerr << "quintalis: " << *error << "\n";
     return 1;
   }
+  if (auto warning = ApplyZoom(options.zoom, !options.headless))
+    std::cerr << "quintalis: " << *warning << "\n";
+  ApplyProgramIdentity(!options.headless);
   // Headless the machine's fonts are not there: the frame's menus and boxes take the
   // buttons' face, whose glyphs are made anyway, not whichever face Qt would fall back to.
   if (options.headless) QApplication::setFont(WidgetFont());

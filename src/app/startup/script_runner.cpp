@@ -125,7 +125,7 @@ std::string ScriptRunner::RunWindowWord(const ScriptLine& step) {
       break;
     }
     case ScriptWord::Repaint:
-      platform_.Invalidate(top, kWholeClient, true);
+      platform_.RepaintUntilShown();
       break;
     case ScriptWord::Close: {
       // The frame's close button, as the window manager sends it.
