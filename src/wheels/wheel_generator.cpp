@@ -42,6 +42,11 @@ constexpr OrbitShares kPlainOrbitShares{0.5, 0.6, true};
 // not change the search that follows them.
 constexpr std::uint64_t kPlainOrbitSeedMix = 0x6a09e667f3bcc909ULL;
 constexpr double kWeightedShare = 0.25;
+// "3 if 4" designs give each group a few runs of equal share instead of a short try and one
+// long run for the best: their orbit search stalls early, and where it stalls depends on
+// the random start (18 numbers 3 if 4 gave 57 or 48 tickets under the same group). The
+// other lotto designs did better with the search keeping the rest of the budget.
+constexpr int kThreeIfFourOrbitRuns = 3;
 
 bool Contains(const std::vector<int>& numbers, int n) {
   return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
@@ -51,27 +56,33 @@ bool Contains(const std::vector<int>& numbers, int n) {
 // best wheel (17 numbers 3 if 3, 23 numbers 4 if 4) it is found at once. Each group has a
 // short try; the one that gave the smallest wheel (see finerOnTies) has the rest of the
 // orbits' share, if that wheel was smaller than the greedy cover (else the search has it).
-// `tickets` becomes the smallest wheel found, if smaller. Returns the share of the budget the
-// orbits had.
+// "3 if 4" designs instead share all of it out among the groups, a few runs each. `tickets`
+// becomes the smallest wheel found, if smaller. Returns the share of the budget the orbits
+// had.
 double TryOrbitWheels(const wheel_space::Wheel& wheel, wheel_space::Random& random,
                       wheel_space::Budget& budget, std::int64_t enough,
                       std::vector<wheel_space::Mask>& tickets, OrbitShares shares) {
   using namespace wheel_space;
   const Guarantee g = wheel.G();
   const std::vector<Symmetry> symmetries = SymmetriesToTry(wheel.V(), g.t == g.m);
-  const double tryShare = shares.orbits * shares.tries / static_cast<double>(symmetries.size());
+  const bool inRuns = g.t == 3 && g.m == 4;
+  const int runs = inRuns ? kThreeIfFourOrbitRuns : 1;
+  const double tryShare =
+      shares.orbits * (inRuns ? 1 : shares.tries) / static_cast<double>(symmetries.size());
   const std::size_t greedySize = tickets.size();
   std::size_t bestGroup = symmetries.size(), bestSize = SIZE_MAX;
   for (std::size_t i = 0; i < symmetries.size(); ++i) {
-    budget.StopAtShare(tryShare * static_cast<double>(i + 1));
-    std::vector<Mask> orbits = OrbitWheel(wheel, symmetries[i], random, budget, enough);
+    std::vector<double> runEnds;
+    for (int run = 1; run <= runs; ++run)
+      runEnds.push_back(tryShare * (static_cast<double>(i) + static_cast<double>(run) / runs));
+    std::vector<Mask> orbits = OrbitWheel(wheel, symmetries[i], random, budget, enough, runEnds);
     if (orbits.empty()) continue;
     if (orbits.size() < bestSize || (shares.finerOnTies && orbits.size() == bestSize))
       bestSize = orbits.size(), bestGroup = i;
     if (orbits.size() < tickets.size()) tickets = std::move(orbits);
     if (static_cast<std::int64_t>(tickets.size()) <= enough) return shares.orbits;
   }
-  if (bestSize >= greedySize) return tryShare * static_cast<double>(symmetries.size());
+  if (inRuns || bestSize >= greedySize) return tryShare * static_cast<double>(symmetries.size());
   budget.StopAtShare(shares.orbits);
   std::vector<Mask> orbits = OrbitWheel(wheel, symmetries[bestGroup], random, budget, enough);
   if (!orbits.empty() && orbits.size() < tickets.size()) tickets = std::move(orbits);

@@ -6,6 +6,7 @@
 
 #include "wheels/wheel_copied_groups.h"
 #include "wheels/wheel_greedy.h"
+#include "wheels/wheel_lotto_groups.h"
 #include "wheels/wheel_orbit_cover.h"
 
 namespace quintalis::wheel_space {
@@ -303,6 +304,8 @@ std::vector<Symmetry> SymmetriesToTry(int v, bool plainCover) {
       }
     }
   }
+  if (!plainCover)
+    for (Symmetry& copies : LottoSymmetries(v)) symmetries.push_back(std::move(copies));
   symmetries.push_back(cycle(v, 1, 1));
   symmetries.push_back(cycle(v - 1, 1, 1));
   if (plainCover) {
@@ -313,37 +316,44 @@ std::vector<Symmetry> SymmetriesToTry(int v, bool plainCover) {
 }
 
 std::vector<Mask> OrbitWheel(const Wheel& w, const Symmetry& symmetry, Random& random,
-                             Budget& budget, std::int64_t enough) {
+                             Budget& budget, std::int64_t enough,
+                             const std::vector<double>& runEnds) {
   if (Binomial(w.V(), 5) * w.MetByTicket() > kMostOrbitPairs * symmetry.order) return {};
   Group group(symmetry);
   const OrbitProblem problem = BuildProblem(w, group, budget);
-  // Plain covers take the search that keeps every orbit's score (wheel_orbit_cover.h): under
-  // copied cycles it found 172 tickets for 22 numbers 3 if 3 with each of eight seeds, the
-  // weighted search below with three. Lotto designs keep the weighted search.
-  const std::vector<std::uint32_t> chosen = w.G().t == w.G().m
-                                                ? SearchOrbitCover(problem, random, budget, enough)
-                                                : OrbitSearch(problem, random, budget).Run(enough);
-  std::vector<Mask> tickets;
-  for (std::uint32_t c : chosen) {
-    std::vector<Mask> orbit;
-    group.ForEachInOrbit(
-        problem.first[c],
-        [&](Mask m) {
-          if (std::find(orbit.begin(), orbit.end(), m) != orbit.end()) return false;
-          orbit.push_back(m);
-          return true;
-        },
-        [](Mask) {});
-    tickets.insert(tickets.end(), orbit.begin(), orbit.end());
+  std::vector<Mask> best;
+  for (std::size_t run = 0; run < std::max<std::size_t>(runEnds.size(), 1); ++run) {
+    if (!runEnds.empty()) budget.StopAtShare(runEnds[run]);
+    // Plain covers take the search that keeps every orbit's score (wheel_orbit_cover.h): under
+    // copied cycles it found 172 tickets for 22 numbers 3 if 3 with each of eight seeds, the
+    // weighted search below with three. Lotto designs keep the weighted search.
+    const std::vector<std::uint32_t> chosen =
+        w.G().t == w.G().m ? SearchOrbitCover(problem, random, budget, enough)
+                           : OrbitSearch(problem, random, budget).Run(enough);
+    std::vector<Mask> tickets;
+    for (std::uint32_t c : chosen) {
+      std::vector<Mask> orbit;
+      group.ForEachInOrbit(
+          problem.first[c],
+          [&](Mask m) {
+            if (std::find(orbit.begin(), orbit.end(), m) != orbit.end()) return false;
+            orbit.push_back(m);
+            return true;
+          },
+          [](Mask) {});
+      tickets.insert(tickets.end(), orbit.begin(), orbit.end());
+    }
+    // Kept only as a complete cover: the search takes nothing less.
+    Cover cover(w);
+    for (Mask t : tickets) cover.Add(t);
+    cover.ListUnmet();
+    budget.Spend(tickets.size() * w.MetByTicket());
+    if (!cover.Unmet().empty()) continue;
+    PruneRedundant(w, tickets);
+    if (best.empty() || tickets.size() < best.size()) best = std::move(tickets);
+    if (static_cast<std::int64_t>(best.size()) <= enough) break;
   }
-  // Kept only as a complete cover: the search takes nothing less.
-  Cover cover(w);
-  for (Mask t : tickets) cover.Add(t);
-  cover.ListUnmet();
-  budget.Spend(tickets.size() * w.MetByTicket());
-  if (!cover.Unmet().empty()) return {};
-  PruneRedundant(w, tickets);
-  return tickets;
+  return best;
 }
 
 }  // namespace quintalis::wheel_space

@@ -21,15 +21,18 @@ struct Symmetry {
 
 // The groups tried for v numbers, largest first: for plain covers, where v, v - 1 or v - 2
 // is a prime or twice one, the cycle of that many numbers with multiplying by a number of
-// each order modulo it; then the cycle of all the numbers and that of all but the last; then,
-// for plain covers, the copied cycles (wheel_copied_groups.h). Lotto designs gain nothing
-// from the large groups: their orbits are too coarse for them.
+// each order modulo it; for lotto designs the copies of a cycle of wheel_lotto_groups.h; then
+// the cycle of all the numbers and that of all but the last; then, for plain covers, the
+// copied cycles (wheel_copied_groups.h). Lotto designs gain nothing from the large groups:
+// their orbits are too coarse for them.
 std::vector<Symmetry> SymmetriesToTry(int v, bool plainCover);
 
 // The smallest wheel of whole orbits under `symmetry` found within the budget (stopping at
 // `enough` tickets), pruned of tickets it does not need; a complete cover, or none, also when
-// the orbits are too many to list what they meet in a share of the budget.
+// the orbits are too many to list what they meet in a share of the budget. With `runEnds`,
+// the search runs afresh over the same orbits once for each, up to that share of the budget.
 std::vector<Mask> OrbitWheel(const Wheel& w, const Symmetry& symmetry, Random& random,
-                             Budget& budget, std::int64_t enough);
+                             Budget& budget, std::int64_t enough,
+                             const std::vector<double>& runEnds = {});
 
 }  // namespace quintalis::wheel_space

@@ -9,6 +9,7 @@
 
 #include "wheels/wheel_bounds.h"
 #include "wheels/wheel_generator.h"
+#include "wheels/wheel_lotto_groups.h"
 #include "wheels/wheel_text.h"
 
 namespace quintalis {
@@ -114,6 +115,54 @@ TEST(WheelGenerator, FindsTheBestWheelsMadeOfOrbits) {
     const WheelResult result = GenerateWheel(r);
     ExpectSoundWheel(r, result);
     EXPECT_EQ(result.tickets.size(), c.best);
+  }
+}
+
+// Lotto designs also start from wheels of whole orbits under copies of the integers modulo
+// m turned and multiplied at once: 18 numbers 3 if 4 gets 46 tickets from two copies of 9
+// in a budget of a second (50 from the plain cycles), and every such start is a checked wheel.
+TEST(WheelGenerator, LottoDesignsStartFromCopiesOfACycle) {
+  struct Case {
+    int v;
+    Guarantee g;
+  };
+  for (const Case& c : {Case{14, {2, 3}}, Case{16, {3, 5}}, Case{19, {3, 4}}, Case{23, {3, 4}}}) {
+    SCOPED_TRACE(std::to_string(c.v) + " " + GuaranteeText(c.g));
+    WheelRequest r = Request(Numbers(1, c.v), c.g);
+    r.work = 10'000'000;
+    ExpectSoundWheel(r, GenerateWheel(r));
+  }
+  WheelRequest r = Request(Numbers(1, 18), {3, 4});
+  r.work = 65'000'000;
+  const WheelResult result = GenerateWheel(r);
+  ExpectSoundWheel(r, result);
+  EXPECT_LE(result.tickets.size(), 46u);
+}
+
+// The groups are permutations of the numbers; the turn moves every number of the copies,
+// and neither move touches the few left over: a map that is no permutation would make
+// orbits that are no orbits, and wheels of them that miss subsets.
+TEST(WheelGenerator, LottoGroupsPermuteTheCopiesAndFixTheRest) {
+  struct Case {
+    int v;
+    std::vector<int> fixed;  // numbers left over by each group, largest copies first
+  };
+  const Case cases[] = {{13, {}}, {14, {0}}, {18, {0}}, {19, {1}}, {23, {2}}, {28, {0, 2, 1, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.v) + " numbers");
+    const std::vector<wheel_space::Symmetry> groups = wheel_space::LottoSymmetries(c.v);
+    ASSERT_EQ(groups.size(), c.fixed.size());
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+      const int copied = c.v - c.fixed[i];
+      ASSERT_EQ(groups[i].moves.size(), 2u);
+      for (const std::vector<int>& move : groups[i].moves) {
+        std::vector<int> sorted = move;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, Numbers(0, c.v - 1));
+        for (int n = copied; n < c.v; ++n) EXPECT_EQ(move[n], n);
+      }
+      for (int n = 0; n < copied; ++n) EXPECT_NE(groups[i].moves[0][n], n) << n;
+    }
   }
 }
 
