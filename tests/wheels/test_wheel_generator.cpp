@@ -32,6 +32,25 @@ WheelRequest Request(std::vector<int> numbers, Guarantee g, std::vector<int> key
   return r;
 }
 
+// A request whose size a test asserts: its work alone ends it, never the clock, which on a
+// slow or busy machine (a sanitized build is ten times slower or more) would stop the search
+// early and make the size depend on the machine.
+WheelRequest SizeRequest(std::vector<int> numbers, Guarantee g, std::uint64_t work) {
+  WheelRequest r = Request(std::move(numbers), g);
+  r.seconds = 24 * 3600;
+  r.work = work;
+  return r;
+}
+
+// Cases of more work than this are left out of sanitized builds: their code is the same as
+// the smaller cases' and they would take minutes there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedBuild = true;
+#else
+constexpr bool kSanitizedBuild = false;
+#endif
+constexpr std::uint64_t kSanitizedWork = 65'000'000;
+
 void ExpectSoundWheel(const WheelRequest& r, const WheelResult& result) {
   EXPECT_EQ(CheckWheel(r.numbers, result.tickets, r.guarantee).unmet, 0);
   EXPECT_EQ(result.check.unmet, 0);
@@ -110,8 +129,8 @@ TEST(WheelGenerator, FindsTheBestWheelsMadeOfOrbits) {
                         {22, {3, 3}, 172, 325'000'000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.v) + " " + GuaranteeText(c.g));
-    WheelRequest r = Request(Numbers(1, c.v), c.g);
-    r.work = c.work;
+    if (kSanitizedBuild && c.work > kSanitizedWork) continue;
+    WheelRequest r = SizeRequest(Numbers(1, c.v), c.g, c.work);
     const WheelResult result = GenerateWheel(r);
     ExpectSoundWheel(r, result);
     EXPECT_EQ(result.tickets.size(), c.best);
@@ -132,8 +151,7 @@ TEST(WheelGenerator, LottoDesignsStartFromCopiesOfACycle) {
     r.work = 10'000'000;
     ExpectSoundWheel(r, GenerateWheel(r));
   }
-  WheelRequest r = Request(Numbers(1, 18), {3, 4});
-  r.work = 65'000'000;
+  WheelRequest r = SizeRequest(Numbers(1, 18), {3, 4}, 65'000'000);
   const WheelResult result = GenerateWheel(r);
   ExpectSoundWheel(r, result);
   EXPECT_LE(result.tickets.size(), 46u);
