@@ -152,14 +152,16 @@ WheelResult GenerateWheel(const WheelRequest& request, WheelControl* control) {
   std::vector<Mask> tickets = pairs <= kExactGreedyPairs ? ExactGreedy(wheel, random, budget)
                                                          : SampledGreedy(wheel, random, budget);
   PruneRedundant(wheel, tickets);
-  if (g.t == 4 && g.m == 4 && keys.empty() && pairs <= kExactGreedyPairs) {
+  // After a cancel the greedy cover is the wheel: nothing more is tried.
+  const bool goOn = !budget.CancelRequested();
+  if (goOn && g.t == 4 && g.m == 4 && keys.empty() && pairs <= kExactGreedyPairs) {
     std::vector<Mask> bySums = ExactGreedy(wheel, random, budget, SumClassTickets(wheel));
     PruneRedundant(wheel, bySums);
     if (bySums.size() < tickets.size()) tickets = std::move(bySums);
   }
   result.greedyTickets = static_cast<int>(tickets.size());
   if (control) control->tickets.store(result.greedyTickets);
-  if (request.improve) {
+  if (request.improve && goOn) {
     // The search ends at the lower bound or at the best size published: no search here has
     // beaten a record, and waiting out the budget for it would only keep the user waiting.
     const std::int64_t enough =

@@ -4,6 +4,47 @@ namespace quintalis::wheel_space {
 
 namespace {
 constexpr std::int64_t kSampledGreedyWork = 300'000;  // per ticket picked, in steps of work
+// The exact greedy looks at the watcher's cancel this often (picks); 35 numbers pick thousands.
+constexpr std::size_t kPicksBetweenCancelChecks = 64;
+
+// A random ticket that meets subset `s`: enough of its free numbers, the rest at random.
+Mask RandomTicketMeeting(const Wheel& w, Mask s, Random& random) {
+  const int need = std::max(0, w.G().t - std::popcount(s & w.KeyMask()));
+  int inS[6], count = 0;
+  for (Mask m = s & w.FreeMask(); m; m &= m - 1) inS[count++] = std::countr_zero(m);
+  Mask ticket = 0;
+  for (int i = 0; i < need; ++i) {
+    const int j = i + static_cast<int>(random.Below(count - i));
+    std::swap(inS[i], inS[j]);
+    ticket |= Bit(inS[i]);
+  }
+  while (std::popcount(ticket) < w.FreePerTicket())
+    ticket |= Bit(static_cast<int>(random.Below(w.FreeCount())));
+  return ticket | w.KeyMask();
+}
+
+// Meets every subset not yet `met`, the first first, each by the best of `samples` random
+// tickets meeting it. With a budget, that is charged for the samples, and a cancel makes the
+// rest quick: one sample each, a larger cover at once rather than a better one later.
+void MeetTheRest(const Wheel& w, Random& random, std::vector<bool>& met, std::vector<Mask>& tickets,
+                 int samples, Budget* budget = nullptr) {
+  const std::int64_t perCandidate = w.MetByTicket();
+  for (std::uint32_t next = 0; next < w.SubsetCount(); ++next) {
+    if (met[next]) continue;
+    if (budget && samples > 1 && budget->CancelRequested()) samples = 1;
+    Mask best = 0;
+    std::int64_t bestGain = -1;
+    for (int i = 0; i < samples; ++i) {
+      const Mask ticket = RandomTicketMeeting(w, w.Subset(next), random);
+      std::int64_t gain = 0;
+      w.ForEachMet(ticket, [&](std::uint32_t s) { gain += !met[s]; });
+      if (gain > bestGain) bestGain = gain, best = ticket;
+    }
+    if (budget) budget->Spend(static_cast<std::uint64_t>(samples * perCandidate));
+    tickets.push_back(best);
+    w.ForEachMet(best, [&](std::uint32_t s) { met[s] = true; });
+  }
+}
 }  // namespace
 
 // Greedy over every candidate ticket: each step takes one that meets the most subsets not
@@ -27,6 +68,10 @@ std::vector<Mask> ExactGreedy(const Wheel& w, Random& random, Budget& budget,
   int level = top;
   std::size_t started = 0;
   while (unmet > 0) {
+    if (tickets.size() % kPicksBetweenCancelChecks == 0 && budget.CancelRequested()) {
+      MeetTheRest(w, random, met, tickets, 1);
+      break;
+    }
     std::uint32_t c;
     if (started < start.size()) {
       c = w.Rank(start[started++] & w.FreeMask());
@@ -82,44 +127,14 @@ std::vector<Mask> SumClassTickets(const Wheel& w) {
   return best;
 }
 
-// A random ticket that meets subset `s`: enough of its free numbers, the rest at random.
-Mask RandomTicketMeeting(const Wheel& w, Mask s, Random& random) {
-  const int need = std::max(0, w.G().t - std::popcount(s & w.KeyMask()));
-  int inS[6], count = 0;
-  for (Mask m = s & w.FreeMask(); m; m &= m - 1) inS[count++] = std::countr_zero(m);
-  Mask ticket = 0;
-  for (int i = 0; i < need; ++i) {
-    const int j = i + static_cast<int>(random.Below(count - i));
-    std::swap(inS[i], inS[j]);
-    ticket |= Bit(inS[i]);
-  }
-  while (std::popcount(ticket) < w.FreePerTicket())
-    ticket |= Bit(static_cast<int>(random.Below(w.FreeCount())));
-  return ticket | w.KeyMask();
-}
-
 // Greedy for cases too large to keep a gain per candidate: the first subset not yet met is
 // met by the best of a sample of the tickets that meet it.
 std::vector<Mask> SampledGreedy(const Wheel& w, Random& random, Budget& budget) {
-  const std::int64_t perCandidate = w.MetByTicket();
   const int samples =
-      static_cast<int>(std::clamp<std::int64_t>(kSampledGreedyWork / perCandidate, 16, 1000));
+      static_cast<int>(std::clamp<std::int64_t>(kSampledGreedyWork / w.MetByTicket(), 16, 1000));
   std::vector<bool> met(w.SubsetCount(), false);
   std::vector<Mask> tickets;
-  for (std::uint32_t next = 0; next < w.SubsetCount(); ++next) {
-    if (met[next]) continue;
-    Mask best = 0;
-    std::int64_t bestGain = -1;
-    for (int i = 0; i < samples; ++i) {
-      const Mask ticket = RandomTicketMeeting(w, w.Subset(next), random);
-      std::int64_t gain = 0;
-      w.ForEachMet(ticket, [&](std::uint32_t s) { gain += !met[s]; });
-      if (gain > bestGain) bestGain = gain, best = ticket;
-    }
-    budget.Spend(static_cast<std::uint64_t>(samples * perCandidate));
-    tickets.push_back(best);
-    w.ForEachMet(best, [&](std::uint32_t s) { met[s] = true; });
-  }
+  MeetTheRest(w, random, met, tickets, samples, &budget);
   return tickets;
 }
 

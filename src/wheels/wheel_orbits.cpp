@@ -319,8 +319,12 @@ std::vector<Mask> OrbitWheel(const Wheel& w, const Symmetry& symmetry, Random& r
                              Budget& budget, std::int64_t enough,
                              const std::vector<double>& runEnds) {
   if (Binomial(w.V(), 5) * w.MetByTicket() > kMostOrbitPairs * symmetry.order) return {};
+  // Making the orbits takes long for many numbers and is not counted in steps: a cancel is
+  // looked at before and after.
+  if (budget.CancelRequested()) return {};
   Group group(symmetry);
   const OrbitProblem problem = BuildProblem(w, group, budget);
+  if (budget.CancelRequested()) return {};
   std::vector<Mask> best;
   for (std::size_t run = 0; run < std::max<std::size_t>(runEnds.size(), 1); ++run) {
     if (!runEnds.empty()) budget.StopAtShare(runEnds[run]);

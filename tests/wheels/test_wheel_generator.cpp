@@ -193,20 +193,24 @@ TEST(WheelGenerator, TheSameSeedGivesTheSameTickets) {
   ExpectSoundWheel(r, GenerateWheel(r));
 }
 
-TEST(WheelGenerator, WithoutTheSearchOrCancelledItKeepsTheGreedyCover) {
+TEST(WheelGenerator, WithoutTheSearchItKeepsTheGreedyCoverAndACancelCutsEvenTheGreedy) {
   WheelRequest r = Request(Numbers(1, 15), {3, 3});
   r.improve = false;
   const WheelResult greedy = GenerateWheel(r);
   ExpectSoundWheel(r, greedy);
   EXPECT_EQ(static_cast<int>(greedy.tickets.size()), greedy.greedyTickets);
 
+  // Cancelled from the start, the greedy meets what is left with the first ticket it draws
+  // for each subset (larger than the greedy cover) and nothing is tried after it: at 35
+  // numbers the greedy and the orbits kept a cancelled search waiting for two seconds.
   r.improve = true;
   WheelControl control;
   control.cancel = true;
   const WheelResult cancelled = GenerateWheel(r, &control);
   ExpectSoundWheel(r, cancelled);
   EXPECT_TRUE(cancelled.cancelled);
-  EXPECT_EQ(cancelled.tickets.size(), greedy.tickets.size());
+  EXPECT_EQ(static_cast<int>(cancelled.tickets.size()), cancelled.greedyTickets);
+  EXPECT_GT(cancelled.tickets.size(), greedy.tickets.size());
   EXPECT_EQ(control.tickets.load(), static_cast<int>(cancelled.tickets.size()));
 }
 
