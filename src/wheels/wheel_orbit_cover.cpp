@@ -31,27 +31,27 @@ class OrbitCoverSearch {
         budget_(budget),
         count_(p.subsetOrbits, 0),
         coverers_(p.subsetOrbits, 0),
-        at_(p.subsetOrbits, -1),
+        unmet_(p.subsetOrbits),
         weight_(p.subsetOrbits, 1),
         score_(p.first.size(), 0),
-        chosenAt_(p.first.size(), -1),
+        chosen_(p.first.size()),
         touched_(p.subsetOrbits, 0),
         changed_(p.first.size(), 0),
         dropped_(p.first.size(), false) {
     for (std::uint32_t c = 0; c < p.first.size(); ++c) score_[c] = p.metAt[c + 1] - p.metAt[c];
-    for (std::uint32_t e = 0; e < p.subsetOrbits; ++e) List(e);
+    for (std::uint32_t e = 0; e < p.subsetOrbits; ++e) unmet_.Insert(e);
   }
 
   std::vector<std::uint32_t> Run(std::int64_t enough) {
-    while (!unmet_.empty()) Take(MostGain(unmet_.front(), false));
-    std::vector<std::uint32_t> best = chosen_;
+    while (!unmet_.empty()) Take(MostGain(unmet_[0], false));
+    std::vector<std::uint32_t> best = chosen_.Members();
     std::int64_t bestCost = cost_;
     std::uint64_t bestStep = 0;
     const std::uint64_t stall = kStallStepsPerOrbit * p_.first.size();
     while (bestCost > enough && step_ - bestStep < stall && !budget_.Over()) {
       ++step_;
       if (unmet_.empty()) {
-        if (cost_ < bestCost) bestCost = cost_, best = chosen_, bestStep = step_;
+        if (cost_ < bestCost) bestCost = cost_, best = chosen_.Members(), bestStep = step_;
         if (chosen_.size() <= 1) break;
         Drop(LeastLoss(UINT32_MAX));
       } else {
@@ -68,7 +68,7 @@ class OrbitCoverSearch {
       budget_.Spend(walked_ / kEntriesPerStep + kStepOverhead);
       walked_ %= kEntriesPerStep;
     }
-    if (unmet_.empty() && cost_ < bestCost) best = chosen_;
+    if (unmet_.empty() && cost_ < bestCost) best = chosen_.Members();
     return best;
   }
 
@@ -108,16 +108,15 @@ class OrbitCoverSearch {
   }
 
   void Take(std::uint32_t c) {
-    chosenAt_[c] = static_cast<std::int32_t>(chosen_.size());
-    chosen_.push_back(c);
+    chosen_.Insert(c);
     cost_ += p_.size[c];
     score_[c] = 0;
     for (std::uint32_t i = p_.metAt[c]; i < p_.metAt[c + 1]; ++i) {
       const std::uint32_t e = p_.met[i];
       if (count_[e] == 0) {
-        Unlist(e);
+        unmet_.Erase(e);
         for (std::uint32_t j = p_.meetingAt[e]; j < p_.meetingAt[e + 1]; ++j)
-          if (const std::uint32_t o = p_.meeting[j]; chosenAt_[o] < 0) score_[o] -= weight_[e];
+          if (const std::uint32_t o = p_.meeting[j]; !chosen_.Contains(o)) score_[o] -= weight_[e];
         score_[c] += weight_[e];
         walked_ += p_.meetingAt[e + 1] - p_.meetingAt[e];
       } else if (count_[e] == 1) {
@@ -130,11 +129,7 @@ class OrbitCoverSearch {
   }
 
   void Drop(std::uint32_t c) {
-    const std::uint32_t last = chosen_.back();
-    chosen_[chosenAt_[c]] = last;
-    chosenAt_[last] = chosenAt_[c];
-    chosen_.pop_back();
-    chosenAt_[c] = -1;
+    chosen_.Erase(c);
     cost_ -= p_.size[c];
     score_[c] = 0;
     for (std::uint32_t i = p_.metAt[c]; i < p_.metAt[c + 1]; ++i) {
@@ -142,9 +137,9 @@ class OrbitCoverSearch {
       --count_[e];
       coverers_[e] ^= c;
       if (count_[e] == 0) {
-        List(e);
+        unmet_.Insert(e);
         for (std::uint32_t j = p_.meetingAt[e]; j < p_.meetingAt[e + 1]; ++j)
-          if (const std::uint32_t o = p_.meeting[j]; chosenAt_[o] < 0) score_[o] += weight_[e];
+          if (const std::uint32_t o = p_.meeting[j]; !chosen_.Contains(o)) score_[o] += weight_[e];
         walked_ += p_.meetingAt[e + 1] - p_.meetingAt[e];
       } else if (count_[e] == 1) {
         score_[coverers_[e]] += weight_[e];  // now the only one meeting `e`
@@ -170,33 +165,19 @@ class OrbitCoverSearch {
     return false;
   }
 
-  void List(std::uint32_t e) {
-    at_[e] = static_cast<std::int32_t>(unmet_.size());
-    unmet_.push_back(e);
-  }
-  void Unlist(std::uint32_t e) {
-    const std::uint32_t last = unmet_.back();
-    unmet_[at_[e]] = last;
-    at_[last] = at_[e];
-    unmet_.pop_back();
-    at_[e] = -1;
-  }
-
   const OrbitProblem& p_;
   Random& random_;
   Budget& budget_;
   std::vector<std::uint32_t> count_;     // chosen orbits meeting each subset orbit
   std::vector<std::uint32_t> coverers_;  // those orbits xor-ed: the one, where count is 1
-  std::vector<std::int32_t> at_;         // place in unmet_, or -1
-  std::vector<std::uint32_t> unmet_;
+  ListedSet unmet_;
   std::vector<std::int64_t> weight_, score_;
-  std::vector<std::int32_t> chosenAt_;  // place in chosen_, or -1
+  ListedSet chosen_;
   // Changes counted: when an orbit came or went through each subset orbit, and when each
   // ticket orbit came or went itself.
   std::vector<std::uint64_t> touched_, changed_;
   std::vector<bool> dropped_;
   std::uint64_t changes_ = 0;
-  std::vector<std::uint32_t> chosen_;
   std::int64_t cost_ = 0;  // tickets in the chosen orbits
   std::uint64_t step_ = 0, walked_ = 0;
 };

@@ -125,18 +125,18 @@ class OrbitSearch {
         budget_(budget),
         count_(p.subsetOrbits, 0),
         weight_(p.subsetOrbits, 1),
-        at_(p.subsetOrbits, -1),
-        chosenAt_(p.first.size(), -1),
+        unmet_(p.subsetOrbits),
+        chosen_(p.first.size()),
         tabu_(p.first.size(), 0) {}
 
   std::vector<std::uint32_t> Run(std::int64_t enough) {
     Greedy();
-    std::vector<std::uint32_t> best = chosen_;
+    std::vector<std::uint32_t> best = chosen_.Members();
     std::int64_t bestCost = Cost();
     while (bestCost > enough && !budget_.Over()) {
       ++step_;
       if (unmet_.empty()) {
-        if (Cost() < bestCost) bestCost = Cost(), best = chosen_;
+        if (Cost() < bestCost) bestCost = Cost(), best = chosen_.Members();
         if (chosen_.size() <= 1) break;
         Drop(LeastLoss(UINT32_MAX));
         continue;
@@ -152,7 +152,7 @@ class OrbitSearch {
       for (std::uint32_t u : unmet_) ++weight_[u];
       budget_.Spend(unmet_.size() + 1);
     }
-    if (unmet_.empty() && Cost() < bestCost) best = chosen_;
+    if (unmet_.empty() && Cost() < bestCost) best = chosen_.Members();
     return best;
   }
 
@@ -164,7 +164,7 @@ class OrbitSearch {
     std::priority_queue<std::pair<double, std::uint32_t>> queue;
     for (std::uint32_t c = 0; c < p_.first.size(); ++c)
       queue.push({static_cast<double>(p_.metAt[c + 1] - p_.metAt[c]) / p_.size[c], c});
-    for (std::uint32_t e = 0; e < p_.subsetOrbits; ++e) List(e);
+    for (std::uint32_t e = 0; e < p_.subsetOrbits; ++e) unmet_.Insert(e);
     while (!unmet_.empty() && !queue.empty()) {
       const auto [gain, c] = queue.top();
       queue.pop();
@@ -226,42 +226,24 @@ class OrbitSearch {
   }
 
   void Take(std::uint32_t c) {
-    chosenAt_[c] = static_cast<std::int32_t>(chosen_.size());
-    chosen_.push_back(c);
+    chosen_.Insert(c);
     cost_ += p_.size[c];
     for (std::uint32_t i = p_.metAt[c]; i < p_.metAt[c + 1]; ++i)
-      if (count_[p_.met[i]]++ == 0) Unlist(p_.met[i]);
+      if (count_[p_.met[i]]++ == 0) unmet_.Erase(p_.met[i]);
   }
   void Drop(std::uint32_t c) {
-    const std::uint32_t last = chosen_.back();
-    chosen_[chosenAt_[c]] = last;
-    chosenAt_[last] = chosenAt_[c];
-    chosen_.pop_back();
-    chosenAt_[c] = -1;
+    chosen_.Erase(c);
     cost_ -= p_.size[c];
     for (std::uint32_t i = p_.metAt[c]; i < p_.metAt[c + 1]; ++i)
-      if (--count_[p_.met[i]] == 0) List(p_.met[i]);
-  }
-  void List(std::uint32_t e) {
-    at_[e] = static_cast<std::int32_t>(unmet_.size());
-    unmet_.push_back(e);
-  }
-  void Unlist(std::uint32_t e) {
-    const std::uint32_t last = unmet_.back();
-    unmet_[at_[e]] = last;
-    at_[last] = at_[e];
-    unmet_.pop_back();
-    at_[e] = -1;
+      if (--count_[p_.met[i]] == 0) unmet_.Insert(p_.met[i]);
   }
 
   const OrbitProblem& p_;
   Random& random_;
   Budget& budget_;
   std::vector<std::uint32_t> count_, weight_;
-  std::vector<std::int32_t> at_;  // place in unmet_, or -1
-  std::vector<std::uint32_t> unmet_;
-  std::vector<std::uint32_t> chosen_;
-  std::vector<std::int32_t> chosenAt_;
+  ListedSet unmet_;
+  ListedSet chosen_;
   std::vector<std::uint32_t> tabu_;  // step until which an orbit just swapped stays so
   std::int64_t cost_ = 0;
   std::uint32_t step_ = 0;

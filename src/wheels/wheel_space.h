@@ -200,53 +200,66 @@ class Budget {
   bool timeUp_ = false, cancelled_ = false;
 };
 
+// A set of the indexes 0..n-1 that is also a list of its members, to draw one at random or
+// walk them: a member goes in at the end and leaves in constant time, the last member taking
+// its place (so the searches that walk it see the same order however it came about).
+class ListedSet {
+ public:
+  explicit ListedSet(std::size_t n) : at_(n, -1) {}
+  bool Contains(std::uint32_t e) const { return at_[e] >= 0; }
+  void Insert(std::uint32_t e) {
+    at_[e] = static_cast<std::int32_t>(members_.size());
+    members_.push_back(e);
+  }
+  void Erase(std::uint32_t e) {
+    const std::uint32_t last = members_.back();
+    members_[at_[e]] = last;
+    at_[last] = at_[e];
+    members_.pop_back();
+    at_[e] = -1;
+  }
+  const std::vector<std::uint32_t>& Members() const { return members_; }
+  bool empty() const { return members_.empty(); }
+  std::size_t size() const { return members_.size(); }
+  std::uint32_t operator[](std::size_t i) const { return members_[i]; }
+  auto begin() const { return members_.begin(); }
+  auto end() const { return members_.end(); }
+
+ private:
+  std::vector<std::int32_t> at_;  // place in members_, or -1
+  std::vector<std::uint32_t> members_;
+};
+
 // How often each M-subset is met, and the list of those met by none.
 class Cover {
  public:
-  explicit Cover(const Wheel& w) : w_(w), count_(w.SubsetCount(), 0), at_(w.SubsetCount(), -1) {}
+  explicit Cover(const Wheel& w) : w_(w), count_(w.SubsetCount(), 0), unmet_(w.SubsetCount()) {}
 
   void Add(Mask ticket) {
-    w_.ForEachMet(ticket, [&](std::uint32_t s) {
-      if (count_[s]++ == 0 && at_[s] >= 0) Unlist(s);
-    });
+    w_.ForEachMet(ticket, [&](std::uint32_t s) { MetOnceMore(s); });
   }
   void Remove(Mask ticket) {
-    w_.ForEachMet(ticket, [&](std::uint32_t s) {
-      if (--count_[s] == 0) List(s);
-    });
+    w_.ForEachMet(ticket, [&](std::uint32_t s) { MetOnceLess(s); });
   }
   // One ticket more or fewer meeting subset `s`.
   void MetOnceMore(std::uint32_t s) {
-    if (count_[s]++ == 0 && at_[s] >= 0) Unlist(s);
+    if (count_[s]++ == 0 && unmet_.Contains(s)) unmet_.Erase(s);
   }
   void MetOnceLess(std::uint32_t s) {
-    if (--count_[s] == 0) List(s);
+    if (--count_[s] == 0) unmet_.Insert(s);
   }
   // After filling counts by Add from empty: lists every subset nobody meets.
   void ListUnmet() {
     for (std::uint32_t s = 0; s < count_.size(); ++s)
-      if (count_[s] == 0 && at_[s] < 0) List(s);
+      if (count_[s] == 0 && !unmet_.Contains(s)) unmet_.Insert(s);
   }
   std::uint32_t Count(std::uint32_t s) const { return count_[s]; }
-  const std::vector<std::uint32_t>& Unmet() const { return unmet_; }
+  const std::vector<std::uint32_t>& Unmet() const { return unmet_.Members(); }
 
  private:
-  void List(std::uint32_t s) {
-    at_[s] = static_cast<std::int32_t>(unmet_.size());
-    unmet_.push_back(s);
-  }
-  void Unlist(std::uint32_t s) {
-    const std::uint32_t last = unmet_.back();
-    unmet_[at_[s]] = last;
-    at_[last] = at_[s];
-    unmet_.pop_back();
-    at_[s] = -1;
-  }
-
   const Wheel& w_;
   std::vector<std::uint32_t> count_;
-  std::vector<std::int32_t> at_;
-  std::vector<std::uint32_t> unmet_;
+  ListedSet unmet_;
 };
 
 }  // namespace quintalis::wheel_space
