@@ -78,6 +78,10 @@ void Toggle(TicketFilters& filters, int command) {
   if (f.maxConsecutive) flip(filters.maxConsecutive, f.maxConsecutive);
   if (f.maxPerDecade) flip(filters.maxPerDecade, f.maxPerDecade);
 }
+
+double SecondsOfItem(int id) {
+  return id == cmSearch1Second ? 1 : id == cmSearch5Seconds ? 5 : 30;
+}
 }  // namespace
 
 std::string WheelGeneratorDescription(const AppState&) {
@@ -102,6 +106,19 @@ WheelGeneratorWindow::WheelGeneratorWindow(Desktop& desktop, AnalyzerWindow& par
   AddButton(cmClearWheel, "Clear", 212, 386, 205, 50);
   AddButton(cmExit, "Exit", 417, 386, 215, 50);
   SetMenu("menu_wheel");
+}
+
+std::optional<bool> WheelGeneratorWindow::MenuMark(int id) const {
+  if (id >= cmFirstGuarantee && id <= cmLastGuarantee)
+    return guarantee_ == OfferedGuarantees()[id - cmFirstGuarantee];
+  if (id >= cmSearch1Second && id <= cmSearch30Seconds) return seconds_ == SecondsOfItem(id);
+  if (id >= cmFilterSum && id <= cmFilterDecade) {
+    const TicketFilters f = MenuFilter(id);
+    return (f.sum && filters_.sum) || (f.odd && filters_.odd) || (f.low && filters_.low) ||
+           (f.maxConsecutive && filters_.maxConsecutive) ||
+           (f.maxPerDecade && filters_.maxPerDecade);
+  }
+  return AnalyzerWindow::MenuMark(id);
 }
 
 bool WheelGeneratorWindow::OwnCommand(int id) {
@@ -130,7 +147,7 @@ bool WheelGeneratorWindow::OwnCommand(int id) {
   } else if (id == cmFilteredRandomSet) {
     PickFilteredRandomSet();
   } else if (id >= cmSearch1Second && id <= cmSearch30Seconds) {
-    seconds_ = id == cmSearch1Second ? 1 : id == cmSearch5Seconds ? 5 : 30;
+    seconds_ = SecondsOfItem(id);
   } else if (id == cmCheckTickets) {
     GetDesktop().GetPlatform().RunFileCommand(id, *this);
     return true;

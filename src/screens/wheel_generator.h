@@ -43,6 +43,8 @@ class WheelGeneratorWindow : public AnalyzerWindow {
   void LeftButtonDown(int x, int y) override;
   // The tickets shown, a row each: what File > Export Figures writes and --check-tickets reads.
   std::optional<FigureTable> Figures() override;
+  // The guarantee, the search time and each filter that is on carry a check mark.
+  std::optional<bool> MenuMark(int id) const override;
 
   const std::vector<int>& Picked() const { return picked_; }
   const std::vector<int>& Keys() const { return keys_; }

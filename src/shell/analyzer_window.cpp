@@ -3,6 +3,7 @@
 #include "resources/menus.h"
 #include "shell/command_table.h"
 #include "shell/desktop.h"
+#include "shell/menu_checks.h"
 
 namespace quintalis {
 
@@ -76,6 +77,11 @@ void AnalyzerWindow::AddButton(int id, std::string caption, int x, int y, int wi
 
 void AnalyzerWindow::SetMenu(const std::string& name) {
   menu_ = &FindMenu(name);
+}
+
+std::optional<bool> AnalyzerWindow::MenuMark(int id) const {
+  if (!IsChoiceItem(id)) return std::nullopt;
+  return IsCurrentChoice(State(), id);
 }
 
 }  // namespace quintalis

@@ -58,6 +58,10 @@ class AnalyzerWindow {
   virtual std::optional<FigureTable> Figures();
   // Runs the command if this window's table has an entry for it; false passes it on.
   bool HandleCommand(int id);
+  // For a menu item that is one choice among several, whether it is the current one (shown
+  // with a check mark); nothing for an item that is a command. The shared choices (a number
+  // to test, the draws to test) are answered here, a screen's own by the screen.
+  virtual std::optional<bool> MenuMark(int id) const;
 
   // True while the window holds input that leaving it would drop (a changed entry not
   // saved yet).

@@ -237,5 +237,36 @@ TEST(WheelGeneratorFilters, FilteredRandomSetPassesThem) {
   EXPECT_TRUE(Has(h.Paint(), "text 10 350 00007F \"Filters: none\""));
 }
 
+// The menus mark the guarantee, the search time and each filter that is on; other items are
+// commands.
+TEST(WheelGeneratorMenus, MarkTheCurrentChoices) {
+  ScreenHarness h;
+  const WheelGeneratorWindow& w = Open(h);
+  const auto marked = [&w](std::initializer_list<int> ids) {
+    std::vector<int> on;
+    for (int id : ids)
+      if (w.MenuMark(id).value_or(false)) on.push_back(id);
+    return on;
+  };
+  const std::initializer_list<int> guarantees = {Guarantee(2, 2), Guarantee(3, 5), Guarantee(4, 4)};
+  const std::initializer_list<int> times = {cmSearch1Second, cmSearch5Seconds, cmSearch30Seconds};
+  const std::initializer_list<int> filters = {cmFilterSum, cmFilterOdd, cmFilterLow,
+                                              cmFilterConsecutive, cmFilterDecade};
+  EXPECT_EQ(marked(guarantees), std::vector<int>{Guarantee(3, 5)});
+  EXPECT_EQ(marked(times), std::vector<int>{cmSearch5Seconds});
+  EXPECT_EQ(marked(filters), std::vector<int>{});
+  h.Menu(Guarantee(4, 4));
+  h.Menu(cmSearch30Seconds);
+  h.Menu(cmFilterLow);
+  h.Menu(cmFilterDecade);
+  EXPECT_EQ(marked(guarantees), std::vector<int>{Guarantee(4, 4)});
+  EXPECT_EQ(marked(times), std::vector<int>{cmSearch30Seconds});
+  EXPECT_EQ(marked(filters), (std::vector<int>{cmFilterLow, cmFilterDecade}));
+  h.Menu(cmNoFilter);
+  EXPECT_EQ(marked(filters), std::vector<int>{});
+  for (int command : {cmGenerateWheel, cmNoFilter, cmFilteredRandomSet, cmCheckTickets})
+    EXPECT_FALSE(w.MenuMark(command).has_value()) << command;
+}
+
 }  // namespace
 }  // namespace quintalis

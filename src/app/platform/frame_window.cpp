@@ -14,7 +14,6 @@
 #include "resources/menus.h"
 #include "shell/desktop.h"
 #include "shell/geometry.h"
-#include "shell/menu_checks.h"
 
 namespace quintalis {
 
@@ -64,19 +63,22 @@ void AddMenuItems(QMenu& menu, const MenuItem& popup, Desktop& desktop, WindowHa
     const int id = item.id;
     QObject::connect(action, &QAction::triggered, &menu,
                      [&desktop, window, id] { desktop.ChooseMenuItem(window, id); });
-    if (IsChoiceItem(id)) {
+    const AnalyzerWindow* owner = desktop.Find(window);
+    if (const std::optional<bool> mark = owner ? owner->MenuMark(id) : std::nullopt) {
       action->setCheckable(true);
-      action->setChecked(IsCurrentChoice(desktop.State(), id));
+      action->setChecked(*mark);
       hasChoices = true;
     }
   }
   // The current choice changes by buttons, keys and clicks too: its mark is set anew each
   // time the pop-up opens.
   if (hasChoices)
-    QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&menu, &desktop] {
+    QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&menu, &desktop, window] {
+      const AnalyzerWindow* owner = desktop.Find(window);
+      if (!owner) return;
       for (QAction* action : menu.actions())
         if (action->isCheckable())
-          action->setChecked(IsCurrentChoice(desktop.State(), action->data().toInt()));
+          action->setChecked(owner->MenuMark(action->data().toInt()).value_or(false));
     });
 }
 
