@@ -10,6 +10,7 @@
 #include "wheels/wheel_greedy.h"
 #include "wheels/wheel_orbits.h"
 #include "wheels/wheel_search.h"
+#include "wheels/wheel_tabu.h"
 
 namespace quintalis {
 
@@ -42,6 +43,11 @@ constexpr OrbitShares kPlainOrbitShares{0.5, 0.6, true};
 // not change the search that follows them.
 constexpr std::uint64_t kPlainOrbitSeedMix = 0x6a09e667f3bcc909ULL;
 constexpr double kWeightedShare = 0.25;
+// The tabu search's share of the budget the orbits leave, for the designs it serves (see
+// wheel_tabu.h): with it, 18 numbers 3 if 4 gave 43 tickets with seven seeds of 1 to 8 (45
+// with the other), 46 with the weighted search and the annealing alone; begun on the wheel
+// of orbits itself, 43 to 46 with seeds 1 to 4.
+constexpr double kTabuShare = 0.9;
 // "3 if 4" designs give each group a few runs of equal share instead of a short try and one
 // long run for the best: their orbit search stalls early, and where it stalls depends on
 // the random start (18 numbers 3 if 4 gave 57 or 48 tickets under the same group). The
@@ -173,10 +179,19 @@ WheelResult GenerateWheel(const WheelRequest& request, WheelControl* control) {
         : plain
             ? TryOrbitWheels(wheel, plainOrbitRandom, budget, enough, tickets, kPlainOrbitShares)
             : TryOrbitWheels(wheel, random, budget, enough, tickets, kOrbitShares);
-    budget.StopAtShare(searchFrom + (1 - searchFrom) * kWeightedShare);
+    // "3 if 4" designs leave most of the search to the tabu search, which takes the wheel
+    // the weighted search and the annealing give in their short shares down from there (it
+    // does less well from the wheel of orbits itself).
+    const double searchTo =
+        TabuSearchServes(g) ? searchFrom + (1 - searchFrom) * (1 - kTabuShare) : 1;
+    budget.StopAtShare(searchFrom + (searchTo - searchFrom) * kWeightedShare);
     tickets = SearchSmaller(wheel, std::move(tickets), random, budget, false, enough);
-    budget.StopAtShare(1);
+    budget.StopAtShare(searchTo);
     tickets = SearchSmaller(wheel, std::move(tickets), random, budget, true, enough);
+    if (TabuSearchServes(g)) {
+      budget.StopAtShare(1);
+      tickets = TabuSearchSmaller(wheel, std::move(tickets), random, budget, enough);
+    }
   }
   result.cancelled = budget.CancelRequested();
 

@@ -157,6 +157,17 @@ TEST(WheelGenerator, LottoDesignsStartFromCopiesOfACycle) {
   EXPECT_LE(result.tickets.size(), 46u);
 }
 
+// "3 if 4" designs end in a tabu search at a fixed size, which takes 18 numbers from the 46
+// tickets the weighted search and the annealing gave to the record of 43 in the default
+// budget (counted in steps, as on the screen: 5 seconds' work).
+TEST(WheelGenerator, TheTabuSearchTakesEighteenNumbersThreeIfFourToTheRecord) {
+  if (kSanitizedBuild) GTEST_SKIP() << "five seconds' work, minutes in a sanitized build";
+  WheelRequest r = SizeRequest(Numbers(1, 18), {3, 4}, 520'000'000);
+  const WheelResult result = GenerateWheel(r);
+  ExpectSoundWheel(r, result);
+  EXPECT_EQ(result.tickets.size(), 43u);
+}
+
 // The groups are permutations of the numbers; the turn moves every number of the copies,
 // and neither move touches the few left over: a map that is no permutation would make
 // orbits that are no orbits, and wheels of them that miss subsets.
