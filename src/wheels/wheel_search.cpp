@@ -7,10 +7,6 @@ namespace quintalis::wheel_space {
 namespace {
 constexpr std::size_t kMovesPerStep = 48;
 constexpr std::uint32_t kTabuSteps = 10;
-// What a move costs besides the subsets it changes (choosing it, ranking, bookkeeping), in
-// steps of work: without it, the few subsets a move changes on small sets would leave the
-// budget to the clock.
-constexpr std::uint64_t kMoveOverhead = 4;
 
 // The search: with one ticket fewer than the best wheel, change one number of one ticket at
 // a time so that a random unmet subset becomes met, choosing the change that loses least

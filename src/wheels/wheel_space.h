@@ -161,6 +161,10 @@ class Wheel {
 // search that ran half as long again as its time (on a much slower or busier machine), so
 // that as a rule the work decides and a seed gives the same tickets.
 inline constexpr double kClockMargin = 1.5;
+// What a search's move costs besides the subsets it changes or looks at (choosing it,
+// ranking, bookkeeping), in steps of work: without it, the few subsets a move changes on
+// small sets would leave the budget to the clock.
+inline constexpr std::uint64_t kMoveOverhead = 4;
 class Budget {
  public:
   Budget(std::uint64_t work, double seconds, WheelControl* control)

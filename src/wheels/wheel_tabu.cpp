@@ -15,8 +15,6 @@ constexpr std::uint64_t kTenure = 5;
 // begins again from the best wheel less a random ticket: where it stalls depends on the
 // ticket it dropped (18 numbers 3 if 4 stuck at 45 or 46 with some seeds without it).
 constexpr std::uint64_t kStallPerTicketNumber = 24;
-// What choosing and taking a move costs besides the subsets looked at, in steps of work.
-constexpr std::uint64_t kMoveOverhead = 4;
 
 // Keeps every M-subset's count of tickets meeting it and, for those met by one ticket, what
 // each number of that ticket would lose going out: loss_[i][n] counts the subsets only
